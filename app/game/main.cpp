@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("beamfield: nothing to play yet");
+    return 0;
+}
