@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ConstantsNames.h"
+#include "core/ConstantsOnline.h"
+#include "core/ConstantsTuning.h"
+#include "core/ControlPrefsKeys.h"
+#include "core/TextsKeys.h"
+
+struct Coord;
+
+// The game's fixed names and tuning values, and the few process-wide settings every part reads: the
+// language, the control scheme, the event-mode switches and the arena's rule flags. The named
+// constants live in the topic bases; everything is reached as Constants::Name.
+struct Constants : ConstantsNames, ConstantsOnline, ConstantsTuning {
+    Constants() = delete;
+
+    // Settings changed at run time (main thread only).
+    static inline bool TutorialDone = false;
+    static inline Languages Language = Languages::English;
+    static inline ControlSchemes LocalControlScheme = DecideDefaultControlScheme::GetDefaultControlScheme();
+    static inline bool DemoBuild = false;     // event (exhibition) mode
+    static inline bool NewDemoBuild = false;  // the new rather than the classic event mode
+
+    // Cells and facings from a peer on the right side are mirrored in x about XMirrorPos (x -> 16 - x).
+    static constexpr bool Reverse = true;
+    static constexpr int XMirrorPos = 8;
+
+    // Arena rule flags; fixed for the whole run.
+    static constexpr bool OptionsLobby = false;
+    static constexpr bool BlockStacksExsplode = true;
+    static constexpr bool ZaptorsReflect = false;
+    static constexpr bool ZaptorsReflectWhenCross = false;
+    static constexpr bool MegaZaptors = true;
+    static constexpr bool FriendlyBlockFire = false;
+    static constexpr bool FriendlyPlayerFire = false;
+    static constexpr bool BaseDestructable = true;
+    static constexpr bool ExclusionZone = false;
+    static constexpr bool ExclusionZoneRetract = true;
+    static constexpr bool CursorReflect = false;
+
+    // Spawn cells of players without a seat of their own; the right one mirrors the left about x = 8.
+    static const Coord DefaultLeftSpawnPos;   // (2, 5)
+    static const Coord DefaultRightSpawnPos;  // (14, 5)
+};
