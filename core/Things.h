@@ -1,6 +1,7 @@
 #pragma once
-// The kinds of block: used for templates, prices, hit points, shop wares, messages, recordings and
-// map blocks. The numbers are the stored and transmitted values.
+// The kinds of block (used for templates, prices, hit points, shop wares, messages, recordings and
+// map blocks) and the strength levels of turret lines, fuel nodes and armour. The numbers are the
+// stored and transmitted values.
 
 enum class Things : int {
     Wall = 0,
@@ -24,3 +25,22 @@ enum class Things : int {
 };
 
 constexpr bool IsValidThing(int value) { return value >= 0 && value <= 17; }
+
+// Strength of a turret line (its length), the power of a fuel node and a block's armour level.
+enum class DamageType : int {
+    OneNormal = 0,
+    TwoSuper = 1,
+    ThreeMega = 2,
+    FourUltra = 3,
+    FiveZaptorBlocks = 4,
+    SixZaptorBlocks = 5,
+    SevenZaptorBlocks = 6,
+    EightZaptorBlocks = 7,
+    NineZaptorBlocks = 8,
+    TenZaptorBlocks = 9,
+};
+
+constexpr bool IsValidDamageType(int value) { return value >= 0 && value <= 9; }
+
+// A turret's place in its line: the front block (and a lone turret) is the muzzle.
+enum class BigLaserRole : int { Muzzle = 0, Barrel = 1 };
