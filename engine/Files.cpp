@@ -1,0 +1,228 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine::Files {
+namespace {
+
+struct Overrides {
+    std::string data, config, resources;
+};
+
+Overrides& PathOverrides() {
+    static Overrides overrides;
+    return overrides;
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+// The override, else the environment variable, else <xdgVariable>/beamfield, else ~/<homeFallback>/beamfield.
+std::string UserFolder(const std::string& override, const char* envVariable, const char* xdgVariable,
+                       const char* homeFallback) {
+    if (!override.empty()) return override;
+    if (std::string fromEnv = Env(envVariable); !fromEnv.empty()) return fromEnv;
+    if (std::string xdg = Env(xdgVariable); !xdg.empty()) return Join(xdg, "beamfield");
+    std::string home = Env("HOME");
+    return Join(Join(home.empty() ? "." : home, homeFallback), "beamfield");
+}
+
+std::string FindResourcesNearExecutable() {
+    std::error_code error;
+    fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    for (int up = 0; !error && up < 6 && !folder.empty(); ++up) {
+        fs::path candidate = folder / "resources";
+        if (fs::is_directory(candidate, error)) return candidate.string();
+        if (folder == folder.parent_path()) break;
+        folder = folder.parent_path();
+    }
+    return "resources";
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
+    auto fail = [&](const std::string& reason) {
+        Log::Error("Saving file FAILED: " + path + " (" + reason + ")");
+        return false;
+    };
+    if (path.empty()) return fail("no file name");
+    std::error_code error;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, error);
+    if (error) return fail(error.message());
+
+    const std::string temporary = path + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(std::strerror(errno));
+    const char* bytes = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    int writeErrno = errno;
+    bool written = done == size && ::fsync(fd) == 0;
+    if (done == size && !written) writeErrno = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeErrno = errno;
+    }
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::string reason = std::strerror(written ? errno : writeErrno);
+        ::unlink(temporary.c_str());
+        return fail(reason);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PersistentDataPath() {
+    return UserFolder(PathOverrides().data, "BEAMFIELD_DATA_DIR", "XDG_DATA_HOME", ".local/share");
+}
+
+void SetPersistentDataPath(const std::string& folder) {
+    PathOverrides().data = folder;
+}
+
+std::string ConfigPath() {
+    return UserFolder(PathOverrides().config, "BEAMFIELD_CONFIG_DIR", "XDG_CONFIG_HOME", ".config");
+}
+
+void SetConfigPath(const std::string& folder) {
+    PathOverrides().config = folder;
+}
+
+std::string ResourcesPath() {
+    if (!PathOverrides().resources.empty()) return PathOverrides().resources;
+    if (std::string fromEnv = Env("BEAMFIELD_RESOURCES"); !fromEnv.empty()) return fromEnv;
+    static const std::string nearExecutable = FindResourcesNearExecutable();
+    return nearExecutable;
+}
+
+void SetResourcesPath(const std::string& folder) {
+    PathOverrides().resources = folder;
+}
+
+std::string ApplicationDataWritePath() {
+    return Join(PersistentDataPath(), "appdata");
+}
+
+void ResetPathOverrides() {
+    PathOverrides() = {};
+}
+
+std::string Join(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    std::string joined(folder);
+    if (joined.back() != '/') joined += '/';
+    joined += name;
+    return joined;
+}
+
+std::string FileName(std::string_view path) {
+    std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::optional<std::string> ReadAllText(const std::string& path) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        Log::Error("Reading file FAILED: " + path + " (is a folder)");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Reading file FAILED: " + path + " (" + std::strerror(errno) + ")");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::Error("Reading file FAILED: " + path + " (read error)");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteAllText(const std::string& path, std::string_view text) {
+    return WriteFileAtomically(path, text.data(), text.size());
+}
+
+bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return WriteFileAtomically(path, bytes.data(), bytes.size());
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool IsDirectory(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {
+    std::vector<std::string> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return files;
+    fs::directory_iterator it(folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && it->path().extension() == extension) {
+            files.push_back(it->path().string());
+        }
+    }
+    if (error) Log::Error("Listing folder FAILED: " + folder + " (" + error.message() + ")");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool DeleteFile(const std::string& path) {
+    std::error_code error;
+    bool removed = fs::remove(path, error);
+    if (error) Log::Error("Deleting file FAILED: " + path + " (" + error.message() + ")");
+    return removed && !error;
+}
+
+bool CreateDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error || !fs::is_directory(path, error)) {
+        Log::Error("Creating folder FAILED: " + path + (error ? " (" + error.message() + ")" : ""));
+        return false;
+    }
+    return true;
+}
+
+bool IsSafeFileName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxFileNameBytes || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        unsigned char u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || u < 0x20 || u == 0x7f;
+    });
+}
+
+}  // namespace engine::Files

@@ -1,0 +1,65 @@
+#pragma once
+// The game's folders and file helpers that never throw: failures are logged and come back as an
+// empty optional or false. Paths are plain strings ("folder/name").
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::Files {
+
+// Persistent data (custom maps, previews, replays, credentials): the folder set by
+// SetPersistentDataPath (the --data-dir flag), else $BEAMFIELD_DATA_DIR, else
+// $XDG_DATA_HOME/beamfield, else ~/.local/share/beamfield.
+std::string PersistentDataPath();
+void SetPersistentDataPath(const std::string& folder);
+
+// Configuration (stored preferences): SetConfigPath, else $BEAMFIELD_CONFIG_DIR, else
+// $XDG_CONFIG_HOME/beamfield, else ~/.config/beamfield.
+std::string ConfigPath();
+void SetConfigPath(const std::string& folder);
+
+// The read-only application data (built-in maps, texts, recordings): SetResourcesPath, else
+// $BEAMFIELD_RESOURCES, else the first "resources" folder found next to the executable or in one
+// of its parent folders, else "resources" in the working folder.
+std::string ResourcesPath();
+void SetResourcesPath(const std::string& folder);
+// Where the game writes what it would otherwise put in the application data (which stays
+// read-only): "appdata" in the persistent data folder.
+std::string ApplicationDataWritePath();
+
+// Forgets every Set... override (tests).
+void ResetPathOverrides();
+
+std::string Join(std::string_view folder, std::string_view name);
+// The last part of a path: "a/b/c.zvmap3" -> "c.zvmap3".
+std::string FileName(std::string_view path);
+
+std::optional<std::string> ReadAllText(const std::string& path);
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
+// Atomic: writes a temporary file beside the target, then renames it over the target, so a crash
+// leaves the old file or the new one, never half of one. Creates missing folders. On failure logs
+// "Saving file FAILED: " with the path and reason and returns false.
+bool WriteAllText(const std::string& path, std::string_view text);
+bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Regular files of the folder whose extension is exactly `extension` (".zvmap" does not match
+// "a.zvmap3"), as full paths sorted by name. A missing folder gives an empty list.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
+// True when the file was there and is now removed; failures are logged.
+bool DeleteFile(const std::string& path);
+// Creates the folder and its parents; true when it exists afterwards.
+bool CreateDirectory(const std::string& path);
+
+inline constexpr std::size_t kMaxFileNameBytes = 100;
+
+// For names that come from users, files or peers and become file names: refuses the empty name,
+// "." and "..", path separators, control characters and names over kMaxFileNameBytes bytes.
+bool IsSafeFileName(std::string_view name);
+
+}  // namespace engine::Files

@@ -1,0 +1,169 @@
+#include "engine/Files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "beamfield-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+        Files::ResetPathOverrides();
+    }
+    std::string Path(const std::string& name) const { return Files::Join(root_, name); }
+
+    std::string root_;
+};
+
+TEST(FileNameTest, SafeNamesTable) {
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"My Map.zvmap3", true},
+        {"carte_été", true},
+        {"..hidden", true},
+        {std::string(100, 'a'), true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b", false},
+        {"../prefs.json", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"tab\there", false},
+        {"new\nline", false},
+        {std::string("nul\0x", 5), false},
+        {"del\x7f", false},
+        {std::string(101, 'a'), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Files::IsSafeFileName(c.name), c.safe) << c.name;
+}
+
+TEST_F(FilesTest, WriteCreatesFoldersAndReadsBackExactly) {
+    std::string path = Path("CustomMaps/deep/map.zvmap3");
+    std::string text = std::string("{\"Name\":\"x\"}\n") + '\0' + "\xff tail";
+    ASSERT_TRUE(Files::WriteAllText(path, text));
+    EXPECT_EQ(Files::ReadAllText(path), text);
+
+    const std::vector<std::uint8_t> bytes = {0, 1, 2, 254, 255};
+    ASSERT_TRUE(Files::WriteAllBytes(Path("preview.zvmap2"), bytes));
+    EXPECT_EQ(Files::ReadAllBytes(Path("preview.zvmap2")), bytes);
+}
+
+TEST_F(FilesTest, OverwriteReplacesWholeFileAndLeavesNoTemporary) {
+    std::string path = Path("prefs.json");
+    ASSERT_TRUE(Files::WriteAllText(path, "a much longer first version of the file"));
+    ASSERT_TRUE(Files::WriteAllText(path, "short"));
+    EXPECT_EQ(Files::ReadAllText(path), "short");
+    EXPECT_EQ(Files::ListFiles(root_, ".tmp"), std::vector<std::string>{});
+    ASSERT_TRUE(Files::WriteAllText(path, ""));
+    EXPECT_EQ(Files::ReadAllText(path), "");
+}
+
+TEST_F(FilesTest, FailuresAreLoggedAndReportedNotThrown) {
+    ASSERT_TRUE(Files::WriteAllText(Path("afile"), "keep me"));
+    ASSERT_TRUE(Files::CreateDirectory(Path("afolder")));
+    LogCapture log;
+
+    // A folder in the way of the file, and a file in the way of a folder.
+    EXPECT_FALSE(Files::WriteAllText(Path("afolder"), "x"));
+    EXPECT_TRUE(log.Contains("Saving file FAILED: " + Path("afolder"), LogLevel::Error));
+    EXPECT_TRUE(Files::IsDirectory(Path("afolder")));
+    EXPECT_FALSE(Files::Exists(Path("afolder.tmp")));
+    EXPECT_FALSE(Files::WriteAllText(Path("afile/inside.zvrec2"), "x"));
+    EXPECT_TRUE(log.Contains("Saving file FAILED: " + Path("afile/inside.zvrec2")));
+    EXPECT_EQ(Files::ReadAllText(Path("afile")), "keep me");
+    EXPECT_FALSE(Files::WriteAllText("", "x"));
+
+    EXPECT_EQ(Files::ReadAllText(Path("missing")), std::nullopt);
+    EXPECT_TRUE(log.Contains("Reading file FAILED: " + Path("missing")));
+    EXPECT_EQ(Files::ReadAllBytes(Path("afolder")), std::nullopt);
+    EXPECT_FALSE(Files::CreateDirectory(Path("afile/sub")));
+    EXPECT_FALSE(Files::DeleteFile(Path("missing")));
+}
+
+TEST_F(FilesTest, ListFilesMatchesTheExactExtensionInNameOrder) {
+    for (const char* name : {"b.zvmap", "a.zvmap", "c.zvmap3", "d.zvmap.bak", "zvmap"}) {
+        ASSERT_TRUE(Files::WriteAllText(Path(name), "x"));
+    }
+    ASSERT_TRUE(Files::CreateDirectory(Path("folder.zvmap")));
+    EXPECT_EQ(Files::ListFiles(root_, ".zvmap"),
+              (std::vector<std::string>{Path("a.zvmap"), Path("b.zvmap")}));
+    EXPECT_EQ(Files::ListFiles(root_, ".zvmap3"), (std::vector<std::string>{Path("c.zvmap3")}));
+    EXPECT_TRUE(Files::ListFiles(Path("nowhere"), ".zvmap").empty());
+
+    EXPECT_TRUE(Files::DeleteFile(Path("a.zvmap")));
+    EXPECT_FALSE(Files::Exists(Path("a.zvmap")));
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(FilesTest, FoldersFollowSetterThenEnvironmentThenXdgThenHome) {
+    ScopedEnv home("HOME", "/home/player");
+    ScopedEnv xdgData("XDG_DATA_HOME", nullptr);
+    ScopedEnv xdgConfig("XDG_CONFIG_HOME", nullptr);
+    {
+        ScopedEnv data("BEAMFIELD_DATA_DIR", nullptr);
+        ScopedEnv config("BEAMFIELD_CONFIG_DIR", nullptr);
+        EXPECT_EQ(Files::PersistentDataPath(), "/home/player/.local/share/beamfield");
+        EXPECT_EQ(Files::ConfigPath(), "/home/player/.config/beamfield");
+        ScopedEnv xdgData2("XDG_DATA_HOME", "/xdg/data");
+        ScopedEnv xdgConfig2("XDG_CONFIG_HOME", "/xdg/config");
+        EXPECT_EQ(Files::PersistentDataPath(), "/xdg/data/beamfield");
+        EXPECT_EQ(Files::ConfigPath(), "/xdg/config/beamfield");
+    }
+    ScopedEnv data("BEAMFIELD_DATA_DIR", "/env/data");
+    EXPECT_EQ(Files::PersistentDataPath(), "/env/data");
+    EXPECT_EQ(Files::ApplicationDataWritePath(), "/env/data/appdata");
+    Files::SetPersistentDataPath("/flag/data");
+    EXPECT_EQ(Files::PersistentDataPath(), "/flag/data");
+    Files::ResetPathOverrides();
+    EXPECT_EQ(Files::PersistentDataPath(), "/env/data");
+}
+
+TEST(ResourcesTest, ResourcesFolderComesFromTheEnvironmentOrTheSourceTree) {
+    {
+        ScopedEnv set("BEAMFIELD_RESOURCES", "/env/resources");
+        EXPECT_EQ(Files::ResourcesPath(), "/env/resources");
+    }
+    ScopedEnv unset("BEAMFIELD_RESOURCES", nullptr);
+    // Found by walking up from the test executable.
+    EXPECT_TRUE(fs::equivalent(Files::ResourcesPath(), BEAMFIELD_RESOURCES));
+    Files::SetResourcesPath("/somewhere");
+    EXPECT_EQ(Files::ResourcesPath(), "/somewhere");
+    Files::ResetPathOverrides();
+}
+
+}  // namespace
+}  // namespace engine
