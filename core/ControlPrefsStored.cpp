@@ -1,17 +1,16 @@
 #include "core/ControlPrefsStored.h"
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "core/Constants.h"
+#include "core/CoreJson.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::Json;
 
 void Skip(const std::string& what, const std::string& why) {
     engine::Log::Warning("Skipped stored control preference " + what + ": " + why);
@@ -40,44 +39,17 @@ bool ApplyPair(const IntAndBool& pair, const std::string& what) {
     return pref.has_value();
 }
 
-// The "I" of a stored pair when it is a whole number in the int range.
-std::optional<int> ReadKey(const Json& pair, const std::string& what) {
-    if (!pair.is_object() || !pair.contains("I") || !pair["I"].is_number_integer()) {
-        Skip(what, "expected an object with a whole-number \"I\"");
-        return std::nullopt;
-    }
-    const Json& key = pair["I"];
-    bool inRange = key.is_number_unsigned() ? key.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                            : key.get<std::int64_t>() >= std::numeric_limits<int>::min();
-    if (!inRange) Skip(what, "key out of range");
-    return inRange ? std::optional<int>(static_cast<int>(key.get<std::int64_t>())) : std::nullopt;
-}
-
-std::optional<IntAndFloat> ReadPair(const Json& pair, const std::string& what,
-                                    std::type_identity<IntAndFloat>) {
-    std::optional<int> key = ReadKey(pair, what);
-    if (!key) return std::nullopt;
-    if (!pair.contains("F") || !pair["F"].is_number()) {
-        Skip(what, "\"F\" is not a number");
-        return std::nullopt;
-    }
-    double value = pair["F"].get<double>();
-    if (value < -std::numeric_limits<float>::max() || value > std::numeric_limits<float>::max()) {
-        Skip(what, "\"F\" is out of range");
-        return std::nullopt;
-    }
-    return IntAndFloat{*key, static_cast<float>(value)};
-}
-
-std::optional<IntAndBool> ReadPair(const Json& pair, const std::string& what,
-                                   std::type_identity<IntAndBool>) {
-    std::optional<int> key = ReadKey(pair, what);
-    if (!key) return std::nullopt;
-    if (!pair.contains("B") || !pair["B"].is_boolean()) {
-        Skip(what, "\"B\" is not true or false");
-        return std::nullopt;
-    }
-    return IntAndBool{*key, pair["B"].get<bool>()};
+// The pair when it has a whole-number "I" and a value of the pair's type under valueKey; logs and gives
+// nothing otherwise (a pair missing either key is refused rather than read as a default).
+template <typename Pair>
+std::optional<Pair> ReadPair(const Json& json, const char* valueKey, const std::string& what) {
+    Pair pair;
+    engine::JsonReader reader(json);
+    reader.Require("I", pair.I);
+    if (!reader.Has(valueKey)) reader.Fail(std::string(valueKey) + ": missing");
+    FromJson(reader, pair);
+    if (!reader.ok()) Skip(what, reader.error());
+    return reader.ok() ? std::optional(pair) : std::nullopt;
 }
 
 template <typename Pair>
@@ -89,7 +61,7 @@ bool ApplyAll(const std::vector<Pair>& pairs, const char* list) {
 }
 
 template <typename Pair>
-bool ApplyAll(const Json& pairs, const char* list) {
+bool ApplyAll(const Json& pairs, const char* list, const char* valueKey) {
     if (!pairs.is_array()) {
         engine::Log::Warning(std::string("Skipped stored control preferences: ") + list + " is not an array");
         return false;
@@ -97,7 +69,7 @@ bool ApplyAll(const Json& pairs, const char* list) {
     bool all = true;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         std::string what = std::string(list) + "[" + std::to_string(i) + "]";
-        std::optional<Pair> pair = ReadPair(pairs[i], what, std::type_identity<Pair>{});
+        std::optional<Pair> pair = ReadPair<Pair>(pairs[i], valueKey, what);
         all = (pair && ApplyPair(*pair, what)) && all;
     }
     return all;
@@ -126,8 +98,8 @@ bool StoredControlPrefs::ApplyBools(const std::vector<IntAndBool>& pairs) {
     return ApplyAll(pairs, "Bools");
 }
 bool StoredControlPrefs::ApplyFloats(const Json& pairs) {
-    return ApplyAll<IntAndFloat>(pairs, "Floats");
+    return ApplyAll<IntAndFloat>(pairs, "Floats", "F");
 }
 bool StoredControlPrefs::ApplyBools(const Json& pairs) {
-    return ApplyAll<IntAndBool>(pairs, "Bools");
+    return ApplyAll<IntAndBool>(pairs, "Bools", "B");
 }

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/SmallRecords.h"
+#include "engine/Json.h"
 
 // The control-preference pairs of the stored record ("allcontrols", and its copy on the backend):
 // the live values captured in table order, and stored pairs applied back. Stored pairs come from a
@@ -20,6 +19,6 @@ struct StoredControlPrefs {
     static bool ApplyBools(const std::vector<IntAndBool>& pairs);
 
     // The same from the stored JSON arrays: [{"I":0,"F":0.18},...] and [{"I":13,"B":true},...].
-    static bool ApplyFloats(const nlohmann::ordered_json& pairs);
-    static bool ApplyBools(const nlohmann::ordered_json& pairs);
+    static bool ApplyFloats(const engine::Json& pairs);
+    static bool ApplyBools(const engine::Json& pairs);
 };

@@ -143,12 +143,12 @@ TEST_F(ControlPrefsTest, StoredPairsOfTheWrongShapeAreRefused) {
         const char* logged;
     };
     const Case cases[] = {
-        {R"([{"I":0,"F":"fast"}])", R"([{"I":14,"B":1}])", "is not"},
-        {R"([{"I":"0","F":1}])", R"([{"I":14.5,"B":true}])", "whole-number \"I\""},
-        {R"([{"I":0}])", R"([{"I":14}])", "is not"},
-        {R"([[0,1]])", R"([null])", "expected an object"},
-        {R"([{"I":4294967296,"F":1}])", R"([{"I":-4294967296,"B":true}])", "key out of range"},
-        {R"([{"I":0,"F":1e300}])", R"({"I":14,"B":true})", "out of range"},
+        {R"([{"I":0,"F":"fast"}])", R"([{"I":14,"B":1}])", "expected a number, got string"},
+        {R"([{"I":"0","F":1}])", R"([{"I":14.5,"B":true}])", "I: expected an integer"},
+        {R"([{"I":0}])", R"([{"I":14}])", "B: missing"},
+        {R"([[0,1]])", R"([null])", "expected an object, got null"},
+        {R"([{"I":4294967296,"F":1}])", R"([{"I":-4294967296,"B":true}])", "I: out of range"},
+        {R"([{"I":0,"F":1e300}])", R"({"I":14,"B":true})", "Bools is not an array"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
