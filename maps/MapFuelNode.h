@@ -1,0 +1,16 @@
+#pragma once
+// A fuel node of the map, with its power (list FuelNodes of a map).
+
+#include "core/Things.h"
+#include "maps/MapGridItem.h"
+
+class MapFuelNode : public MapGridItem {
+public:
+    DamageType P = DamageType::OneNormal;  // 0 normal, 1 super, 2 the strongest
+
+    MapFuelNode() = default;
+    MapFuelNode(const engine::Vector3& pos, DamageType power) : MapGridItem(pos), P(power) {}
+
+    // A node of the same power at the same cell, mirrored as asked.
+    MapFuelNode ReturnCopy(bool Xmirror, bool Ymirror, int mirrorpos) const;
+};
