@@ -60,8 +60,8 @@ struct Constants : ConstantsNames, ConstantsOnline, ConstantsTuning {
     static void SetControlFloat(ControlPrefs whicvalue, float newCurrentValue);
     static ControlFloatTable& GetAllControlFloats() { return ControlPrefFloats(); }
 
-    // Localised texts, built on first use and never changed. A lookup answers in Language, falling back
-    // to English; a key without an entry gives "".
+    // Localised texts, built on first use and never changed, so a returned text lives as long as the
+    // process. A lookup answers in Language, falling back to English; a key without an entry gives "".
     static const RandomMessageTable& RandomMessages();
     static const ConTuteMessageTable& ConTuteMessages();
     static const std::string& GetRandomString(RandomStrings whichone);

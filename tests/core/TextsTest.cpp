@@ -102,13 +102,11 @@ TEST_F(TextsTest, ColumnsOfTheGeneralTable) {
         {12, 14, 15, 16, 22, 23, 24, 42},                                                  // Portuguese
     };
     const L columns[] = {L::French, L::Spanish, L::Portuguese};
-    const std::set<int> languageNames = {22, 23, 24};
     for (int key : translated) {
         const MultiLangMessage& entry = Entry(static_cast<K>(key));
         const std::string& english = *entry.Find(L::English);
         for (int c = 0; c < 3; ++c) {
             bool carriesEnglish = englishIn[c].contains(key);
-            if (languageNames.contains(key) && !carriesEnglish) continue;  // French "Portugais"
             EXPECT_EQ(*entry.Find(columns[c]) == english, carriesEnglish)
                 << key << " column " << int(columns[c]);
         }
@@ -126,7 +124,7 @@ TEST_F(TextsTest, ColumnsOfTheGeneralTable) {
         EXPECT_EQ(*Entry(K::InvisibleDragOriginSpeedDesc).Find(lang), fixedSpace);
     }
     EXPECT_NE(*Entry(K::InvisibleDragOriginSpeedDesc).Find(L::English), fixedSpace);
-    EXPECT_EQ(Entry(K::Portuguese).Find(L::German)->c_str(), std::string("Demo Mode"));
+    EXPECT_EQ(*Entry(K::Portuguese).Find(L::German), "Demo Mode");
 }
 
 TEST_F(TextsTest, ColumnsOfTheTutorialTable) {
