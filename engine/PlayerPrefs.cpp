@@ -1,0 +1,151 @@
+#include "engine/PlayerPrefs.h"
+
+#include <optional>
+#include <variant>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/OrderedMap.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+// The file is one object in the order keys were first set: {"language":{"int":1},
+// "mastervol":{"float":-16.666666},"allcontrols":{"string":"..."}}.
+constexpr const char* kIntTag = "int";
+constexpr const char* kFloatTag = "float";
+constexpr const char* kStringTag = "string";
+
+struct Store {
+    bool loaded = false;
+    OrderedMap<std::string, Value> values;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::optional<Value> ReadEntry(const Json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    JsonReader reader(entry);
+    if (reader.Has(kIntTag)) {
+        int value = 0;
+        reader.Get(kIntTag, value);
+        if (reader.ok()) return value;
+    } else if (reader.Has(kFloatTag)) {
+        float value = 0;
+        reader.Get(kFloatTag, value);
+        if (reader.ok()) return value;
+    } else if (reader.Has(kStringTag)) {
+        std::string value;
+        reader.Get(kStringTag, value);
+        if (reader.ok()) return value;
+    }
+    return std::nullopt;
+}
+
+void SetAsideCorruptFile(const std::string& path) {
+    std::string aside = path + ".corrupt";
+    if (auto text = Files::ReadAllText(path); text && Files::WriteAllText(aside, *text)) {
+        Log::Error("Stored preferences in " + path + " are unreadable; kept as " + aside +
+                   ", starting from defaults");
+    } else {
+        Log::Error("Stored preferences in " + path + " are unreadable; starting from defaults");
+    }
+}
+
+void LoadFrom(const std::string& path, OrderedMap<std::string, Value>& values) {
+    if (!Files::Exists(path)) return;
+    std::optional<std::string> text = Files::ReadAllText(path);
+    if (!text) return;
+    std::optional<Json> json = ParseJson(*text, path);
+    if (!json || !json->is_object()) {
+        SetAsideCorruptFile(path);
+        return;
+    }
+    for (const auto& [key, entry] : json->items()) {
+        if (std::optional<Value> value = ReadEntry(entry)) {
+            values.insert_or_assign(key, std::move(*value));
+        } else {
+            Log::Warning("Stored preference \"" + key + "\" in " + path + " is unreadable; dropped");
+        }
+    }
+}
+
+OrderedMap<std::string, Value>& Values() {
+    Store& store = TheStore();
+    if (!store.loaded) {
+        store.loaded = true;
+        LoadFrom(PlayerPrefs::FilePath(), store.values);
+    }
+    return store.values;
+}
+
+template <typename T>
+T Get(const std::string& key, const T& defaultValue) {
+    auto& values = Values();
+    auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+Json EntryJson(const Value& value) {
+    JsonWriter writer;
+    if (const int* i = std::get_if<int>(&value)) writer.Put(kIntTag, *i);
+    if (const float* f = std::get_if<float>(&value)) writer.Put(kFloatTag, *f);
+    if (const std::string* s = std::get_if<std::string>(&value)) writer.Put(kStringTag, *s);
+    return writer.Take();
+}
+
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Values().insert_or_assign(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Values().insert_or_assign(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Values().insert_or_assign(key, value);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get(key, defaultValue);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Values().erase(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Values().clear();
+}
+
+bool PlayerPrefs::Save() {
+    Json json = Json::object();
+    for (const auto& [key, value] : Values()) json[key] = EntryJson(value);
+    return Files::WriteAllText(FilePath(), DumpJson(json) + "\n");
+}
+
+std::string PlayerPrefs::FilePath() {
+    return Files::Join(Files::ConfigPath(), "prefs.json");
+}
+
+void PlayerPrefs::Unload() {
+    TheStore() = Store{};
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Stored preferences: a small key-value store of ints, floats and strings that survives restarts.
+// It lives in one JSON file, "prefs.json" in the config folder (Files::ConfigPath), read on first
+// use and written atomically by Save(). Changes stay in memory until Save(), which the game calls
+// after the writes that must reach the disk at once and when it quits.
+// A corrupt file is logged, kept aside as "prefs.json.corrupt", and the store starts empty.
+
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    // The stored value, or defaultValue when the key is missing or holds another type.
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes the file; false (and a log line) when it could not be written.
+    static bool Save();
+
+    // The path of the file in the current config folder.
+    static std::string FilePath();
+    // Drops the in-memory store without saving; the next use reads the file again (tests, or
+    // after the config folder changed).
+    static void Unload();
+};
+
+}  // namespace engine
