@@ -1,0 +1,93 @@
+#pragma once
+// What the arena, the maps and the match ask of online play: the backend manager's session state
+// and senders, the duplicate-block check, the lobby's match coordination and screens, matchmaking
+// and the tournament glue. The online subsystem installs the real service; until then (and in
+// every offline run) the defaults below answer: no session, peer id 1, nothing sent, no lobby.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Callbacks.h"
+#include "core/PlayerAppearance.h"
+#include "core/UniqueBlockID.h"
+#include "core/net/MatchMessages.h"
+#include "core/services/Service.h"
+#include "engine/OrderedMap.h"
+
+class MapData;
+class MatchData;
+class MatchGameOptionsData;
+class OldMatch;
+class PlayerInfo;
+
+class OnlineServices {
+public:
+    virtual ~OnlineServices() = default;
+
+    // Backend manager state.
+    virtual bool RealTimeSessionInProgress() const { return false; }
+    virtual bool IamLoggedOn() const { return false; }
+    // Empty before login.
+    virtual std::optional<std::string> MyDisplayName() const { return std::nullopt; }
+    // This device's peer id (its player number online); 1 without a session.
+    virtual int WhatsMyPeerID() const { return 1; }
+
+    // Sends an in-match message to the other peers; nothing while no session runs.
+    virtual void Send(const MatchMessage& message) { (void)message; }
+    virtual void SaveAppearancetoServer(const PlayerAppearance& appearance) { (void)appearance; }
+    virtual void EndInternetMatch() {}
+    virtual void CheckAmIUpToDate() {}
+
+    // Duplicate blocks of an online match against a person; nothing otherwise.
+    virtual void DestroyDupesOnGrid(const UniqueBlockID& id) { (void)id; }
+    virtual void BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) { (void)id, (void)playernum; }
+    // Gives two players of the same colour different ones.
+    virtual void IfSameColorSwap(std::vector<PlayerInfo>& players) { (void)players; }
+
+    // Match coordination of custom (lobby) matches.
+    virtual MatchData* PendingMatchData() { return nullptr; }
+    // The game options of the pending match's map record, when that whole chain is present.
+    virtual const MatchGameOptionsData* PendingGameOptions() const { return nullptr; }
+    virtual bool IAmHost() const { return false; }
+    virtual bool Local() const { return false; }
+    virtual bool AlreadyPlayedThis() const { return false; }
+    virtual bool RoundIsOver() const { return false; }
+    virtual void SetRoundIsOver(bool over) { (void)over; }
+    virtual engine::OrderedMap<int, int>* Scores() { return nullptr; }
+    virtual bool AmISpectator() const { return false; }
+    virtual void ClearMatchCoordination() {}
+    virtual void PlayerDied(int playernum) { (void)playernum; }
+    // whatChanged is a MatchGameOptions value.
+    virtual void IChangedGameOptionInt(int whatChanged, int newValue) { (void)whatChanged, (void)newValue; }
+    virtual void IChangedGameOptionBool(int whatChanged, bool newValue) { (void)whatChanged, (void)newValue; }
+    // The custom match a lobby description gives, as seen by that player; none without online play.
+    virtual OldMatch* GetMatch(const MatchData& data, int myplayernum) {
+        (void)data, (void)myplayernum;
+        return nullptr;
+    }
+
+    // Matchmaking. With nothing searching, stopping is done at once.
+    virtual void SearchForMatch() {}
+    virtual void StopSearch(EmptyCallback whenover) {
+        if (whenover) whenover();
+    }
+    virtual void ExitHosting() {}
+
+    // Lobby and host-game screens (absent offline). maptype is a DefaultMapType value.
+    virtual bool LobbyExists() const { return false; }
+    virtual void LobbyMapSelected(int maptype, bool onInit, MapData* map) { (void)maptype, (void)onInit, (void)map; }
+    // whichtab is a MapTabs value.
+    virtual void LobbyTabPressed(int whichtab) { (void)whichtab; }
+    virtual bool HostGameExtraExists() const { return false; }
+    virtual void HostGameExtraMapSelected(int maptype) { (void)maptype; }
+
+    // Tournament service.
+    virtual std::string GetMyGamerjibeID() const { return {}; }
+    virtual void TellGamerJibeMatchIsOver(int deadnum, bool sendifNotHost) { (void)deadnum, (void)sendifNotHost; }
+};
+
+inline OnlineServices& Online() { return Service<OnlineServices>::Get(); }
+
+// The team of the player whose number is this device's peer id; 0 when there is none.
+int WhatsMyTeamNum();
