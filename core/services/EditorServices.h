@@ -1,0 +1,42 @@
+#pragma once
+// What the maps ask of the map editor: building a map's editor elements (for the editor and for
+// the lobby's preview), opening a map in the editor, and the editor's colour rule for teams that
+// come from map data. The editor installs the real service; the defaults build nothing.
+
+#include "core/services/Service.h"
+
+class MapData;
+
+enum class MapEditorToolMode : int {
+    Select = 0,
+    Volume = 1,
+    Base = 2,
+    BGGrid = 3,
+    Block = 4,
+    Pipe = 5,
+    PowerNode = 6,
+    Copy = 7,
+    SpawnZone = 8,
+    ExclusionZone = 9,
+    Trigger = 10,
+};
+
+class EditorServices {
+public:
+    virtual ~EditorServices() = default;
+
+    // purpose is a PurposeForLoadMap value other than Game.
+    virtual void LoadMapElements(MapData& mapdata, int purpose) { (void)mapdata, (void)purpose; }
+    // Opens the map editor scene with the map.
+    virtual void LoadThisMap(MapData& customMapData) { (void)customMapData; }
+};
+
+inline EditorServices& Editor() { return Service<EditorServices>::Get(); }
+
+struct FakeTeamColours {
+    FakeTeamColours() = delete;
+
+    // The palette of a team made from map data: RoundToInt(Repeat(teamnum - 1, palettes - 1)),
+    // palettes being the number of player palettes (0 when there are fewer than two).
+    static int GetFakeTeamColor(int teamnum, int playerPaletteCount);
+};

@@ -1,0 +1,103 @@
+#pragma once
+// What the arena, the maps and the match ask of the front end: the menu scene's hand-over value,
+// the arena's menu builder, music and stings, the message screen and the debug line, and the map
+// choice of the event-mode lobby. The front end installs the real service; the defaults show and
+// play nothing.
+
+#include <optional>
+#include <string>
+
+#include "core/Coord.h"
+#include "core/Direction.h"
+#include "core/services/Service.h"
+#include "engine/Component.h"
+
+class MapData;
+
+enum class Menus : int {
+    GameLoaded = 0,
+    StartMenu = 1,
+    MainMenu = 2,
+    PlayMenu = 3,
+    Online = 4,
+    CustomMatch = 5,
+    VsAI = 6,
+    Options = 7,
+    Audio = 8,
+    Language = 9,
+    WinLose = 10,
+    WinLoseQuitOnly = 11,
+    VS = 12,
+    Join = 13,
+    ChangeName = 14,
+    KeyBinds = 15,
+    ChooseAI = 16,
+    KickStarter = 17,
+    Thanks = 18,
+    HostJoinSpectate = 19,
+    ThankPeople = 20,
+    CustomiseCharacter = 21,
+    OldVersionNoOnline = 22,
+    ExitGame = 23,
+    HostGameOptions = 24,
+    ExitMatch = 25,
+    Lobby = 26,
+    SwapAccount = 27,
+    ReplayViewer = 28,
+    ExtraStuff = 29,
+    CharacterCreator = 30,
+    EventModeLobby = 31,
+};
+
+enum class Stings : int { Victory = 0, Defeat = 1, FoundMatch = 2 };
+
+class FrontEndServices {
+public:
+    virtual ~FrontEndServices() = default;
+
+    // The menu to open when the menu scene loads next (MenuSceneMan.WhichMenuToGoto).
+    inline static Menus WhichMenuToGoto = Menus::StartMenu;
+
+    // The arena's menu builder: clears the menu, then (unless dontspawn) gives input to the menus
+    // and builds whichMenu.
+    virtual void SpawnMenu(Menus whichMenu, bool dontspawn) { (void)whichMenu, (void)dontspawn; }
+    virtual void BackToMatch() {}
+    virtual void MenuTutorial() {}
+
+    // Music and stings. matchType is a SpecialMatchType value.
+    virtual void PickMusic(int matchType) { (void)matchType; }
+    virtual void StartMusic() {}
+    virtual void GotoGo() {}
+    virtual void StopMusic() {}
+    virtual void PlaySting(Stings sting) { (void)sting; }
+    // Seconds of the found-match sting's clip, which times the count-in; none without stings.
+    virtual std::optional<float> FoundMatchStingLength() const { return std::nullopt; }
+
+    // The arena's message screen and the debug line.
+    virtual void SetTVText(const std::string& msg, bool alt) { (void)msg, (void)alt; }
+    virtual void SetDebugText(const std::string& txt) { (void)txt; }
+    virtual void AppendDebugText(const std::string& txt) { (void)txt; }
+
+    // The event-mode lobby (absent elsewhere). maptype is a DefaultMapType value.
+    virtual bool EventModeLobbyExists() const { return false; }
+    virtual void EventModeLobbyMapSelected(int maptype, MapData* map) { (void)maptype, (void)map; }
+};
+
+inline FrontEndServices& FrontEnd() { return Service<FrontEndServices>::Get(); }
+
+// Stereo placement of a side's sounds.
+struct SFXPanDecider {
+    SFXPanDecider() = delete;
+
+    static float GetPanValue(LeftRight lr) { return lr == LeftRight::Left ? -0.75f : 0.75f; }
+    // The side of the team's players; right, or no team in the table, pans right.
+    static float GetPanBySide(std::optional<LeftRight> teamSide) {
+        return teamSide == LeftRight::Left ? -0.75f : 0.75f;
+    }
+};
+
+// The shared visual-effects component of the persistent object.
+class VFX : public engine::Component {
+public:
+    void Circlu(engine::Vector3 pos, int PlayerNum) { (void)pos, (void)PlayerNum; }
+};
