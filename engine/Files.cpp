@@ -47,7 +47,8 @@ std::string FindResourcesNearExecutable() {
     fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
     for (int up = 0; !error && up < 6 && !folder.empty(); ++up) {
         fs::path candidate = folder / "resources";
-        if (fs::is_directory(candidate, error)) return candidate.string();
+        std::error_code missing;  // a missing candidate is no reason to stop looking
+        if (fs::is_directory(candidate, missing)) return candidate.string();
         if (folder == folder.parent_path()) break;
         folder = folder.parent_path();
     }

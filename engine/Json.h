@@ -96,6 +96,8 @@ private:
 class JsonReader {
 public:
     explicit JsonReader(const Json& json, std::string path = "");
+    // The reader refers to the JSON; it must outlive the reader.
+    JsonReader(Json&&, std::string = "") = delete;
 
     // Missing key or null: the field keeps its value. Wrong type or out of range: error, field kept.
     template <typename T>

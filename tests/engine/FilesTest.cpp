@@ -158,8 +158,14 @@ TEST(ResourcesTest, ResourcesFolderComesFromTheEnvironmentOrTheSourceTree) {
         EXPECT_EQ(Files::ResourcesPath(), "/env/resources");
     }
     ScopedEnv unset("BEAMFIELD_RESOURCES", nullptr);
-    // Found by walking up from the test executable.
-    EXPECT_TRUE(fs::equivalent(Files::ResourcesPath(), BEAMFIELD_RESOURCES));
+    // Found by walking up from the test executable, whatever the working folder.
+    fs::path workingFolder = fs::current_path();
+    fs::current_path("/");
+    std::string found = Files::ResourcesPath();
+    std::error_code error;
+    bool isTheSourceTreeFolder = fs::equivalent(found, BEAMFIELD_RESOURCES, error);
+    fs::current_path(workingFolder);
+    EXPECT_TRUE(isTheSourceTreeFolder) << found;
     Files::SetResourcesPath("/somewhere");
     EXPECT_EQ(Files::ResourcesPath(), "/somewhere");
     Files::ResetPathOverrides();
