@@ -34,10 +34,6 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
     }
 }
 
-void LogJsonReadFailure(std::string_view what, const std::string& error) {
-    Log::Error(std::string(what) + ": JSON read failed: " + error);
-}
-
 JsonReader::JsonReader(const Json& json, std::string path) : json_(json), path_(std::move(path)) {
     if (!json_.is_object()) Fail(json_detail::TypeMismatch(json_, "an object"));
 }
@@ -62,6 +58,10 @@ std::string JsonReader::PathOf(std::string_view key) const {
 }
 
 namespace json_detail {
+
+void LogReadFailure(std::string_view what, const std::string& error) {
+    Log::Error(std::string(what) + ": JSON read failed: " + error);
+}
 
 std::string TypeMismatch(const Json& json, const char* wanted) {
     return std::string("expected ") + wanted + ", got " + (json.is_number() ? "a number" : json.type_name());

@@ -69,6 +69,7 @@ bool DecodeInt64(const Json& json, std::int64_t min, std::uint64_t max, std::int
 bool DecodeUInt64(const Json& json, std::uint64_t& out, std::string& error);
 bool DecodeFloat(const Json& json, double& out, std::string& error);
 std::string TypeMismatch(const Json& json, const char* wanted);
+void LogReadFailure(std::string_view what, const std::string& error);
 
 }  // namespace json_detail
 
@@ -148,18 +149,18 @@ std::string ToJsonText(const T& value) {
     return DumpJson(json_detail::Encode(value));
 }
 
-// Reads into `out` (whose current values are the defaults for missing keys). On failure logs
-// `what` and the reason and returns false; `out` may then be partly read and must be discarded.
-template <typename T>
-bool FromJsonValue(const Json& json, T& out, std::string_view what);
-void LogJsonReadFailure(std::string_view what, const std::string& error);
-
+// Reads into `out`, whose current values stand for missing keys. On failure logs `what` and the
+// reason, returns false and leaves `out` as it was.
 template <typename T>
 bool FromJsonValue(const Json& json, T& out, std::string_view what) {
+    T read = out;
     std::string error;
-    if (json_detail::Decode(json, out, "", error)) return true;
-    LogJsonReadFailure(what, error);
-    return false;
+    if (!json_detail::Decode(json, read, "", error)) {
+        json_detail::LogReadFailure(what, error);
+        return false;
+    }
+    out = std::move(read);
+    return true;
 }
 
 // Parses and reads one record; the same failure rules as FromJsonValue.

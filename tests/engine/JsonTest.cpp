@@ -209,8 +209,10 @@ TEST(JsonTest, WrongTypesAndRangesAreRefusedWithTheFieldPath) {
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
-        Map back;
+        Map back = SampleMap();
         EXPECT_FALSE(engine::FromJsonText(c.text, back, "map")) << c.text;
+        EXPECT_EQ(engine::ToJsonText(back), engine::ToJsonText(SampleMap()))
+            << "a refused read changes nothing";
         EXPECT_TRUE(log.Contains(std::string("map: JSON read failed: ") + c.error, engine::LogLevel::Error))
             << c.text << " logged " << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
