@@ -1,5 +1,6 @@
 #pragma once
-// A player's looks: palette, hue-shift round, body, visor and skill. A new one is all zero.
+// A player's looks (palette, hue-shift round, body, visor and skill; a new one is all zero) and
+// the character bodies.
 
 struct PlayerAppearance {
     int Colour = 0;  // palette index; negative for a hue-shifted palette
@@ -10,3 +11,6 @@ struct PlayerAppearance {
 
     friend bool operator==(const PlayerAppearance&, const PlayerAppearance&) = default;
 };
+
+// The character bodies (PlayerAppearance::BodyNum).
+enum class Characters : int { ZaptorVexa = 0, RoboTron = 1, Ninjama = 2, KingDog = 3, Sally = 4, Pig = 5 };
