@@ -8,6 +8,10 @@
 #include "core/Coord.h"
 #include "engine/Mathf.h"
 
+namespace engine {
+class Transform;
+}
+
 struct CoordRect {
     Coord Position{0, 0};
     Coord Size{1, 1};
@@ -18,6 +22,8 @@ struct CoordRect {
     constexpr CoordRect(Coord pos, Coord siz)
         : Position(pos), Size(siz.x < 1 ? 1 : siz.x, siz.y < 1 ? 1 : siz.y) {}
     static const CoordRect Zero;
+    // From an object scaled to cover the rectangle (world position and scale, rounded); not clamped.
+    static CoordRect FromTransform(const engine::Transform& transform);
 
     constexpr int XMin() const { return Position.x; }
     constexpr int YMin() const { return Position.y; }
@@ -58,6 +64,8 @@ struct CoordRect {
     }
 
     engine::Vector3 Centre(float Z) const;
+    // Scales and places the object so that a unit quad covers the rectangle; keeps its z.
+    void SetTransFormToThis(engine::Transform& transform) const;
     // The outer corners at z 0: bottom-left, bottom-right, top-right, top-left.
     std::vector<engine::Vector3> GetCornersVec3() const;
     // Position's text, a blank, Size's text.

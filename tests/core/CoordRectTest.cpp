@@ -4,6 +4,9 @@
 
 #include <climits>
 
+#include "engine/Transform.h"
+#include "engine/World.h"
+
 TEST(CoordRect, SizeIsAtLeastOneCell) {
     EXPECT_EQ(CoordRect({4, 4}, {0, -3}).Size, Coord(1, 1));
     EXPECT_EQ(CoordRect::Zero, CoordRect(Coord::Zero, Coord::Zero));
@@ -97,4 +100,17 @@ TEST(CoordRect, CornerPointsOnOuterEdges) {
     EXPECT_EQ(corners[1], engine::Vector3(3.5f, -0.5f, 0));
     EXPECT_EQ(corners[2], engine::Vector3(3.5f, 1.5f, 0));
     EXPECT_EQ(corners[3], engine::Vector3(0.5f, 1.5f, 0));
+}
+
+TEST(CoordRect, ObjectsCoverTheirRectangle) {
+    engine::World world;
+    engine::Transform& t = world.CreateGameObject("volume")->transform();
+    t.SetPosition({0, 0, 4});
+    for (const CoordRect rect : {CoordRect({1, 0}, {15, 11}), CoordRect({-3, 2}, {2, 4}), CoordRect({5, 5}, {1, 1})}) {
+        rect.SetTransFormToThis(t);
+        EXPECT_EQ(t.position().z, 4);
+        EXPECT_EQ(CoordRect::FromTransform(t), rect) << rect.ToString();
+    }
+    t.SetLocalScale({0, 2, 1});  // an object's rectangle is not clamped
+    EXPECT_EQ(CoordRect::FromTransform(t).Size, Coord(0, 2));
 }
