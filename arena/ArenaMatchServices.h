@@ -1,0 +1,27 @@
+#pragma once
+// What the arena simulation asks of the match being played and of its recorder. The match flow
+// installs the real service; the defaults answer as for an arena with no current match: no
+// tutorial, no remote players, nothing recorded.
+
+#include "core/Coord.h"
+#include "core/services/Service.h"
+
+class ArenaMatchServices {
+public:
+    virtual ~ArenaMatchServices() = default;
+
+    // A tutorial-missions match: walls are weaker and bases take more damage.
+    virtual bool ProperTutorial() const { return false; }
+    // The guided controls tutorial: nothing dies by damage there.
+    virtual bool GuidedTutorial() const { return false; }
+    // The tutorial match: a destroyed base is marked dead but stays standing.
+    virtual bool TutorialMatch() const { return false; }
+    // An online match with players driven by peers: their peers decide when their bases die.
+    virtual bool OnlineWithRemotePlayers() const { return false; }
+
+    // A recording runs; the arena adds its records through the calls below.
+    virtual bool Recording() const { return false; }
+    virtual void RecordBlockSplode(int playernum, Coord pos) { (void)playernum, (void)pos; }
+};
+
+inline ArenaMatchServices& ArenaMatch() { return Service<ArenaMatchServices>::Get(); }
