@@ -17,7 +17,9 @@ int MapData::MapEditorTeamNumsToActualTeamNums(int editorTeamnum) {
     return editorTeamnum;
 }
 
-std::string MapData::SerialiseTojson() const { return MapSerializer::SerializeMap(*this); }
+std::string MapData::SerialiseTojson() const {
+    return MapSerializer::SerializeMap(*this);
+}
 
 namespace {
 

@@ -20,5 +20,7 @@ struct MapPipeSegmentData {
 
     MapPipeSegmentData Copy() const { return *this; }
     // Same team and the same letters; positions are not compared.
-    bool HasSameAttributes(const MapPipeSegmentData& other) const { return T == other.T && Dcon == other.Dcon; }
+    bool HasSameAttributes(const MapPipeSegmentData& other) const {
+        return T == other.T && Dcon == other.Dcon;
+    }
 };

@@ -16,12 +16,11 @@
 #include "maps/MapRecordFields.h"
 
 template <class T>
-concept MapRecord =
-    std::same_as<T, MapData> || std::same_as<T, MatchGameOptionsData> || std::same_as<T, MapVolumeData> ||
-    std::same_as<T, MapExclusionZoneData> || std::same_as<T, MapTriggerData> ||
-    std::same_as<T, MapSpawnSquareData> || std::same_as<T, MapBase> || std::same_as<T, MapPipeSegmentData> ||
-    std::same_as<T, MapFuelNode> || std::same_as<T, MapBlock> || std::same_as<T, MapBlockFacing> ||
-    std::same_as<T, MapBlockShop>;
+concept MapRecord = std::same_as<T, MapData> || std::same_as<T, MatchGameOptionsData> ||
+    std::same_as<T, MapVolumeData> || std::same_as<T, MapExclusionZoneData> ||
+    std::same_as<T, MapTriggerData> || std::same_as<T, MapSpawnSquareData> || std::same_as<T, MapBase> ||
+    std::same_as<T, MapPipeSegmentData> || std::same_as<T, MapFuelNode> || std::same_as<T, MapBlock> ||
+    std::same_as<T, MapBlockFacing> || std::same_as<T, MapBlockShop>;
 
 namespace map_json_detail {
 
@@ -58,7 +57,8 @@ public:
     void Int(const char* key, int& value, int lo = INT_MIN, int hi = INT_MAX) {
         int read = value;
         r_.Get(key, read);
-        if (read < lo || read > hi) return r_.Fail(std::string(key) + ": " + std::to_string(read) + " out of range");
+        if (read < lo || read > hi)
+            return r_.Fail(std::string(key) + ": " + std::to_string(read) + " out of range");
         value = read;
     }
     void Bool(const char* key, bool& value) { r_.Get(key, value); }

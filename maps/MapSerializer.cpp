@@ -3,7 +3,9 @@
 #include "engine/Log.h"
 #include "maps/MapRecordJson.h"
 
-std::string MapSerializer::SerializeMap(const MapData& map) { return engine::ToJsonText(map); }
+std::string MapSerializer::SerializeMap(const MapData& map) {
+    return engine::ToJsonText(map);
+}
 
 std::shared_ptr<MapData> MapSerializer::DeSerializeMap(std::string_view json, std::string_view source) {
     const std::string what = FailureText + " " + std::string(source);

@@ -13,7 +13,8 @@ struct MapSerializer {
     static std::string SerializeMap(const MapData& map);
     // A new record read from the text; on any fault logs "Map deserialize failed!!" with the source
     // (a file name) and the reason, and gives null.
-    static std::shared_ptr<MapData> DeSerializeMap(std::string_view json, std::string_view source = "map text");
+    static std::shared_ptr<MapData> DeSerializeMap(std::string_view json,
+                                                   std::string_view source = "map text");
 
     // Why the arena could not be built from this record (a playable volume smaller than one cell),
     // or empty when it can. Both file formats refuse such records.

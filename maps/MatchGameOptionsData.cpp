@@ -2,19 +2,30 @@
 
 bool MatchGameOptionsData::GetBool(MatchGameOptions option) const {
     switch (option) {
-        case MatchGameOptions::Rotatezaptors: return RotateZaptors;
-        case MatchGameOptions::ExclusionZonesGoOnDeath: return ExclusionZonesGoOnDeath;
-        case MatchGameOptions::BlocksGoOnDeath: return BlocksGoOnDeath;
-        default: return false;
+        case MatchGameOptions::Rotatezaptors:
+            return RotateZaptors;
+        case MatchGameOptions::ExclusionZonesGoOnDeath:
+            return ExclusionZonesGoOnDeath;
+        case MatchGameOptions::BlocksGoOnDeath:
+            return BlocksGoOnDeath;
+        default:
+            return false;
     }
 }
 
 void MatchGameOptionsData::SetBool(MatchGameOptions option, bool value) {
     switch (option) {
-        case MatchGameOptions::Rotatezaptors: RotateZaptors = value; break;
-        case MatchGameOptions::ExclusionZonesGoOnDeath: ExclusionZonesGoOnDeath = value; break;
-        case MatchGameOptions::BlocksGoOnDeath: BlocksGoOnDeath = value; break;
-        default: break;
+        case MatchGameOptions::Rotatezaptors:
+            RotateZaptors = value;
+            break;
+        case MatchGameOptions::ExclusionZonesGoOnDeath:
+            ExclusionZonesGoOnDeath = value;
+            break;
+        case MatchGameOptions::BlocksGoOnDeath:
+            BlocksGoOnDeath = value;
+            break;
+        default:
+            break;
     }
 }
 

@@ -41,7 +41,9 @@ TaggedValue TaggedValue::OfBytes(ByteArray v) {
     return t;
 }
 
-TaggedValue TaggedValue::OfObject() { return TaggedValue{}; }
+TaggedValue TaggedValue::OfObject() {
+    return TaggedValue{};
+}
 
 TaggedValue TaggedValue::OfList(TagType itemType) {
     TaggedValue t;
@@ -84,9 +86,15 @@ public:
 
     void Payload(const TaggedValue& v) {
         switch (v.Type) {
-            case TagType::Bool: U8(v.Bool ? 1 : 0); break;
-            case TagType::Int: U32(static_cast<std::uint32_t>(v.Int)); break;
-            case TagType::Float: U32(std::bit_cast<std::uint32_t>(v.Float)); break;
+            case TagType::Bool:
+                U8(v.Bool ? 1 : 0);
+                break;
+            case TagType::Int:
+                U32(static_cast<std::uint32_t>(v.Int));
+                break;
+            case TagType::Float:
+                U32(std::bit_cast<std::uint32_t>(v.Float));
+                break;
             case TagType::String:
                 U32(static_cast<std::uint32_t>(v.Text.size()));
                 Raw(v.Text.data(), v.Text.size());
@@ -201,17 +209,28 @@ public:
                 v.Bool = b == 1;
                 break;
             }
-            case TagType::Int: v.Int = static_cast<std::int32_t>(U32()); break;
-            case TagType::Float: v.Float = std::bit_cast<float>(U32()); break;
-            case TagType::String: v.Text = Text(U32()); break;
-            case TagType::Bytes: v.Bytes = Bytes(U32()); break;
-            case TagType::Object: ObjectFields(v, depth); break;
+            case TagType::Int:
+                v.Int = static_cast<std::int32_t>(U32());
+                break;
+            case TagType::Float:
+                v.Float = std::bit_cast<float>(U32());
+                break;
+            case TagType::String:
+                v.Text = Text(U32());
+                break;
+            case TagType::Bytes:
+                v.Bytes = Bytes(U32());
+                break;
+            case TagType::Object:
+                ObjectFields(v, depth);
+                break;
             case TagType::List: {
                 std::optional<TagType> itemType = Type();
                 if (!itemType) break;
                 v.ItemType = *itemType;
                 std::uint32_t n = Count();
-                for (std::uint32_t i = 0; i < n && !Failed(); ++i) v.Items.push_back(Payload(*itemType, depth + 1));
+                for (std::uint32_t i = 0; i < n && !Failed(); ++i)
+                    v.Items.push_back(Payload(*itemType, depth + 1));
                 break;
             }
         }

@@ -12,7 +12,15 @@
 
 using ByteArray = std::vector<std::uint8_t>;
 
-enum class TagType : std::uint8_t { Bool = 1, Int = 2, Float = 3, String = 4, Bytes = 5, Object = 6, List = 7 };
+enum class TagType : std::uint8_t {
+    Bool = 1,
+    Int = 2,
+    Float = 3,
+    String = 4,
+    Bytes = 5,
+    Object = 6,
+    List = 7
+};
 
 struct TaggedField;
 

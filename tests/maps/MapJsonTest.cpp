@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "maps/MapRecordJson.h"
 #include "maps/MapSerializer.h"
+#include "maps/MatchMapData.h"
 
 namespace {
 
@@ -35,17 +36,18 @@ MapData SmallCompleteMap() {
 }
 
 TEST(MapJson, WritesTheFileLayoutExactly) {
-    EXPECT_EQ(MapSerializer::SerializeMap(SmallCompleteMap()),
-              R"({"Name":"Small","Custom":true,"Mir":false,)"
-              R"("GameOptions":{"MaxZaptorSize":2,"RotateZaptors":false,"ExclusionZonesGoOnDeath":true,)"
-              R"("BlocksGoOnDeath":false},)"
-              R"("Volumes":[{"Vol":{"Position":{"x":1,"y":0},"Size":{"x":15,"y":11}}}],"Triggers":[],)"
-              R"("SpawnSquares":[{"P":{"x":2,"y":5},"T":1,"O":0,"LR":0}],)"
-              R"("SpawnPoints":[{"T":1,"O":0,"LR":0,"Wall":{"x":0,"y":5},"Face":3,"NE":15,"AJ":true}],)"
-              R"("Pipes":[{"Pos":{"x":3,"y":-1},"T":1,"Dcon":"DR"}],"FuelNodes":[{"X":10,"Y":5,"P":0}],)"
-              R"("MapBlocks":[{"X":11,"Y":3,"T":4,"Tm":1000}],"RotBlocks":[],)"
-              R"("ExZones":[{"Vol":{"Position":{"x":12,"y":-4},"Size":{"x":13,"y":19}},"T":2,"G":-2,"GT":0.1}],)"
-              R"("Shops":[{"X":7,"Y":2,"T":17,"Tm":0,"NF":2,"W":3}]})");
+    EXPECT_EQ(
+        MapSerializer::SerializeMap(SmallCompleteMap()),
+        R"({"Name":"Small","Custom":true,"Mir":false,)"
+        R"("GameOptions":{"MaxZaptorSize":2,"RotateZaptors":false,"ExclusionZonesGoOnDeath":true,)"
+        R"("BlocksGoOnDeath":false},)"
+        R"("Volumes":[{"Vol":{"Position":{"x":1,"y":0},"Size":{"x":15,"y":11}}}],"Triggers":[],)"
+        R"("SpawnSquares":[{"P":{"x":2,"y":5},"T":1,"O":0,"LR":0}],)"
+        R"("SpawnPoints":[{"T":1,"O":0,"LR":0,"Wall":{"x":0,"y":5},"Face":3,"NE":15,"AJ":true}],)"
+        R"("Pipes":[{"Pos":{"x":3,"y":-1},"T":1,"Dcon":"DR"}],"FuelNodes":[{"X":10,"Y":5,"P":0}],)"
+        R"("MapBlocks":[{"X":11,"Y":3,"T":4,"Tm":1000}],"RotBlocks":[],)"
+        R"("ExZones":[{"Vol":{"Position":{"x":12,"y":-4},"Size":{"x":13,"y":19}},"T":2,"G":-2,"GT":0.1}],)"
+        R"("Shops":[{"X":7,"Y":2,"T":17,"Tm":0,"NF":2,"W":3}]})");
 }
 
 TEST(MapJson, ReadsBackTheSameBytes) {
@@ -120,6 +122,54 @@ TEST(MapJson, RecordsNestInsideOtherRecords) {
     std::vector<MatchGameOptionsData> back;
     ASSERT_TRUE(engine::FromJsonValue(json, back, "options"));
     EXPECT_EQ(back, std::vector<MatchGameOptionsData>{options});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchMapDataJson, RoundTripsWithAndWithoutAMapRecord) {
+    MatchMapData choice;
+    choice.MapType = DefaultMapType::ArenaSuper;
+    choice.MapData->Name = "chosen";
+    choice.Rand = 5;
+    engine::Json json = engine::ToJsonValue(choice);
+    EXPECT_TRUE(engine::DumpJson(json).starts_with(R"({"MapType":7,"MapData":{"Name":"chosen",)"));
+    EXPECT_TRUE(engine::DumpJson(json).ends_with(R"(,"Rand":5})"));
+    MatchMapData back;
+    ASSERT_TRUE(engine::FromJsonValue(json, back, "choice"));
+    EXPECT_EQ(back.MapType, DefaultMapType::ArenaSuper);
+    EXPECT_EQ(back.MapData->Name, "chosen");
+    EXPECT_EQ(back.Rand, 5);
+
+    MatchMapData none;
+    none.MapData = nullptr;
+    MatchMapData readNone;
+    ASSERT_TRUE(engine::FromJsonValue(engine::ToJsonValue(none), readNone, "choice"));
+    EXPECT_EQ(readNone.MapData, nullptr);
+}
+
+TEST(MatchMapDataJson, RefusesBadTypesAndUnbuildableMaps) {
+    const char* bad[] = {
+        R"({"MapType":11})",
+        R"({"MapType":-1})",
+        R"({"MapData":{"Volumes":[{"Vol":{"Position":{"x":0,"y":0},"Size":{"x":0,"y":0}}}]}})",
+        R"({"MapData":{"MapBlocks":[{"T":99}]}})",
+    };
+    for (const char* text : bad) {
+        engine::LogCapture log;
+        MatchMapData choice;
+        EXPECT_FALSE(engine::FromJsonText(text, choice, "lobby data")) << text;
+    }
+}
+
+TEST(MatchMapDataJson, CopyOfTheMapIsIndependent) {
+    MatchMapData choice;
+    choice.MapData->SpawnPoints.push_back(MapBase({0, 5}, 1, Direction::Right, LeftRight::Left, 0));
+    std::shared_ptr<MapData> copy = choice.CopyOfMapData();
+    copy->MirrorAll();
+    EXPECT_FALSE(choice.MapData->Mir);
+    EXPECT_EQ(choice.MapData->SpawnPoints[0].Wall, Coord(0, 5));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST(MapData, ZeroSizedZoneKeepsItsSizeWhenMirrored) {
 
 TEST(MapData, SpawnForTeamIsTheFirstSquareInListOrder) {
     MapData map;
-    map.SpawnSquares = {{{2, 5}, 1, 1, LeftRight::Left}, {{14, 2}, 2, 2, LeftRight::Right},
+    map.SpawnSquares = {{{2, 5}, 1, 1, LeftRight::Left},
+                        {{14, 2}, 2, 2, LeftRight::Right},
                         {{14, 5}, 2, 1, LeftRight::Right}};
     EXPECT_EQ(map.GetSpawnForThisTeam(2), Coord(14, 2));
     EXPECT_EQ(map.GetSpawnForThisTeam(3), Coord::Null);

@@ -76,7 +76,8 @@ TEST(TaggedBinary, RefusesRepeatedNamesAndBadValues) {
     TaggedValue twice = TaggedValue::OfObject();
     twice.Add("X", TaggedValue::OfInt(1));
     twice.Add("X", TaggedValue::OfInt(2));
-    EXPECT_FALSE(TaggedBinary::Decode(TaggedBinary::Encode(TaggedBinary::MapMagic, twice), TaggedBinary::MapMagic));
+    EXPECT_FALSE(
+        TaggedBinary::Decode(TaggedBinary::Encode(TaggedBinary::MapMagic, twice), TaggedBinary::MapMagic));
     EXPECT_TRUE(log.Contains("repeated field \"X\""));
 
     TaggedValue flag = TaggedValue::OfObject();
