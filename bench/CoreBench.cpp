@@ -85,7 +85,8 @@ void BM_PathAcrossTheMap(benchmark::State& state) {
     const Coord from{0, map->height / 2}, to{map->width - 1, map->height / 2};
     const GetNeighboursForAStar neighbours = [&](Coord pos, Coord) { return map->Neighbours(pos); };
     for (auto _ : state)
-        benchmark::DoNotOptimize(AStarSearch::GetPathFromTo(from, to, neighbours, AStarSearch::ManhattanHeuristic));
+        benchmark::DoNotOptimize(
+            AStarSearch::GetPathFromTo(from, to, neighbours, AStarSearch::ManhattanHeuristic));
 }
 
 void BM_FloodWithoutGoal(benchmark::State& state) {
@@ -94,10 +95,13 @@ void BM_FloodWithoutGoal(benchmark::State& state) {
     const GetNeighboursForAStar neighbours = [&](Coord pos, Coord) { return map->Neighbours(pos); };
     const GetHeuristic none = [](Coord, Coord) { return 0.0f; };
     for (auto _ : state)
-        benchmark::DoNotOptimize(AStarSearch::GetPathFromTo({0, map->height / 2}, Coord::Null, neighbours, none));
+        benchmark::DoNotOptimize(
+            AStarSearch::GetPathFromTo({0, map->height / 2}, Coord::Null, neighbours, none));
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Args({17, 11})->Args({64, 64}); }
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({17, 11})->Args({64, 64});
+}
 
 }  // namespace
 

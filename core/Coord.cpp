@@ -7,9 +7,13 @@
 Coord::Coord(const engine::Vector3& vec)
     : x(engine::Mathf::RoundToInt(vec.x)), y(engine::Mathf::RoundToInt(vec.y)) {}
 
-int Coord::ManhattanDist() const { return std::abs(x) + std::abs(y); }
+int Coord::ManhattanDist() const {
+    return std::abs(x) + std::abs(y);
+}
 
-std::string Coord::ToString() const { return std::to_string(x) + " " + std::to_string(y); }
+std::string Coord::ToString() const {
+    return std::to_string(x) + " " + std::to_string(y);
+}
 
 Coord Coord::Random(int xmin, int xmax, int ymin, int ymax) {
     const int rx = engine::Random::Sim().Range(xmin, xmax + 1);

@@ -52,4 +52,6 @@ std::vector<engine::Vector3> CoordRect::GetCornersVec3() const {
     return {bottomLeft, bottomRight, topRight, topLeft};
 }
 
-std::string CoordRect::ToString() const { return Position.ToString() + " " + Size.ToString(); }
+std::string CoordRect::ToString() const {
+    return Position.ToString() + " " + Size.ToString();
+}

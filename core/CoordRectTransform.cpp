@@ -11,6 +11,6 @@ CoordRect CoordRect::FromTransform(const engine::Transform& transform) {
 
 void CoordRect::SetTransFormToThis(engine::Transform& transform) const {
     transform.SetLocalScale({float(Size.x), float(Size.y), 1});
-    transform.SetPosition({float(Position.x) + float(Size.x - 1) / 2, float(Position.y) + float(Size.y - 1) / 2,
-                           transform.position().z});
+    transform.SetPosition({float(Position.x) + float(Size.x - 1) / 2,
+                           float(Position.y) + float(Size.y - 1) / 2, transform.position().z});
 }

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 namespace {
-int StepToward(int from, int to) { return from < to ? 1 : -1; }
+int StepToward(int from, int to) {
+    return from < to ? 1 : -1;
+}
 }  // namespace
 
 float CoordTools::BoulevardDistance(Coord from, Coord to, float straightCost, float diagonalCost) {

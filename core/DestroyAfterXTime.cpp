@@ -2,6 +2,10 @@
 
 #include "engine/World.h"
 
-DestroyAfterXTime::DestroyAfterXTime() { RegisterMethod("DestroyNow", &DestroyAfterXTime::DestroyNow); }
+DestroyAfterXTime::DestroyAfterXTime() {
+    RegisterMethod("DestroyNow", &DestroyAfterXTime::DestroyNow);
+}
 
-void DestroyAfterXTime::DestroyNow() { engine::Destroy(gameObject()); }
+void DestroyAfterXTime::DestroyNow() {
+    engine::Destroy(gameObject());
+}

@@ -10,5 +10,9 @@ enum class Orientation : int { Vertical = 0, Horizontal = 1 };
 enum class LeftRight : int { Left = 0, Right = 1 };
 
 // True for the four values of the enumeration; anything read from files or peers is checked with it.
-constexpr bool IsValidDirection(int value) { return value >= 0 && value <= 3; }
-constexpr bool IsValidLeftRight(int value) { return value == 0 || value == 1; }
+constexpr bool IsValidDirection(int value) {
+    return value >= 0 && value <= 3;
+}
+constexpr bool IsValidLeftRight(int value) {
+    return value == 0 || value == 1;
+}

@@ -2,10 +2,14 @@
 
 Direction DirectionTools::Reverse(Direction dir) {
     switch (dir) {
-        case Direction::Up: return Direction::Down;
-        case Direction::Down: return Direction::Up;
-        case Direction::Left: return Direction::Right;
-        case Direction::Right: return Direction::Left;
+        case Direction::Up:
+            return Direction::Down;
+        case Direction::Down:
+            return Direction::Up;
+        case Direction::Left:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Left;
     }
     return Direction::Up;
 }
@@ -19,20 +23,28 @@ Direction DirectionTools::ReverseX(Direction dir, bool doreverse) {
 
 Direction DirectionTools::Rotate90Clock(Direction dir) {
     switch (dir) {
-        case Direction::Up: return Direction::Right;
-        case Direction::Right: return Direction::Down;
-        case Direction::Down: return Direction::Left;
-        case Direction::Left: return Direction::Up;
+        case Direction::Up:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Down;
+        case Direction::Down:
+            return Direction::Left;
+        case Direction::Left:
+            return Direction::Up;
     }
     return Direction::Up;
 }
 
 Direction DirectionTools::Rotate90AntiClock(Direction dir) {
     switch (dir) {
-        case Direction::Up: return Direction::Left;
-        case Direction::Left: return Direction::Down;
-        case Direction::Down: return Direction::Right;
-        case Direction::Right: return Direction::Up;
+        case Direction::Up:
+            return Direction::Left;
+        case Direction::Left:
+            return Direction::Down;
+        case Direction::Down:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Up;
     }
     return Direction::Up;
 }
@@ -42,17 +54,21 @@ Orientation DirectionTools::DirToOr(Direction dir) {
 }
 
 Orientation DirectionTools::SwapOrientation(Orientation orientation) {
-    return orientation == Orientation::Vertical ? Orientation::Horizontal
+    return orientation == Orientation::Vertical     ? Orientation::Horizontal
            : orientation == Orientation::Horizontal ? Orientation::Vertical
                                                     : Orientation::Horizontal;
 }
 
 Coord DirectionTools::DirToCoord(Direction dir) {
     switch (dir) {
-        case Direction::Up: return {0, 1};
-        case Direction::Down: return {0, -1};
-        case Direction::Left: return {-1, 0};
-        case Direction::Right: return {1, 0};
+        case Direction::Up:
+            return {0, 1};
+        case Direction::Down:
+            return {0, -1};
+        case Direction::Left:
+            return {-1, 0};
+        case Direction::Right:
+            return {1, 0};
     }
     return {0, 0};
 }
@@ -64,20 +80,28 @@ Direction DirectionTools::CoordToDir(Coord cord) {
 
 float DirectionTools::DirectionToRotation(Direction dir) {
     switch (dir) {
-        case Direction::Up: return -90;
-        case Direction::Down: return 90;
-        case Direction::Left: return 0;
-        case Direction::Right: return 180;
+        case Direction::Up:
+            return -90;
+        case Direction::Down:
+            return 90;
+        case Direction::Left:
+            return 0;
+        case Direction::Right:
+            return 180;
     }
     return 0;
 }
 
 engine::Vector3 DirectionTools::RotationFromDirection(Direction dir) {
     switch (dir) {
-        case Direction::Up: return {0, 0, 90};
-        case Direction::Down: return {0, 0, -90};
-        case Direction::Left: return {0, 0, 180};
-        case Direction::Right: break;
+        case Direction::Up:
+            return {0, 0, 90};
+        case Direction::Down:
+            return {0, 0, -90};
+        case Direction::Left:
+            return {0, 0, 180};
+        case Direction::Right:
+            break;
     }
     return {0, 0, 0};
 }

@@ -13,7 +13,9 @@ struct DirectionTools {
     static Direction Reverse(Direction dir);
     static Direction Reverse(Direction dir, bool doreverse) { return doreverse ? Reverse(dir) : dir; }
     // Left gives Right; Right and anything else give Left.
-    static LeftRight Reverse(LeftRight dir) { return dir == LeftRight::Left ? LeftRight::Right : LeftRight::Left; }
+    static LeftRight Reverse(LeftRight dir) {
+        return dir == LeftRight::Left ? LeftRight::Right : LeftRight::Left;
+    }
     // The mirrored side's facing: Left<->Right, Up and Down unchanged.
     static Direction ReverseX(Direction dir, bool doreverse);
     // Other values give Up.

@@ -110,13 +110,15 @@ private:
     const CustomSucessCheck& check_;
     std::vector<SearchNode> nodes_;
     std::unordered_set<Coord> created_;
-    std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, LaterWins> withinBound_{LaterWins{&nodes_}};
+    std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, LaterWins> withinBound_{
+        LaterWins{&nodes_}};
     std::deque<std::uint32_t> beyondBound_;
 };
 
 }  // namespace
 
-std::vector<Coord> AStarSearch::GetPathFromTo(Coord startpos, Coord gool, const GetNeighboursForAStar& getneighbs,
+std::vector<Coord> AStarSearch::GetPathFromTo(Coord startpos, Coord gool,
+                                              const GetNeighboursForAStar& getneighbs,
                                               const GetHeuristic& heuristic,
                                               const CustomSucessCheck& customcheck) {
     return Search(startpos, gool, getneighbs, heuristic, customcheck).Run();

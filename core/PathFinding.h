@@ -44,7 +44,8 @@ struct AStarSearch {
     AStarSearch() = delete;
 
     // customcheck may be empty.
-    static std::vector<Coord> GetPathFromTo(Coord startpos, Coord gool, const GetNeighboursForAStar& getneighbs,
+    static std::vector<Coord> GetPathFromTo(Coord startpos, Coord gool,
+                                            const GetNeighboursForAStar& getneighbs,
                                             const GetHeuristic& heuristic,
                                             const CustomSucessCheck& customcheck = {});
 

@@ -8,7 +8,9 @@
 #include "engine/World.h"
 
 namespace {
-bool IsUniversalPipe(const GridThing& t) { return t.IsPipe() && t.PlayerNum == ThingGrid::UniversalOwner; }
+bool IsUniversalPipe(const GridThing& t) {
+    return t.IsPipe() && t.PlayerNum == ThingGrid::UniversalOwner;
+}
 }  // namespace
 
 // --- storage ---
@@ -137,7 +139,9 @@ bool ThingGrid::IsOneOfMyTeamsBlocksHere(Coord here, int teamnum) const {
     return Any(here, [=](const GridThing& t) { return !t.IsPlayer() && t.TeamNum == teamnum; });
 }
 
-bool ThingGrid::IsEnemyBlockHere(Coord here, int playernum) const { return FirstEnemyBlock(here, playernum); }
+bool ThingGrid::IsEnemyBlockHere(Coord here, int playernum) const {
+    return FirstEnemyBlock(here, playernum);
+}
 
 bool ThingGrid::IsEnemyPlayerHere(Coord here, int playernum) const {
     return Any(here, [=](const GridThing& t) { return t.IsPlayer() && t.PlayerNum != playernum; });

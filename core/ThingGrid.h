@@ -45,16 +45,26 @@ public:
     bool IsSomethingHereOtherThanEnemy(Coord here, int playernum) const;
 
     template <class B = Block>
-    B* GetThingHere(Coord here) const { return As<B>(FirstThing(here)); }
+    B* GetThingHere(Coord here) const {
+        return As<B>(FirstThing(here));
+    }
     template <class B = Block>
-    B* GetThingHere(Coord here, int playernum) const { return As<B>(FirstOwnedBy(here, playernum)); }
+    B* GetThingHere(Coord here, int playernum) const {
+        return As<B>(FirstOwnedBy(here, playernum));
+    }
     template <class B = Block>
-    B* GetTeamThingHere(Coord here, int teamnum) const { return As<B>(FirstOfTeam(here, teamnum)); }
+    B* GetTeamThingHere(Coord here, int teamnum) const {
+        return As<B>(FirstOfTeam(here, teamnum));
+    }
     // The last element owned by the neutral or universal owner.
     template <class B = Block>
-    B* GetNeutralBlockHere(Coord here) const { return As<B>(LastNeutral(here)); }
+    B* GetNeutralBlockHere(Coord here) const {
+        return As<B>(LastNeutral(here));
+    }
     template <class B = Block>
-    B* GetMyBlockHere(Coord here, int playernum) const { return As<B>(MyBlock(here, playernum)); }
+    B* GetMyBlockHere(Coord here, int playernum) const {
+        return As<B>(MyBlock(here, playernum));
+    }
     // The energy role of GetMyBlockHere, or none.
     template <class B = Block>
     auto GetEnergyBlocksHere(Coord here, int playernum) const {
@@ -62,17 +72,27 @@ public:
         return block ? block->Energon : decltype(block->Energon){};
     }
     template <class B = Block>
-    B* GetMyZaptorHere(Coord here, int playernum) const { return As<B>(MyZaptor(here, playernum)); }
+    B* GetMyZaptorHere(Coord here, int playernum) const {
+        return As<B>(MyZaptor(here, playernum));
+    }
     // A block of the player's team; null when the player is not in the registry.
     template <class B = Block>
-    B* GetMyTeamsBlockHere(Coord here, int playernum) const { return As<B>(MyTeamsBlock(here, playernum)); }
+    B* GetMyTeamsBlockHere(Coord here, int playernum) const {
+        return As<B>(MyTeamsBlock(here, playernum));
+    }
     template <class B = Block>
-    B* GetEnemyBlockHere(Coord here, int playernum) const { return As<B>(FirstEnemyBlock(here, playernum)); }
+    B* GetEnemyBlockHere(Coord here, int playernum) const {
+        return As<B>(FirstEnemyBlock(here, playernum));
+    }
     // The last block of the sender in the cell, when it is remote.
     template <class B = Block>
-    B* GetRemoteBlockHere(Coord here, int sender) const { return As<B>(RemoteBlock(here, sender)); }
+    B* GetRemoteBlockHere(Coord here, int sender) const {
+        return As<B>(RemoteBlock(here, sender));
+    }
     template <class B = Block>
-    B* GetRemoteZaptorHere(Coord here, int sender) const { return As<B>(RemoteZaptor(here, sender)); }
+    B* GetRemoteZaptorHere(Coord here, int sender) const {
+        return As<B>(RemoteZaptor(here, sender));
+    }
     // Every element: cells in the order they were filled, each cell's elements in list order.
     template <class B = Block>
     std::vector<B*> GetAll() const {
@@ -131,7 +151,9 @@ private:
     template <class Pred>
     GridThing* Last(Coord here, Pred pred) const;
     template <class Pred>
-    bool Any(Coord here, Pred pred) const { return First(here, pred) != nullptr; }
+    bool Any(Coord here, Pred pred) const {
+        return First(here, pred) != nullptr;
+    }
     std::vector<GridThing*> AllThings() const;
 
     GridThing* FirstThing(Coord here) const;

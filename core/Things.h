@@ -24,7 +24,9 @@ enum class Things : int {
     IndieShop = 17,  // independent shop
 };
 
-constexpr bool IsValidThing(int value) { return value >= 0 && value <= 17; }
+constexpr bool IsValidThing(int value) {
+    return value >= 0 && value <= 17;
+}
 
 // Strength of a turret line (its length), the power of a fuel node and a block's armour level.
 enum class DamageType : int {
@@ -40,7 +42,9 @@ enum class DamageType : int {
     TenZaptorBlocks = 9,
 };
 
-constexpr bool IsValidDamageType(int value) { return value >= 0 && value <= 9; }
+constexpr bool IsValidDamageType(int value) {
+    return value >= 0 && value <= 9;
+}
 
 // A turret's place in its line: the front block (and a lone turret) is the muzzle.
 enum class BigLaserRole : int { Muzzle = 0, Barrel = 1 };

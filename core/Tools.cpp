@@ -92,7 +92,9 @@ std::string Tools::TruncateString(const std::string& input, int MaxLength) {
     return input.size() > std::size_t(MaxLength) ? input.substr(0, std::size_t(MaxLength)) : input;
 }
 
-bool Tools::RandomBool() { return engine::Random::Sim().Range(0, 2) == 1; }
+bool Tools::RandomBool() {
+    return engine::Random::Sim().Range(0, 2) == 1;
+}
 
 std::string Tools::ColorAStringForUI(Color col, const std::string& txt) {
     return "<color=" + ColorToHexForUIText(col) + ">" + txt + "</color>";
@@ -126,10 +128,10 @@ std::span<const char* const> EnumNames(LeftRight) {
 }
 
 std::span<const char* const> EnumNames(Things) {
-    static const char* const names[] = {"Wall",      "Pgen",         "Zaptor",   "Player",
-                                        "WeakWall",  "SuperWall",    "UltraWall", "BankBlock",
-                                        "PowerNode", "BankEnergyConnection", "Doorway", "Switch",
-                                        "Shop",      "Nothing",      "BorderWall", "PipeSegment",
-                                        "MapPipeSegment", "IndieShop"};
+    static const char* const names[] = {
+        "Wall",        "Pgen",           "Zaptor",    "Player",    "WeakWall",
+        "SuperWall",   "UltraWall",      "BankBlock", "PowerNode", "BankEnergyConnection",
+        "Doorway",     "Switch",         "Shop",      "Nothing",   "BorderWall",
+        "PipeSegment", "MapPipeSegment", "IndieShop"};
     return names;
 }

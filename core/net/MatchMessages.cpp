@@ -20,9 +20,13 @@ std::uint8_t LowByteOfMagnitude(int v) {
     return static_cast<std::uint8_t>(magnitude & 0xFF);
 }
 
-bool WithinMaps(int v) { return std::llabs(v) <= MatchMessages::MaxCellMagnitude; }
+bool WithinMaps(int v) {
+    return std::llabs(v) <= MatchMessages::MaxCellMagnitude;
+}
 
-RTData CellData(Coord cell) { return RTData().SetInt(KeyX, cell.x).SetInt(KeyY, cell.y); }
+RTData CellData(Coord cell) {
+    return RTData().SetInt(KeyX, cell.x).SetInt(KeyY, cell.y);
+}
 
 struct Encoder {
     OutgoingMessage operator()(const MoveMessage& m) const {
@@ -37,7 +41,8 @@ struct Encoder {
         return {Constants::Opcode_Rotate, std::move(bytes), DeliveryIntent::UnreliableSequenced};
     }
     OutgoingMessage operator()(const BuyMessage& m) const {
-        return Reliable(Constants::Opcode_Buy, CellData(m.ShopCell).SetInt(KeyKind, static_cast<int>(m.Kind)));
+        return Reliable(Constants::Opcode_Buy,
+                        CellData(m.ShopCell).SetInt(KeyKind, static_cast<int>(m.Kind)));
     }
     OutgoingMessage operator()(const PlaceMessage& m) const {
         RTData data = CellData(m.Cell)
@@ -82,7 +87,8 @@ public:
         const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&payload_);
         if (!bytes) return Fail("expected raw bytes"), nullptr;
         if (bytes->size() != exactSize)
-            return Fail("expected " + std::to_string(exactSize) + " bytes, got " + std::to_string(bytes->size())),
+            return Fail("expected " + std::to_string(exactSize) + " bytes, got " +
+                        std::to_string(bytes->size())),
                    nullptr;
         return bytes;
     }
@@ -196,33 +202,48 @@ bool MatchMessages::IsMatchOpCode(int opCode) {
            opCode == Constants::Opcode_Rotate || opCode == Constants::Opcode_StackSplode;
 }
 
-int MatchMessages::OpCodeOf(const MatchMessage& message) { return Encode(message).OpCode; }
+int MatchMessages::OpCodeOf(const MatchMessage& message) {
+    return Encode(message).OpCode;
+}
 
-OutgoingMessage MatchMessages::Encode(const MatchMessage& message) { return std::visit(Encoder{}, message); }
+OutgoingMessage MatchMessages::Encode(const MatchMessage& message) {
+    return std::visit(Encoder{}, message);
+}
 
 std::optional<MatchMessage> MatchMessages::Decode(int opCode, const RTPayload& payload, bool senderOnRight) {
     Reader in(opCode, payload, Constants::Reverse && senderOnRight);
     switch (opCode) {
-        case Constants::Opcode_Move: return DecodeMove(in);
-        case Constants::Opcode_Rotate: return DecodeTurn(in);
+        case Constants::Opcode_Move:
+            return DecodeMove(in);
+        case Constants::Opcode_Rotate:
+            return DecodeTurn(in);
         case Constants::Opcode_Buy: {
             BuyMessage m;
             m.ShopCell = in.Cell();
             m.Kind = in.Kind(in.Int(KeyKind));
             return in.Result(m);
         }
-        case Constants::Opcode_Place: return DecodePlace(in);
-        case Constants::Opcode_Pickup: return DecodePickUp(in);
+        case Constants::Opcode_Place:
+            return DecodePlace(in);
+        case Constants::Opcode_Pickup:
+            return DecodePickUp(in);
         case Constants::Opcode_VexaSplode: {
             const int playerNum = in.Int(1);
             return in.Result(VexaSplodeMessage{playerNum});
         }
-        case Constants::Opcode_AnotherRound: return AnotherRoundMessage{};
-        case Constants::Opcode_BlockSplode: return DecodeCell<BlockSplodeMessage>(in);
-        case Constants::Opcode_Sell: return DecodeCell<SellMessage>(in);
-        case Constants::Opcode_ZaptorOn: return DecodeCell<ZaptorOnMessage>(in);
-        case Constants::Opcode_ZaptorOff: return DecodeCell<ZaptorOffMessage>(in);
-        case Constants::Opcode_StackSplode: return DecodeCell<StackSplodeMessage>(in);
-        default: return std::nullopt;
+        case Constants::Opcode_AnotherRound:
+            return AnotherRoundMessage{};
+        case Constants::Opcode_BlockSplode:
+            return DecodeCell<BlockSplodeMessage>(in);
+        case Constants::Opcode_Sell:
+            return DecodeCell<SellMessage>(in);
+        case Constants::Opcode_ZaptorOn:
+            return DecodeCell<ZaptorOnMessage>(in);
+        case Constants::Opcode_ZaptorOff:
+            return DecodeCell<ZaptorOffMessage>(in);
+        case Constants::Opcode_StackSplode:
+            return DecodeCell<StackSplodeMessage>(in);
+        default:
+            return std::nullopt;
     }
 }

@@ -89,8 +89,9 @@ std::optional<float> RTData::GetFloat(Key key) const {
 
 std::optional<std::string> RTData::GetString(Key key) const {
     const Value* v = Find(key);
-    return v && std::holds_alternative<std::string>(*v) ? std::optional<std::string>(std::get<std::string>(*v))
-                                                        : std::nullopt;
+    return v && std::holds_alternative<std::string>(*v)
+               ? std::optional<std::string>(std::get<std::string>(*v))
+               : std::nullopt;
 }
 
 std::vector<std::uint8_t> RTData::Encode() const {
@@ -146,7 +147,8 @@ std::optional<RTData> RTData::Decode(std::span<const std::uint8_t> bytes) {
                 data.entries_.emplace_back(key, std::move(text));
                 break;
             }
-            default: return Refuse("unknown value type " + std::to_string(type));
+            default:
+                return Refuse("unknown value type " + std::to_string(type));
         }
     }
     if (in.Left() != 0) return Refuse(std::to_string(in.Left()) + " bytes after the last entry");

@@ -24,7 +24,8 @@ std::shared_ptr<AIPersonality> Make(const Row& row, void (*flags)(AIPersonality&
 
 }  // namespace
 
-const std::shared_ptr<AIPersonality> AIPersonalities::TutorialBot = Make({"ZaptorTron 9000", 1, 0.2f, 2, 9, 3, 18});
+const std::shared_ptr<AIPersonality> AIPersonalities::TutorialBot =
+    Make({"ZaptorTron 9000", 1, 0.2f, 2, 9, 3, 18});
 const std::shared_ptr<AIPersonality> AIPersonalities::NormalBot = Make({"Dozytron", 1, 0.3f, 1, 6, 3, 18});
 const std::shared_ptr<AIPersonality> AIPersonalities::Superbot =
     Make({"Superbot", 5, 0.75f, 3, 19, 2, 10}, [](AIPersonality& p) { p.BuildSuperZaptors = true; });
@@ -49,14 +50,22 @@ const std::shared_ptr<AIPersonality> AIPersonalities::Vedeviz =
 
 std::shared_ptr<AIPersonality> AIPersonalities::GetPersonality(AIPersonas persona) {
     switch (persona) {
-        case AIPersonas::TutorialBot: return TutorialBot;
-        case AIPersonas::Normal: return NormalBot;
-        case AIPersonas::SuperBot: return Superbot;
-        case AIPersonas::Defender: return Defender;
-        case AIPersonas::CheezMaster: return Cheezbot;
-        case AIPersonas::Dueler: return Duelbot;
-        case AIPersonas::Vedeviz: return Vedeviz;
-        case AIPersonas::Default: break;
+        case AIPersonas::TutorialBot:
+            return TutorialBot;
+        case AIPersonas::Normal:
+            return NormalBot;
+        case AIPersonas::SuperBot:
+            return Superbot;
+        case AIPersonas::Defender:
+            return Defender;
+        case AIPersonas::CheezMaster:
+            return Cheezbot;
+        case AIPersonas::Dueler:
+            return Duelbot;
+        case AIPersonas::Vedeviz:
+            return Vedeviz;
+        case AIPersonas::Default:
+            break;
     }
     return std::make_shared<AIPersonality>();
 }

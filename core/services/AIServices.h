@@ -21,4 +21,6 @@ public:
     virtual void DefenseBlockSploded(int ownerPlayerNum, Coord pos) { (void)ownerPlayerNum, (void)pos; }
 };
 
-inline AIServices& AI() { return Service<AIServices>::Get(); }
+inline AIServices& AI() {
+    return Service<AIServices>::Get();
+}

@@ -8,7 +8,8 @@ struct ColourPalette {
     engine::Color HighLightColour;
 
     ColourPalette() = default;
-    ColourPalette(engine::Color base, engine::Color highlight) : BaseColour(base), HighLightColour(highlight) {}
+    ColourPalette(engine::Color base, engine::Color highlight)
+        : BaseColour(base), HighLightColour(highlight) {}
 
     // Both colours hue-cycled by the amount.
     ColourPalette ReturnShifted(float amount) const;

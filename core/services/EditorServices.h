@@ -31,7 +31,9 @@ public:
     virtual void LoadThisMap(MapData& customMapData) { (void)customMapData; }
 };
 
-inline EditorServices& Editor() { return Service<EditorServices>::Get(); }
+inline EditorServices& Editor() {
+    return Service<EditorServices>::Get();
+}
 
 struct FakeTeamColours {
     FakeTeamColours() = delete;

@@ -83,7 +83,9 @@ public:
     virtual void EventModeLobbyMapSelected(int maptype, MapData* map) { (void)maptype, (void)map; }
 };
 
-inline FrontEndServices& FrontEnd() { return Service<FrontEndServices>::Get(); }
+inline FrontEndServices& FrontEnd() {
+    return Service<FrontEndServices>::Get();
+}
 
 // Stereo placement of a side's sounds.
 struct SFXPanDecider {

@@ -33,4 +33,6 @@ public:
     inline static std::shared_ptr<ControlScheme> MenuControlScheme;
 };
 
-inline InputServices& Input() { return Service<InputServices>::Get(); }
+inline InputServices& Input() {
+    return Service<InputServices>::Get();
+}

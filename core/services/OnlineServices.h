@@ -76,7 +76,9 @@ public:
 
     // Lobby and host-game screens (absent offline). maptype is a DefaultMapType value.
     virtual bool LobbyExists() const { return false; }
-    virtual void LobbyMapSelected(int maptype, bool onInit, MapData* map) { (void)maptype, (void)onInit, (void)map; }
+    virtual void LobbyMapSelected(int maptype, bool onInit, MapData* map) {
+        (void)maptype, (void)onInit, (void)map;
+    }
     // whichtab is a MapTabs value.
     virtual void LobbyTabPressed(int whichtab) { (void)whichtab; }
     virtual bool HostGameExtraExists() const { return false; }
@@ -84,10 +86,14 @@ public:
 
     // Tournament service.
     virtual std::string GetMyGamerjibeID() const { return {}; }
-    virtual void TellGamerJibeMatchIsOver(int deadnum, bool sendifNotHost) { (void)deadnum, (void)sendifNotHost; }
+    virtual void TellGamerJibeMatchIsOver(int deadnum, bool sendifNotHost) {
+        (void)deadnum, (void)sendifNotHost;
+    }
 };
 
-inline OnlineServices& Online() { return Service<OnlineServices>::Get(); }
+inline OnlineServices& Online() {
+    return Service<OnlineServices>::Get();
+}
 
 // The team of the player whose number is this device's peer id; 0 when there is none.
 int WhatsMyTeamNum();

@@ -14,10 +14,12 @@ std::pair<Direction, bool> StickInput::GetDirectionFromStickAxes(float h, float 
 }
 
 engine::Vector2 SnapVec::SnapMoveDirection(engine::Vector2 stick) {
-    const int cardinality = engine::Mathf::RoundToInt(Constants::GetControlFloat(ControlPrefs::FreemoveCardinality));
+    const int cardinality =
+        engine::Mathf::RoundToInt(Constants::GetControlFloat(ControlPrefs::FreemoveCardinality));
     if (cardinality <= 0 || stick.sqrMagnitude() == 0) return stick;
     static const float fourWays[] = {0, 90, -90, 180, -180};
     static const float eightWays[] = {0, 45, -45, 90, -90, 135, -135, 180, -180};
-    const float angle = cardinality < 7 ? Tools::SnapVecToAngle(stick, fourWays) : Tools::SnapVecToAngle(stick, eightWays);
+    const float angle =
+        cardinality < 7 ? Tools::SnapVecToAngle(stick, fourWays) : Tools::SnapVecToAngle(stick, eightWays);
     return Tools::NormalVectorFromAngle(angle);
 }

@@ -38,4 +38,6 @@ public:
     virtual void TuteDemoPlayerDied() {}
 };
 
-inline TutorialServices& Tutorial() { return Service<TutorialServices>::Get(); }
+inline TutorialServices& Tutorial() {
+    return Service<TutorialServices>::Get();
+}

@@ -106,7 +106,8 @@ TEST(CoordRect, ObjectsCoverTheirRectangle) {
     engine::World world;
     engine::Transform& t = world.CreateGameObject("volume")->transform();
     t.SetPosition({0, 0, 4});
-    for (const CoordRect rect : {CoordRect({1, 0}, {15, 11}), CoordRect({-3, 2}, {2, 4}), CoordRect({5, 5}, {1, 1})}) {
+    for (const CoordRect rect :
+         {CoordRect({1, 0}, {15, 11}), CoordRect({-3, 2}, {2, 4}), CoordRect({5, 5}, {1, 1})}) {
         rect.SetTransFormToThis(t);
         EXPECT_EQ(t.position().z, 4);
         EXPECT_EQ(CoordRect::FromTransform(t), rect) << rect.ToString();

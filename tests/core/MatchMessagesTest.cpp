@@ -114,9 +114,15 @@ TEST(MatchMessages, MalformedPayloadsAreRefusedAndLogged) {
         {"buy without kind", 2, cell},
         {"buy unknown kind", 2, RTData(cell).SetInt(3, 18)},
         {"place without id", 3, RTData(cell).SetInt(3, 0).SetFloat(4, 5).SetInt(5, 1).SetInt(6, 1)},
-        {"place bad facing", 3, RTData(cell).SetInt(3, 0).SetFloat(4, 5).SetInt(5, 4).SetInt(6, 1).SetInt(7, 1)},
+        {"place bad facing", 3,
+         RTData(cell).SetInt(3, 0).SetFloat(4, 5).SetInt(5, 4).SetInt(6, 1).SetInt(7, 1)},
         {"place NaN", 3,
-         RTData(cell).SetInt(3, 0).SetFloat(4, std::numeric_limits<float>::quiet_NaN()).SetInt(5, 1).SetInt(6, 1).SetInt(7, 1)},
+         RTData(cell)
+             .SetInt(3, 0)
+             .SetFloat(4, std::numeric_limits<float>::quiet_NaN())
+             .SetInt(5, 1)
+             .SetInt(6, 1)
+             .SetInt(7, 1)},
         {"pick-up negative kind", 4, RTData(cell).SetInt(3, -1).SetFloat(4, 5).SetInt(5, 1).SetInt(6, 1)},
         {"pick-up hit points as int", 4, RTData(cell).SetInt(3, 0).SetInt(4, 5).SetInt(5, 1).SetInt(6, 1)},
         {"death without player", 6, RTData()},
@@ -146,8 +152,8 @@ TEST(RTData, WireFormRoundTripsAndRefusesEveryTruncation) {
     Bytes longer = wire;
     longer.push_back(0);
     EXPECT_FALSE(RTData::Decode(longer));
-    EXPECT_FALSE(RTData::Decode(Bytes{1, 0, 1, 9, 0, 0, 0, 0}));              // unknown value type
+    EXPECT_FALSE(RTData::Decode(Bytes{1, 0, 1, 9, 0, 0, 0, 0}));                    // unknown value type
     EXPECT_FALSE(RTData::Decode(Bytes{2, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}));  // key given twice
-    EXPECT_FALSE(RTData::Decode(Bytes{1, 0, 1, 3, 0xFF, 0xFF, 'a'}));          // string longer than the payload
+    EXPECT_FALSE(RTData::Decode(Bytes{1, 0, 1, 3, 0xFF, 0xFF, 'a'}));  // string longer than the payload
     EXPECT_TRUE(log.Contains("Refused real-time data"));
 }

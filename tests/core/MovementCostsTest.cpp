@@ -69,9 +69,10 @@ TEST_F(MovementCostsTest, CostTableInOrder) {
         Coord cell;
         std::optional<float> cost;
     };
-    const Case cases[] = {{{2, 3}, 1.0f},   {{3, 3}, 100.0f},  {{4, 3}, std::nullopt}, {{6, 3}, std::nullopt},
-                          {{0, 5}, std::nullopt},  // outside the playable area
-                          {{7, 3}, 40.0f},  {{8, 3}, 1.5f},    {{9, 3}, 2.0f},         {{10, 3}, 20.0f}};
+    const Case cases[] = {{{2, 3}, 1.0f},         {{3, 3}, 100.0f},       {{4, 3}, std::nullopt},
+                          {{6, 3}, std::nullopt}, {{0, 5}, std::nullopt},  // outside the playable area
+                          {{7, 3}, 40.0f},        {{8, 3}, 1.5f},         {{9, 3}, 2.0f},
+                          {{10, 3}, 20.0f}};
     for (const Case& c : cases) EXPECT_EQ(costs.GetTraversalDifficulty(c.cell), c.cost) << c.cell.ToString();
 
     costs.otherStill = 3;

@@ -26,9 +26,13 @@ GetNeighboursForAStar Graph(std::map<Coord, std::vector<PositionAndCost>, bool (
     };
 }
 
-bool Less(Coord a, Coord b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+bool Less(Coord a, Coord b) {
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
+}
 
-float NoEstimate(Coord, Coord) { return 0; }
+float NoEstimate(Coord, Coord) {
+    return 0;
+}
 
 const Coord S{0, 0}, A{1, 0}, B{0, 1}, G{1, 1};
 
@@ -61,7 +65,8 @@ TEST(AStarSearch, FirstRouteToACellFixesIt) {
 }
 
 TEST(AStarSearch, UnreachableGoalEndsOnLastExpandedCell) {
-    const Path path = AStarSearch::GetPathFromTo({0, 0}, {10, 0}, OpenField(4, 1), AStarSearch::ManhattanHeuristic);
+    const Path path =
+        AStarSearch::GetPathFromTo({0, 0}, {10, 0}, OpenField(4, 1), AStarSearch::ManhattanHeuristic);
     EXPECT_EQ(path, (Path{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
     EXPECT_NE(path.back(), Coord(10, 0));
 }

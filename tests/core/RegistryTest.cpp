@@ -39,7 +39,8 @@ protected:
         engine::Templates::Register("Colours", [](engine::GameObject& root) {
             root.AddComponent<playerColours>()->Players.resize(11);
         });
-        engine::SceneManager::Register("Arena", [] { engine::CreateGameObject("spawner")->AddComponent<PERSISTANTSpawner>(); });
+        engine::SceneManager::Register(
+            "Arena", [] { engine::CreateGameObject("spawner")->AddComponent<PERSISTANTSpawner>(); });
         world.LoadSceneNow("Arena");
     }
     ~RegistryTest() override { Service<OnlineServices>::Uninstall(); }
@@ -115,7 +116,8 @@ TEST_F(RegistryTest, TemplateLookups) {
 }
 
 TEST_F(RegistryTest, ArtSpawnerMakesArtUnderTheBlock) {
-    engine::Templates::Register("BlockART_Pgen", [](engine::GameObject& root) { root.AddComponent<FakeArt>(); });
+    engine::Templates::Register("BlockART_Pgen",
+                                [](engine::GameObject& root) { root.AddComponent<FakeArt>(); });
     engine::GameObject* block = world.CreateGameObject("reactor");
     FakeArt* art = ArtSpawner::SpawnBlockArt<FakeArt>(block->transform(), Things::Pgen);
     ASSERT_NE(art, nullptr);

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "core/services/OnlineServices.h"
 #include "GridFakes.h"
+#include "core/services/OnlineServices.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 
@@ -142,7 +142,8 @@ TEST_F(ThingGridTest, FarAndNegativeCellsAndFreedObjects) {
     const Coord cells[] = {{-3, -7}, Coord::Null, {2000000000, -2000000000}, {0, 0}};
     std::vector<FakeBlock*> placed;
     for (Coord c : cells) placed.push_back(Place(Things::Wall, Local, 1, c));
-    for (std::size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(grid.GetThingHere<FakeBlock>(cells[i]), placed[i]);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(grid.GetThingHere<FakeBlock>(cells[i]), placed[i]);
     EXPECT_FALSE(grid.IsSomethingHere({-3, 7}));
     EXPECT_FALSE(grid.IsSomethingHere({-2000000000, 2000000000}));
 

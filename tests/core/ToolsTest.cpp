@@ -54,8 +54,9 @@ TEST(Tools, SticksAndAngles) {
         float x, y;
         Direction dir;
     };
-    for (const Case& c : {Case{-2, 1, Direction::Left}, Case{2, -1, Direction::Right}, Case{1, -1, Direction::Down},
-                          Case{1, 1, Direction::Up}, Case{0, 0, Direction::Up}, Case{0.1f, -3, Direction::Down}})
+    for (const Case& c :
+         {Case{-2, 1, Direction::Left}, Case{2, -1, Direction::Right}, Case{1, -1, Direction::Down},
+          Case{1, 1, Direction::Up}, Case{0, 0, Direction::Up}, Case{0.1f, -3, Direction::Down}})
         EXPECT_EQ(Tools::WhichDirIsVec2Going(c.x, c.y), c.dir) << c.x << "," << c.y;
 
     const engine::Vector2 up = Tools::NormalVectorFromAngle(90);
@@ -70,7 +71,8 @@ TEST(Tools, CurveTextsAndEnumNames) {
     EXPECT_EQ(Tools::Curve(2), 1);
     EXPECT_EQ(Tools::TruncateString("abcdef", 3), "abc");
     EXPECT_EQ(Tools::TruncateString("abcdef", 6), "abcdef");
-    EXPECT_EQ(Tools::EnumToStringArray<Direction>(), (std::vector<std::string>{"Up", "Down", "Left", "Right"}));
+    EXPECT_EQ(Tools::EnumToStringArray<Direction>(),
+              (std::vector<std::string>{"Up", "Down", "Left", "Right"}));
     EXPECT_EQ(Tools::EnumToStringArray<Things>().at(17), "IndieShop");
 }
 

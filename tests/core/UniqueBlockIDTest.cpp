@@ -18,7 +18,8 @@ TEST(UniqueBlockID, EqualityIncludingAbsentIds) {
 
 TEST(UniqueBlockID, UniversalShopsNumberPerDevice) {
     EXPECT_EQ(UniqueBlockIDGenerator::CreateUniqueBlockID(2, 7, 1), UniqueBlockID(1, 7));
-    EXPECT_EQ(UniqueBlockIDGenerator::CreateUniqueBlockID(1001, 7, 1), UniqueBlockID(1001, 7 + 50000 + 50000));
+    EXPECT_EQ(UniqueBlockIDGenerator::CreateUniqueBlockID(1001, 7, 1),
+              UniqueBlockID(1001, 7 + 50000 + 50000));
     EXPECT_EQ(UniqueBlockIDGenerator::CreateUniqueBlockID(1001, 7, 2),
               UniqueBlockID(1001, 7 + 2 * 50000 + 50000));
 }
