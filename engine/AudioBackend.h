@@ -13,4 +13,11 @@ public:
     virtual void Update(World& world, float unscaledDelta) = 0;
 };
 
+// Plays nothing; keeps every source's play position moving on the frame clock, so headless runs
+// and tests see clips start, loop and end as they would with sound.
+class NullAudioBackend final : public AudioBackend {
+public:
+    void Update(World& world, float unscaledDelta) override;
+};
+
 }  // namespace engine

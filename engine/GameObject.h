@@ -37,6 +37,8 @@ public:
     bool persistent() const { return persistent_; }
     // Destroy was called on it or an ancestor, or it is being torn down.
     bool IsDestroying() const { return destroyQueued_ || tornDown_; }
+    // Objects made earlier have lower numbers.
+    std::uint64_t creationOrder() const { return seq_; }
     // The template it was made from, empty for objects made directly.
     const std::string& templateName() const { return templateName_; }
 
