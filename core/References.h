@@ -45,7 +45,7 @@ public:
     std::vector<std::string> PlayerSprites;
     std::vector<std::string> VisorSprites;  // by an appearance's visor number
     engine::Handle<VFX> _VFX;
-    engine::Handle<engine::AudioMixer> Mixer;
+    engine::AudioMixer* Mixer = nullptr;  // the game's one mixer, with the exposed volumes
     ThingGrid _SolidsGrid{&Players};
     ThingGrid _PowerNodes{&Players};
     ThingGrid PipeGrid{&Players};
