@@ -19,7 +19,6 @@ class MapData;
 class MatchData;
 class MatchGameOptionsData;
 class OldMatch;
-class PlayerInfo;
 
 class OnlineServices {
 public:
@@ -42,8 +41,6 @@ public:
     // Duplicate blocks of an online match against a person; nothing otherwise.
     virtual void DestroyDupesOnGrid(const UniqueBlockID& id) { (void)id; }
     virtual void BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) { (void)id, (void)playernum; }
-    // Gives two players of the same colour different ones.
-    virtual void IfSameColorSwap(std::vector<PlayerInfo>& players) { (void)players; }
 
     // Match coordination of custom (lobby) matches.
     virtual MatchData* PendingMatchData() { return nullptr; }
@@ -61,7 +58,8 @@ public:
     // whatChanged is a MatchGameOptions value.
     virtual void IChangedGameOptionInt(int whatChanged, int newValue) { (void)whatChanged, (void)newValue; }
     virtual void IChangedGameOptionBool(int whatChanged, bool newValue) { (void)whatChanged, (void)newValue; }
-    // The custom match a lobby description gives, as seen by that player; none without online play.
+    // The custom match a lobby description gives, as seen by that player (kept by the service);
+    // none without online play.
     virtual OldMatch* GetMatch(const MatchData& data, int myplayernum) {
         (void)data, (void)myplayernum;
         return nullptr;
