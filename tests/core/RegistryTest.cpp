@@ -94,6 +94,12 @@ TEST_F(RegistryTest, GridsOfTheResetRegistryKnowItsPlayers) {
     auto* block = world.CreateGameObject("wall")->AddComponent<FakeBlock>();
     block->PlayerNum = 2;
     EXPECT_TRUE(Refs::Ref->_SolidsGrid.IsRemote(*block));
+
+    EXPECT_EQ(WhatsMyTeamNum(), 0);  // no player 1 (this device's peer id offline)
+    auto* me = world.CreateGameObject("me")->AddComponent<FakePlayer>();
+    me->team = 7;
+    Refs::Ref->Players.insert_or_assign(1, engine::Handle<PlayerBase>(me));
+    EXPECT_EQ(WhatsMyTeamNum(), 7);
 }
 
 TEST_F(RegistryTest, PendingMatchOptionsWinOverTheDefaults) {
