@@ -1,0 +1,41 @@
+#include "app/game/CommandLine.h"
+
+#include <charconv>
+
+const char* const kUsage = "usage: beamfield [--headless] [--frames N] [--seed S]";
+
+namespace {
+
+template <class T>
+bool ReadNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [at, failure] = std::from_chars(text.data(), end, out);
+    return failure == std::errc() && at == end;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!hasValue || !ReadNumber(args[++i], options.frames) || options.frames < 0) {
+                error = "--frames needs a whole number of frames, 0 or more";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!hasValue || !ReadNumber(args[++i], options.seed)) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
