@@ -10,7 +10,8 @@ enum class MatchGameOptions : int {
     BlocksGoOnDeath = 3
 };
 
-struct MatchGameOptionsData {
+class MatchGameOptionsData {
+public:
     int MaxZaptorSize = 2;                // Zaptor blocks that combine into one turret
     bool RotateZaptors = false;           // held blocks take the shop's facing; held Zaptors can turn
     bool ExclusionZonesGoOnDeath = true;  // a dead team's exclusion zones vanish
