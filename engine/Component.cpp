@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -27,10 +28,14 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    gameObject_->world().Refresh(*this);
+    if (gameObject_) gameObject_->world().Refresh(*this);
 }
 
 bool Component::CanRunTasks(const char* what) const {
+    if (!gameObject_) {
+        Log::Error(std::string(what) + " refused: " + TypeNameOf(*this) + " is not attached yet");
+        return false;
+    }
     if (!tornDown_ && !gameObject_->tornDown_ && gameObject_->activeInHierarchy()) return true;
     Log::Warning(std::string(what) + " refused: " + TypeNameOf(*this) + " on \"" + gameObject_->name() +
                  "\" is inactive or being destroyed");
@@ -42,16 +47,20 @@ RoutineRef Component::StartRoutine(Routine routine) {
     return gameObject_->world().scheduler().StartRoutine(*this, std::move(routine));
 }
 
+bool Component::Owns(RoutineRef routine) const {
+    return routine && std::find(tasks_.begin(), tasks_.end(), routine.seq) != tasks_.end();
+}
+
 void Component::StopRoutine(RoutineRef routine) {
-    if (routine) gameObject_->world().scheduler().Stop(routine.seq);
+    if (Owns(routine)) gameObject_->world().scheduler().Stop(routine.seq);
 }
 
 void Component::StopAllRoutines() {
-    gameObject_->world().scheduler().StopOwned(*this, {.routines = true});
+    if (!tasks_.empty()) gameObject_->world().scheduler().StopOwned(*this, {.routines = true});
 }
 
 bool Component::IsRunning(RoutineRef routine) const {
-    return routine && gameObject_->world().scheduler().IsAlive(routine.seq);
+    return Owns(routine) && gameObject_->world().scheduler().IsAlive(routine.seq);
 }
 
 void Component::RegisterMethod(std::string name, std::function<void()> method) {
@@ -85,13 +94,18 @@ void Component::Invoke(std::string_view method, float delay) {
         Log::Error("Invoke: " + TypeNameOf(*this) + " has no method \"" + std::string(method) + "\"");
         return;
     }
+    if (!gameObject_) {
+        Log::Error("Invoke refused: " + TypeNameOf(*this) + " is not attached yet");
+        return;
+    }
     if (tornDown_ || gameObject_->tornDown_) return;
     gameObject_->world().scheduler().StartInvoke(*this, static_cast<std::uint32_t>(index), delay);
 }
 
 void Component::CancelInvoke(std::string_view method) {
     const std::int64_t index = FindMethod(method);
-    if (index >= 0) gameObject_->world().scheduler().StopOwned(*this, {.invokes = true, .method = index});
+    if (index >= 0 && !tasks_.empty())
+        gameObject_->world().scheduler().StopOwned(*this, {.invokes = true, .method = index});
 }
 
 void Component::CancelInvoke() {
@@ -100,11 +114,12 @@ void Component::CancelInvoke() {
 
 bool Component::IsInvoking(std::string_view method) const {
     const std::int64_t index = FindMethod(method);
-    return index >= 0 && gameObject_->world().scheduler().HasOwned(*this, {.invokes = true, .method = index});
+    return index >= 0 && !tasks_.empty() &&
+           gameObject_->world().scheduler().HasOwned(*this, {.invokes = true, .method = index});
 }
 
 bool Component::IsInvoking() const {
-    return gameObject_->world().scheduler().HasOwned(*this, {.invokes = true});
+    return !tasks_.empty() && gameObject_->world().scheduler().HasOwned(*this, {.invokes = true});
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ class Component : public Object {
 public:
     ~Component() override = default;
 
-    // The owner; set before the constructor's caller sees the component, valid for its lifetime.
+    // The owner, from attachment on (null inside the constructor, which may only set fields,
+    // SetEnabled and RegisterMethod).
     GameObject* gameObject() const { return gameObject_; }
     Transform& transform() const;
 
@@ -42,6 +43,7 @@ public:
     // object is inactive or being destroyed. Routines end when the object is deactivated or
     // destroyed, not when only this component is disabled.
     RoutineRef StartRoutine(Routine routine);
+    // Only this component's own routines.
     void StopRoutine(RoutineRef routine);
     void StopAllRoutines();
     bool IsRunning(RoutineRef routine) const;
@@ -83,6 +85,7 @@ private:
     std::int64_t FindMethod(std::string_view name) const;
     void CallMethod(std::uint32_t index);
     bool CanRunTasks(const char* what) const;
+    bool Owns(RoutineRef routine) const;
 
     GameObject* gameObject_ = nullptr;
     std::uint64_t attachSeq_ = 0;

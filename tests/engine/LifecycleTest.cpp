@@ -191,6 +191,24 @@ TEST_F(Lifecycle, ComponentsOfAnInactiveObjectAwakeWhenItFirstBecomesActive) {
     EXPECT_THAT(Take(), ElementsAre("sleeper.Awake", "sleeper.OnEnable"));
 }
 
+TEST_F(Lifecycle, AComponentMayStartDisabledFromItsConstructor) {
+    struct StartsOff : Probe {
+        explicit StartsOff(Journal& journal) : Probe(journal, "off") {
+            SetEnabled(false);
+            refused = !StartRoutine(NextFrameOnly());
+        }
+        static Routine NextFrameOnly() { co_await NextFrame(); }
+        bool refused = false;
+    };
+    auto* off = Make("off")->AddComponent<StartsOff>(journal);
+    EXPECT_TRUE(off->refused);
+    EXPECT_THAT(Take(), ElementsAre("off.Awake"));
+    world.RunFrame();
+    off->SetEnabled(true);
+    world.RunFrame();
+    EXPECT_THAT(Take(), ElementsAre("off.OnEnable", "off.Start", "off.Update", "off.LateUpdate"));
+}
+
 TEST_F(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
     GameObject* hidden = Make("hidden");
     hidden->SetActive(false);
