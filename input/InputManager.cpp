@@ -1,0 +1,90 @@
+#include "input/InputManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/Constants.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "input/KeyboardControls.h"
+#include "input/SchemePlayer.h"
+#include "input/TouchInput.h"
+
+void InputManager::SetControllingWhat(ControllingWhat whattocontrol) {
+    if (InputManager* manager = Instance.get()) manager->WhatAmIControlling = whattocontrol;
+}
+
+void InputManager::AddLocalPlayer(int playernum) {
+    PlayernumToInputNum.push_back({playernum, currentinputnum, std::nullopt});
+    ++currentinputnum;
+}
+
+void InputManager::Update() {
+    RefreshPads();
+    AssignGamepads();
+    switch (WhatAmIControlling) {
+        case ControllingWhat::Character:
+            CharacterControls();
+            break;
+        case ControllingWhat::Menu:
+            MenuControls();
+            break;
+        case ControllingWhat::Nothing:
+            break;
+    }
+}
+
+void InputManager::RefreshPads() {
+    pads_.clear();
+    for (const engine::Gamepad& pad : engine::Input::gamepads()) pads_.push_back(InputPad::FromGamepad(pad));
+    realPadCount_ = static_cast<int>(pads_.size());
+    if (!VirtualPadsFromKeys) return;
+    for (VirtualPad& pad : virtualPads_) {
+        pad.Refresh(engine::Time::unscaledDeltaTime());
+        pads_.push_back(pad.pad());
+    }
+}
+
+void InputManager::AssignGamepads() {
+    for (PlayerToControlNum& entry : PlayernumToInputNum) entry.GamePadNum.reset();
+    const std::size_t assigned = std::min(pads_.size(), PlayernumToInputNum.size());
+    for (std::size_t i = 0; i < assigned; ++i) PlayernumToInputNum[i].GamePadNum = static_cast<int>(i);
+}
+
+void InputManager::CharacterControls() {
+    for (const PlayerToControlNum& entry : PlayernumToInputNum) {
+        PlayerBase* player = FindPlayer ? FindPlayer(entry.PlayerNum) : nullptr;
+        if (!player) continue;
+        const std::unique_ptr<SchemePlayer> me = SchemePlayer::For(player);
+        ControlScheme* scheme = me->CurrentScheme();
+        if (me->IAmDead() || !scheme) continue;
+        if (entry.GamePadNum)
+            padControls_.Run(*scheme, pads_[*entry.GamePadNum], *entry.GamePadNum);
+        else if (entry.ControlNum == 1)
+            TouchControls(*scheme, entry.ControlNum, me->Facing());
+    }
+}
+
+void InputManager::MenuControls() {
+    // A copy, so the scheme outlives this frame's calls even if one of them installs another.
+    const std::shared_ptr<ControlScheme> scheme = InputServices::MenuControlScheme;
+    if (!scheme) return;
+    for (int inputnum : {1, 2}) KeyboardControls::Run(*scheme, inputnum, scheme->LastDirPressed);
+    for (int i = 0; i < realPadCount_; ++i) padControls_.Run(*scheme, pads_[i], i);
+}
+
+void InputManager::TouchControls(ControlScheme& scheme, int inputnum, Direction facing) {
+    switch (Constants::LocalControlScheme) {
+        case ControlSchemes::Analog:
+            Touch().InvisibleStick(scheme);
+            break;
+        case ControlSchemes::Pokemon:
+            KeyboardControls::DirectionKeys(scheme, inputnum, &ControlScheme::AxisOne, facing);
+            break;
+        case ControlSchemes::FreeMove:
+            Touch().FreeMoveMobile(scheme);
+            break;
+        default:
+            break;
+    }
+}
