@@ -2,22 +2,18 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/World.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    for (const auto& object : world->objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& c : object->components())
-            if (auto* camera = dynamic_cast<Camera*>(c.get());
-                camera && camera->isActiveAndEnabled() && !camera->targetTexture)
-                return camera;
-    }
-    return nullptr;
+    Camera* first = nullptr;
+    for (Camera* camera : live_)
+        if (!camera->targetTexture &&
+            (!first || camera->gameObject()->creationOrder() < first->gameObject()->creationOrder()))
+            first = camera;
+    return first;
 }
 
 Rect Camera::pixelRect() const {

@@ -5,6 +5,7 @@
 // Cameras do not turn; the object's rotation and scale are ignored.
 
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Mathf.h"
@@ -39,6 +40,16 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+
+    // Every live camera, in the order they became live.
+    static const std::vector<Camera*>& Live() { return live_; }
+
+protected:
+    void OnEnable() override { live_.push_back(this); }
+    void OnDisable() override { std::erase(live_, this); }
+
+private:
+    inline static std::vector<Camera*> live_;
 };
 
 }  // namespace engine
