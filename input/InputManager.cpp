@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Constants.h"
+#include "core/References.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "input/KeyboardControls.h"
@@ -53,7 +54,7 @@ void InputManager::AssignGamepads() {
 
 void InputManager::CharacterControls() {
     for (const PlayerToControlNum& entry : PlayernumToInputNum) {
-        PlayerBase* player = FindPlayer ? FindPlayer(entry.PlayerNum) : nullptr;
+        PlayerBase* player = Refs::Ref ? Refs::Ref->GetPlayer<PlayerBase>(entry.PlayerNum) : nullptr;
         if (!player) continue;
         const std::unique_ptr<SchemePlayer> me = SchemePlayer::For(player);
         ControlScheme* scheme = me->CurrentScheme();

@@ -3,14 +3,14 @@
 // registered local players in registration order (the real gamepads in connection order, then the
 // virtual pads of keyboard inputs 1 and 2), then by what input drives:
 // - Character: each living registered player's scheme is fed from its pad; input 1 without a pad
-//   reads the touch screen; any other input without a pad gets nothing;
+//   reads the touch screen; any other input without a pad gets nothing. Players are looked up by
+//   number in the registry's player table;
 // - Menu: the installed menu scheme is fed from the keys of inputs 1 and 2 and from every real pad;
 // - Nothing.
 // It never decides what a press means: the schemes do. Registrations are never cleared, so every
 // arena scene carries a fresh manager.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,8 +43,6 @@ public:
     // The next input number goes to the player; a player added twice holds two registrations.
     void AddLocalPlayer(int playernum);
 
-    // How registered players are found by number; the game installs its player table's lookup.
-    inline static std::function<PlayerBase*(int playernum)> FindPlayer;
     // Keyboard inputs 1 and 2 act as pads after the real ones (this machine has no touch screen).
     inline static bool VirtualPadsFromKeys = true;
 

@@ -120,7 +120,6 @@ protected:
         for (auto [key, value] : savedBools_) Constants::SetControlBool(key, value);
         for (auto [key, value] : savedFloats_) Constants::SetControlFloat(key, value);
         InputServices::MenuControlScheme.reset();
-        InputManager::FindPlayer = nullptr;
         InputManager::VirtualPadsFromKeys = true;
     }
 

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "InputFixture.h"
+#include "core/References.h"
+#include "engine/Log.h"
 #include "input/InputManagerService.h"
 
 namespace input_testing {
@@ -20,17 +22,14 @@ protected:
     InputManagerTest() {
         Constants::LocalControlScheme = ControlSchemes::Classic5Button;
         manager = world.CreateGameObject("input")->AddComponent<InputManager>();
-        InputManager::FindPlayer = [this](int playernum) -> PlayerBase* {
-            const auto found = players.find(playernum);
-            return found == players.end() ? nullptr : found->second.get();
-        };
+        world.CreateGameObject("registry")->AddComponent<References>();
         Frame();
     }
     // A local player whose scheme writes "<name>: <call>" into the journal.
     FakePlayer* AddPlayer(int playernum) {
         FakePlayer* player = MakePlayer("player" + std::to_string(playernum));
         player->scheme = std::make_unique<RecordingScheme>(perPlayer[playernum]);
-        players[playernum] = engine::Handle<PlayerBase>(player);
+        Refs::Ref->Players[playernum] = player;
         manager->AddLocalPlayer(playernum);
         return player;
     }
@@ -41,8 +40,8 @@ protected:
         Input::ReleaseKey(key);
     }
 
+    engine::LogCapture log;  // the registry warns that it has no templates
     InputManager* manager = nullptr;
-    std::map<int, engine::Handle<PlayerBase>> players;  // as the player table holds them
     std::map<int, Journal> perPlayer;
 };
 
