@@ -6,6 +6,7 @@
 #include "core/Prefabs.h"
 #include "core/References.h"
 #include "core/services/FrontEndServices.h"
+#include "engine/Audio.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 
@@ -33,6 +34,7 @@ void PersistentTemplate::Register() {
         registry->_Prefabs = prefabs;
         registry->MyMaterials = materials;
         registry->_VFX = vfx;
+        registry->Mixer = &engine::AudioMixer::Main();
         for (const Part& part : Parts()) part(root, *registry);
     });
 }

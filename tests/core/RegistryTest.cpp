@@ -60,6 +60,7 @@ TEST_F(RegistryTest, EverySceneStartClearsTheArenaPartOnly) {
     References* registry = Refs::Ref.get();
     ASSERT_TRUE(registry->gameObject()->persistent());
     EXPECT_EQ(registry->PlayerPaletteCount(), 11);
+    EXPECT_NE(registry->Mixer, nullptr);
 
     auto* player = world.CreateGameObject("player")->AddComponent<FakePlayer>();
     registry->Players.insert_or_assign(1, engine::Handle<PlayerBase>(player));
