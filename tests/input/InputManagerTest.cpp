@@ -8,6 +8,7 @@
 #include "InputFixture.h"
 #include "core/References.h"
 #include "engine/Log.h"
+#include "input/ControlSchemeFactory.h"
 #include "input/InputManagerService.h"
 
 namespace input_testing {
@@ -133,6 +134,32 @@ TEST_F(InputManagerTest, DeadGoneAndUnknownPlayersAreSkipped) {
     Frame();
     EXPECT_EQ(Calls(1), Journal{});
     EXPECT_EQ(Calls(2), Journal{});
+}
+
+TEST_F(InputManagerTest, TwoPeopleShareTheKeyboardThroughTheirOwnSchemes) {
+    InputManager::SetControllingWhat(ControllingWhat::Character);
+    FakePlayer* one = AddPlayer(1);
+    FakePlayer* two = AddPlayer(2);
+    Constants::LocalControlScheme = ControlSchemes::FreeMove;
+    one->scheme = ControlSchemeFactory::GetScheme(*one);
+    two->scheme = ControlSchemeFactory::GetScheme(*two);
+    Input::PressKey(KeyCode::W);
+    Input::PressKey(KeyCode::D);
+    Input::PressKey(KeyCode::Return);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"MoveFree", "Action", "MoveFree"}));  // buttons before the stick
+    EXPECT_NEAR(one->lastFree.stick.x, 0.70710677f, 1e-6f);
+    EXPECT_NEAR(one->lastFree.stick.y, 0.70710677f, 1e-6f);
+    EXPECT_NEAR(one->lastFree.magnitude, 1.0f, 1e-6f);
+    EXPECT_EQ(two->lastFree.magnitude, 0.0f);  // at rest every frame
+
+    Constants::LocalControlScheme = ControlSchemes::Classic5Button;
+    one->scheme = ControlSchemeFactory::GetScheme(*one);
+    two->scheme = ControlSchemeFactory::GetScheme(*two);
+    Input::ReleaseKey(KeyCode::W);
+    Input::PressKey(KeyCode::UpArrow);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"LocalTurn Right", "LocalMove Up"}));
 }
 
 TEST_F(InputManagerTest, MenuModeFeedsTheMenuSchemeFromBothKeyboardsAndRealPadsOnly) {
