@@ -1,19 +1,18 @@
 #pragma once
-// The shared materials, by the names the renderer knows them under; set on the persistent template.
-
-#include <string>
+// The shared materials set on the persistent template; a renderer takes a copy of the one it needs.
 
 #include "engine/Component.h"
+#include "engine/Renderer.h"
 
 class MyMaterials : public engine::Component {
 public:
-    std::string Red = "Red";
-    std::string Yellow = "Yellow";
-    std::string Blue = "Blue";
-    std::string Cyan = "Cyan";
-    std::string Pink = "Pink";
-    std::string Black = "Black";
-    std::string White = "White";
-    std::string Grey = "Grey";
-    std::string PinkPulsing = "PinkPulsing";
+    engine::Material Red{"Red"};
+    engine::Material Yellow{"Yellow"};
+    engine::Material Blue{"Blue"};
+    engine::Material Cyan{"Cyan"};
+    engine::Material Pink{"Pink"};
+    engine::Material Black{"Black"};
+    engine::Material White{"White"};
+    engine::Material Grey{"Grey"};
+    engine::Material PinkPulsing{"PinkPulsing"};
 };
