@@ -50,10 +50,6 @@ public:
     int currentinputnum = 1;
     ControllingWhat WhatAmIControlling = ControllingWhat::Menu;
 
-    // This frame's pads, real ones first; an entry's GamePadNum indexes it.
-    const std::vector<InputPad>& Gamepads() const { return pads_; }
-    const GamepadControls& PadControls() const { return padControls_; }
-
 protected:
     void OnEnable() override { Instance = this; }
     void Update() override;
