@@ -24,4 +24,6 @@ public:
     virtual void RecordBlockSplode(int playernum, Coord pos) { (void)playernum, (void)pos; }
 };
 
-inline ArenaMatchServices& ArenaMatch() { return Service<ArenaMatchServices>::Get(); }
+inline ArenaMatchServices& ArenaMatch() {
+    return Service<ArenaMatchServices>::Get();
+}

@@ -5,15 +5,24 @@
 
 float HPSetter::GetHP(Things thing) {
     switch (thing) {
-        case Things::Pgen: return Constants::HP_Pgen;
-        case Things::Zaptor: return Constants::HP_Zaptor;
-        case Things::Player: return Constants::HP_Player;
-        case Things::WeakWall: return Constants::HP_WeakWall;
-        case Things::SuperWall: return Constants::HP_StrongWall;
-        case Things::UltraWall: return Constants::HP_UltraWall;
-        case Things::BankBlock: return Constants::HP_BankBlock;
-        case Things::IndieShop: return Constants::HP_IndieShop;
-        default: return GetWallHp();
+        case Things::Pgen:
+            return Constants::HP_Pgen;
+        case Things::Zaptor:
+            return Constants::HP_Zaptor;
+        case Things::Player:
+            return Constants::HP_Player;
+        case Things::WeakWall:
+            return Constants::HP_WeakWall;
+        case Things::SuperWall:
+            return Constants::HP_StrongWall;
+        case Things::UltraWall:
+            return Constants::HP_UltraWall;
+        case Things::BankBlock:
+            return Constants::HP_BankBlock;
+        case Things::IndieShop:
+            return Constants::HP_IndieShop;
+        default:
+            return GetWallHp();
     }
 }
 

@@ -15,9 +15,9 @@ struct KindRow {
 };
 
 constexpr KindRow kKinds[] = {
-    {Things::Wall, 10, 1},      {Things::Pgen, 5, 5},       {Things::Zaptor, 5, 5},
-    {Things::Player, 1, 1},     {Things::WeakWall, 5, 1},   {Things::SuperWall, 40, 5},
-    {Things::UltraWall, 40, 1}, {Things::BankBlock, 20, 1}, {Things::IndieShop, 20, 1},
+    {Things::Wall, 10, 1},      {Things::Pgen, 5, 5},         {Things::Zaptor, 5, 5},
+    {Things::Player, 1, 1},     {Things::WeakWall, 5, 1},     {Things::SuperWall, 40, 5},
+    {Things::UltraWall, 40, 1}, {Things::BankBlock, 20, 1},   {Things::IndieShop, 20, 1},
     {Things::PowerNode, 10, 1}, {Things::PipeSegment, 10, 1}, {Things::Shop, 10, 1},
 };
 

@@ -1,0 +1,129 @@
+#include "arena/ArenaTemplates.h"
+
+#include <string>
+
+#include "arena/Bank.h"
+#include "arena/Block.h"
+#include "arena/BlockArt.h"
+#include "arena/Buyable.h"
+#include "arena/Corners.h"
+#include "arena/EnergyBlock.h"
+#include "arena/ExclusionZone.h"
+#include "arena/Infrastructure.h"
+#include "arena/PowerNode.h"
+#include "arena/Shop.h"
+#include "arena/TriggerZone.h"
+#include "core/Prefabs.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+
+namespace {
+
+struct BlockSpec {
+    Things kind;
+    BlockTypes role = BlockTypes::Solid;
+    bool energy = false;
+    bool rotateable = false;
+};
+
+Block& AddBlock(engine::GameObject& object, const BlockSpec& spec) {
+    auto* block = object.AddComponent<Block>();
+    block->WhatAmI = spec.kind;
+    block->BlockType = spec.role;
+    block->Rotateable = spec.rotateable;
+    if (spec.energy) block->Energon = object.AddComponent<EnergyBlock>();
+    return *block;
+}
+
+void RegisterBoughtBlock(const std::string& name, const BlockSpec& spec) {
+    engine::Templates::Register(name, [spec](engine::GameObject& root) {
+        AddBlock(root, spec);
+        root.AddComponent<Buyable>()->WhatmAmI = spec.kind;
+    });
+}
+
+// The four corners of the cell an object stands on.
+void AddCellCorners(engine::GameObject& object) {
+    object.AddComponent<Corners>()->TheCorners = {
+        {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+}
+
+engine::GameObject& AddPart(engine::GameObject& base, const std::string& name, engine::Vector3 at) {
+    engine::GameObject* part = engine::CreateGameObject(name, &base.transform());
+    part->transform().SetLocalPosition(at);
+    return *part;
+}
+
+Block& AddBasePart(engine::GameObject& base, Infrastructure& infra, const std::string& name,
+                   engine::Vector3 at, const BlockSpec& spec) {
+    Block& block = AddBlock(AddPart(base, name, at), spec);
+    block.Infra = &infra;
+    block.UnPickupable = true;
+    return block;
+}
+
+void BuildBase(engine::GameObject& root) {
+    auto* infra = root.AddComponent<Infrastructure>();
+    auto* corners = root.AddComponent<Corners>();
+    corners->TheCorners = {{-2.5f, -1.5f, 0}, {0.5f, -1.5f, 0}, {0.5f, 1.5f, 0}, {-2.5f, 1.5f, 0}};
+    infra->_Corners = corners;
+    infra->_Bank = AddPart(root, "Bank", {-1, 0, 0}).AddComponent<Bank>();
+    infra->BaseArt = AddPart(root, "BaseArt", {-1, 0, 0}).AddComponent<BlockArt>();
+
+    const std::pair<Things, float> wares[] = {{Things::Pgen, 1}, {Things::Wall, 0}, {Things::Zaptor, -1}};
+    for (const auto& [ware, y] : wares) {
+        Block& block = AddBasePart(root, *infra, "Shop", {0, y, 0}, {Things::Shop, BlockTypes::Shop});
+        block.SpawnArtOnAwake = false;  // a shop shows its ware's art
+        auto* shop = block.gameObject()->AddComponent<Shop>();
+        shop->WhatISell = ware;
+        shop->_Block = &block;
+        block._Shop = shop;
+        infra->Shops.emplace_back(&block);
+    }
+    for (float y : {1.0f, -1.0f})
+        infra->EnergyConnectionBlocks.emplace_back(&AddBasePart(
+            root, *infra, "BankEntry", {-2, y, 0}, {Things::BankEnergyConnection, BlockTypes::Solid, true}));
+    for (engine::Vector3 at : {engine::Vector3{-1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}, {-2, 0, 0}}) {
+        Block& wall = AddBasePart(root, *infra, "BaseWall", at, {Things::Wall});
+        wall.SelfInit = true;
+        infra->InvincoWalls.emplace_back(&wall);
+    }
+}
+
+}  // namespace
+
+void ArenaTemplates::Register() {
+    const Prefabs names;
+    RegisterBoughtBlock(names.Wall, {Things::Wall});
+    RegisterBoughtBlock(names.WeakWall, {Things::WeakWall});
+    RegisterBoughtBlock(names.SuperWall, {Things::SuperWall});
+    RegisterBoughtBlock(names.Pgen, {Things::Pgen, BlockTypes::Solid, true});
+    RegisterBoughtBlock(names.Zaptor, {Things::Zaptor, BlockTypes::Solid, true, true});
+
+    engine::Templates::Register(names.FuelNode, [](engine::GameObject& root) {
+        Block& block = AddBlock(root, {Things::PowerNode, BlockTypes::Power});
+        root.AddComponent<PowerNode>()->blok = &block;
+    });
+    engine::Templates::Register(names.IndieShop, [](engine::GameObject& root) {
+        Block& block = AddBlock(root, {Things::IndieShop, BlockTypes::Shop, true, true});
+        auto* shop = root.AddComponent<Shop>();
+        shop->_Block = &block;
+        block._Shop = shop;
+    });
+    engine::Templates::Register(names.EnergyPipe, [](engine::GameObject& root) {
+        AddBlock(root, {Things::PipeSegment, BlockTypes::Solid, true});
+        AddCellCorners(root);
+    });
+    engine::Templates::Register(names.BaseCore, BuildBase);
+    engine::Templates::Register(names.ExclusionZone, [](engine::GameObject& root) {
+        auto* zone = root.AddComponent<ExclusionZone>();
+        zone->Lren = root.AddComponent<engine::LineRenderer>();
+    });
+    engine::Templates::Register(names.TriggerZone,
+                                [](engine::GameObject& root) { root.AddComponent<TriggerZone>(); });
+
+    for (const std::string* art :
+         {&names.BlockART_Wall, &names.BlockART_Pgen, &names.BlockART_Zaptor, &names.BlockART_InertBlock,
+          &names.BlockART_SuperInertBlock, &names.BlockART_IndieShop})
+        engine::Templates::Register(*art, [](engine::GameObject& root) { root.AddComponent<BlockArt>(); });
+}
