@@ -1,16 +1,16 @@
 #pragma once
-// Corner markers of an object (a volume, a base, a pipe segment) that the camera framing includes.
+// The corner points of an object (a volume, a base, a pipe segment) that the camera framing must
+// include, as positions in the object's own space.
 
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "engine/Mathf.h"
 
 class Corners : public engine::Component {
 public:
-    std::vector<engine::Handle<engine::GameObject>> TheCorners;
+    std::vector<engine::Vector3> TheCorners;
 
-    // Adds the world position of every marker to the camera framing, when there is one.
+    // Adds every corner's world position to the camera framing; nothing without one.
     void AddCornersToCamManager() const;
 };

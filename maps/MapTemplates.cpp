@@ -7,8 +7,8 @@
 
 namespace {
 
-// A unit quad: the volume's scale makes it the rectangle. The corner markers sit on its outer
-// corners, bottom-left, bottom-right, top-right, top-left.
+// A unit quad: the volume's scale makes it the rectangle, whose outer corners (bottom-left,
+// bottom-right, top-right, top-left) frame the camera.
 void BuildVolume(engine::GameObject& root) {
     auto* floor = root.AddComponent<engine::MeshRenderer>();
     floor->mesh = "VolumeFloor";
@@ -23,13 +23,7 @@ void BuildVolume(engine::GameObject& root) {
     volume->BorderParent = borderParent;
     volume->Border = borderMesh;
 
-    const engine::Vector3 corners[] = {
-        {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
-    for (const engine::Vector3& at : corners) {
-        engine::GameObject* marker = engine::CreateGameObject("Corner", &root.transform());
-        marker->transform().SetLocalPosition(at);
-        volume->_Corners->TheCorners.push_back(marker);
-    }
+    volume->_Corners->TheCorners = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
 }
 
 }  // namespace
