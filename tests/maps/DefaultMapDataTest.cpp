@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/World.h"
 #include "maps/DefaultMapData.h"
+#include "maps/DefaultMapImages.h"
 #include "maps/MapSerializer.h"
 
 namespace {
@@ -134,6 +136,23 @@ TEST(DefaultMapData, PracticeRoomIsCompleteAndLeavesNodesAndTheNearColumnsFree) 
     EXPECT_EQ(map->MapBlocks[98].GetPosition(), Coord(3, 10));
     EXPECT_EQ(map->MapBlocks[99].T, Things::Wall);
     EXPECT_EQ(map->MapBlocks[99].Tm, 1);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(DefaultMapImages, RandomAndCustomShareAPictureAndUnknownTypesHaveNone) {
+    engine::World world;
+    EXPECT_FALSE(DefaultMapImages::SpriteFromDefaultMap(DefaultMapType::Arena));
+    auto* images = world.CreateGameObject("menu")->AddComponent<DefaultMapImages>();
+    for (int i = 0; i <= 9; ++i) images->Images.push_back("Preview" + std::to_string(i));
+    world.RunFrame();
+    EXPECT_EQ(DefaultMapImages::SpriteFromDefaultMap(DefaultMapType::ArenaSuper), "Preview7");
+    EXPECT_EQ(DefaultMapImages::SpriteFromDefaultMap(DefaultMapType::Custom),
+              DefaultMapImages::SpriteFromDefaultMap(DefaultMapType::Random));
+    EXPECT_FALSE(DefaultMapImages::SpriteFromDefaultMap(static_cast<DefaultMapType>(11)));
 }
 
 }  // namespace
