@@ -6,7 +6,6 @@
 #include "arena/Block.h"
 #include "arena/BlockArt.h"
 #include "arena/Buyable.h"
-#include "arena/Corners.h"
 #include "arena/EnergyBlock.h"
 #include "arena/ExclusionZone.h"
 #include "arena/Infrastructure.h"
@@ -16,6 +15,7 @@
 #include "core/Prefabs.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "maps/Corners.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ void ArenaTemplates::Register() {
         block._Shop = shop;
     });
     engine::Templates::Register(names.EnergyPipe, [](engine::GameObject& root) {
-        AddBlock(root, {Things::PipeSegment, BlockTypes::Solid, true});
+        AddBlock(root, {Things::PipeSegment, BlockTypes::Solid, true}).SelfInit =
+            true;  // the loader only sets it up
         AddCellCorners(root);
     });
     engine::Templates::Register(names.BaseCore, BuildBase);

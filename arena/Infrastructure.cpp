@@ -7,7 +7,7 @@
 #include "arena/BaseManager.h"
 #include "arena/Block.h"
 #include "arena/BlockArt.h"
-#include "arena/Corners.h"
+#include "maps/Corners.h"
 #include "arena/Shop.h"
 #include "arena/TeamInfrastructureManager.h"
 #include "arena/TeamsManager.h"

@@ -2,22 +2,12 @@
 
 #include "ArenaFixture.h"
 #include "arena/Bank.h"
-#include "arena/CameraPoints.h"
 #include "arena/Shop.h"
+#include "maps/CameraFraming.h"
 
 using namespace arenatest;
 
 namespace {
-
-class PointList : public CameraPoints {
-public:
-    std::vector<engine::Vector3> points;
-    void Clear() override { points.clear(); }
-    void AddPoint(const engine::Vector3& point) override { points.push_back(point); }
-
-protected:
-    void Awake() override { Instance = this; }
-};
 
 class BaseTest : public ArenaTest {
 protected:
@@ -200,9 +190,10 @@ TEST_F(BaseTest, FacingsTurnAndMirrorTheBase) {
 }
 
 TEST_F(BaseTest, TheBasesCornersGoToTheCamera) {
-    auto* camera = world.CreateGameObject("camera")->AddComponent<PointList>();
+    auto* camera = world.CreateGameObject("camera")->AddComponent<CameraFraming>();
     TwoTeams();
     Ready(2, 1, {16, 5}, Direction::Left);
-    ASSERT_EQ(camera->points.size(), 4u);
-    EXPECT_EQ(camera->points[0], engine::Vector3(18.5f, 3.5f, 0));  // mirrored for a left-facing base
+    ASSERT_EQ(camera->Xvalues.size(), 4u);
+    EXPECT_EQ(camera->Xvalues[0], 18.5f);  // mirrored for a left-facing base
+    EXPECT_EQ(camera->Yvalues[0], 3.5f);
 }

@@ -71,6 +71,17 @@ TEST_F(BlockTest, AFuelNodeTakesItsPowerAndGetsNoTintOrEnergyRole) {
     EXPECT_EQ(PowerNode::EnergyFromMagnitude(DamageType::FourUltra), 1);
 }
 
+TEST_F(BlockTest, PipesFromTheMapInitialiseThemselvesBeforeTheirFirstFrame) {
+    tinfra().CreateEnergyGridAndTeamForBaseOrBlocks(1);
+    Block* pipe = engine::Instantiate<Block>("EnergyPipe", engine::Vector3{-2, 3, 0}, engine::Vector3{});
+    pipe->TeamNum = 1;
+    pipe->PlayerNum = 1;
+    EXPECT_FALSE(refs().PipeGrid.IsSomethingHere({-2, 3}));
+    RunFrames(1);
+    EXPECT_EQ(refs().PipeGrid.GetThingHere({-2, 3}), pipe);
+    EXPECT_TRUE(pipe->Energon->StartedUp);
+}
+
 TEST_F(BlockTest, AUniversalPipeIsListedNowhereAndJoinsNoEnergyNetwork) {
     tinfra().CreateEnergyGridAndTeamForBaseOrBlocks(1001);
     Block& pipe = MakeBlock("EnergyPipe", {4, 3}, 1001, 1001);
