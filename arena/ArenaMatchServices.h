@@ -1,7 +1,7 @@
 #pragma once
 // What the arena simulation asks of the match being played and of its recorder. The match flow
 // installs the real service; the defaults answer as for an arena with no current match: no
-// tutorial, no remote players, nothing recorded.
+// tutorial, no remote players, a round still open, nothing recorded.
 
 #include "core/Coord.h"
 #include "core/services/Service.h"
@@ -18,10 +18,15 @@ public:
     virtual bool TutorialMatch() const { return false; }
     // An online match with players driven by peers: their peers decide when their bases die.
     virtual bool OnlineWithRemotePlayers() const { return false; }
+    // The current round is decided: turrets count no more balls.
+    virtual bool RoundOver() const { return false; }
 
     // A recording runs; the arena adds its records through the calls below.
     virtual bool Recording() const { return false; }
     virtual void RecordBlockSplode(int playernum, Coord pos) { (void)playernum, (void)pos; }
+    // A turret of that owner at that cell started or stopped firing.
+    virtual void RecordZaptorOn(int playernum, Coord pos) { (void)playernum, (void)pos; }
+    virtual void RecordZaptorOff(int playernum, Coord pos) { (void)playernum, (void)pos; }
 };
 
 inline ArenaMatchServices& ArenaMatch() {
