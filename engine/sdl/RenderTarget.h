@@ -1,0 +1,61 @@
+#pragma once
+// Where a frame is drawn: a window's renderer, or an SDL software surface in memory (screenshots,
+// tests, pictures cameras draw into) that needs no display.
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Mathf.h"
+
+namespace engine {
+class RenderTexture;
+}
+
+namespace engine::sdl {
+
+// Pixels read back from a target, rows from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+
+    Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // PNG through SDL2_image; false (logged) when it cannot be written.
+    bool SavePng(const std::string& path) const;
+    // Into a render texture of the same size, whose rows run from the bottom.
+    void CopyInto(RenderTexture& texture) const;
+};
+
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    virtual SDL_Renderer* renderer() const = 0;
+    // Called once the frame is drawn.
+    virtual void Present() {}
+
+    void OutputSize(int& width, int& height) const;
+    // What the target shows now; empty (logged) when it cannot be read.
+    std::optional<Picture> Capture() const;
+};
+
+class OffscreenTarget final : public RenderTarget {
+public:
+    // Null (logged) when SDL cannot make the surface or its renderer.
+    static std::unique_ptr<OffscreenTarget> Create(int width, int height);
+    ~OffscreenTarget() override;
+
+    SDL_Renderer* renderer() const override { return renderer_; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+private:
+    OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace engine::sdl

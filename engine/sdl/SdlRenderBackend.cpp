@@ -1,0 +1,75 @@
+#include "engine/sdl/SdlRenderBackend.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Screen.h"
+
+namespace engine::sdl {
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<RenderTarget> target)
+    : target_(std::move(target)), drawer_(target_->renderer(), fonts_) {
+    fonts_.InstallAsTextMeasure();
+}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height) {
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(width, height);
+    if (!target) return nullptr;
+    return std::make_unique<SdlRenderBackend>(std::move(target));
+}
+
+void SdlRenderBackend::DrawFrame(World& world) {
+    int width = 0, height = 0;
+    target_->OutputSize(width, height);
+    const Letterbox box = Letterbox::Fit(Screen::width(), Screen::height(), width, height);
+    drawer_.painter().Fill(nullptr, Color::black());
+    list_.Gather(world);
+    for (const Camera* camera : list_.textureCameras()) DrawIntoTexture(*camera);
+    for (const Camera* camera : list_.screenCameras()) drawer_.DrawCamera(*camera, list_, box);
+    drawer_.DrawUI(world, box);
+    drawer_.EndFrame();
+    lastFrameTriangles_ = drawer_.painter().TakeTriangleCount();
+}
+
+void SdlRenderBackend::Render(World& world) {
+    DrawFrame(world);
+    if (keepFrames_) lastFrame_ = target_->Capture();
+    target_->Present();
+}
+
+bool SdlRenderBackend::SaveScreenshot(World& world, const std::string& path) {
+    DrawFrame(world);
+    const std::optional<Picture> picture = target_->Capture();
+    return picture && picture->SavePng(path);
+}
+
+void SdlRenderBackend::DrawIntoTexture(const Camera& camera) {
+    const std::shared_ptr<RenderTexture>& texture = camera.targetTexture;
+    std::erase_if(textureSlots_, [](const TextureSlot& slot) { return slot.texture.expired(); });
+    auto slot = std::find_if(textureSlots_.begin(), textureSlots_.end(),
+                             [&](const TextureSlot& s) { return s.texture.lock() == texture; });
+    if (slot == textureSlots_.end() || slot->target->width() != texture->width() ||
+        slot->target->height() != texture->height()) {
+        std::unique_ptr<OffscreenTarget> target =
+            OffscreenTarget::Create(texture->width(), texture->height());
+        if (!target) return;
+        auto drawer = std::make_unique<SceneDrawer>(target->renderer(), fonts_);
+        if (slot == textureSlots_.end())
+            slot = textureSlots_.insert(textureSlots_.end(), TextureSlot{texture, nullptr, nullptr});
+        // The old drawer's textures belong to the old renderer: it goes first.
+        slot->drawer = std::move(drawer);
+        slot->target = std::move(target);
+    }
+    const Letterbox whole =
+        Letterbox::Fit(texture->width(), texture->height(), texture->width(), texture->height());
+    slot->drawer->painter().Fill(nullptr, Color::black());
+    slot->drawer->DrawCamera(camera, list_, whole);
+    slot->drawer->EndFrame();
+    if (const std::optional<Picture> picture = slot->target->Capture()) picture->CopyInto(*texture);
+}
+
+}  // namespace engine::sdl

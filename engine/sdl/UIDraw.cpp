@@ -1,0 +1,85 @@
+// The UI pass of the scene drawer: images and texts in canvas pixels, in hierarchy order (roots
+// in creation order, each parent before its children), faded by their canvas groups.
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/UIElements.h"
+#include "engine/World.h"
+#include "engine/sdl/ArtRegistry.h"
+#include "engine/sdl/SceneDrawer.h"
+
+namespace engine::sdl {
+
+void SceneDrawer::DrawUI(const World& world, const Letterbox& box) {
+    const Rect canvasRect = box.CanvasRectToWindow(
+        {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});
+    painter_.SetClip(&canvasRect);
+    walk_.clear();
+    const auto& objects = world.objects();
+    // Pushed in reverse so that the stack hands them out in order.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        if (!(*it)->transform().parent() && (*it)->activeInHierarchy()) walk_.push_back(it->get());
+    while (!walk_.empty()) {
+        const GameObject* object = walk_.back();
+        walk_.pop_back();
+        DrawUIObject(*object, box);
+        const auto& children = object->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->gameObject()->activeInHierarchy()) walk_.push_back((*it)->gameObject());
+    }
+    painter_.SetClip(nullptr);
+}
+
+void SceneDrawer::DrawUIObject(const GameObject& object, const Letterbox& box) {
+    const UIRect* rect = nullptr;
+    bool looked = false;
+    float alpha = -1;
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const UIGraphic*>(component.get());
+        if (!graphic || !graphic->isActiveAndEnabled()) continue;
+        if (!looked) {
+            rect = object.GetComponent<UIRect>();
+            alpha = CanvasGroup::EffectiveAlpha(object);
+            looked = true;
+        }
+        Color colour = graphic->color;
+        colour.a *= alpha;
+        if (colour.a <= 0) continue;
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            if (text->text.empty()) continue;
+            const Rect area = rect ? box.CanvasRectToWindow(rect->screenRect()) : [&] {
+                const Vector3 at = object.transform().position();
+                const Vector2 p = box.CanvasToWindow({at.x, at.y});
+                return Rect{p.x, p.y, 0, 0};
+            }();
+            TextStyle style;
+            style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * box.scale));
+            style.rich = text->richText;
+            style.anchor = text->alignment;
+            style.colour = colour;
+            text_.DrawInBox(text->text, style, area);
+        } else if (const auto* image = dynamic_cast<const Image*>(graphic); image && rect) {
+            const Rect area = box.CanvasRectToWindow(rect->screenRect());
+            const float fill = Mathf::Clamp01(image->fillAmount);
+            if (fill <= 0) continue;
+            if (fill < 1) {
+                const Rect part{area.x, area.y, area.width * fill, area.height};
+                painter_.SetClip(&part);
+            }
+            canvas_.SetMapping({area.center(), {area.width, 0}, {0, -area.height}});
+            if (image->sprite.empty())
+                canvas_.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, colour);
+            else
+                ArtRegistry::Draw(canvas_, {image->sprite, colour, colour, fill, Time::time()});
+            if (fill < 1) {
+                const Rect whole = box.CanvasRectToWindow(
+                    {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});
+                painter_.SetClip(&whole);
+            }
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,240 @@
+// Frames drawn offscreen by the SDL backend, checked at a few pixels.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RendererLines.h"
+#include "engine/Screen.h"
+#include "engine/UIElements.h"
+#include "engine/World.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+namespace engine::sdl {
+namespace {
+
+const Color kBackground{0.1f, 0.2f, 0.3f, 1};
+const Color32 kBackground32(kBackground);
+
+// A 1280 x 720 canvas seen by a camera of size 5 at the origin: 72 pixels per unit, and world
+// (x, y) at pixel (640 + 72 x, 360 - 72 y).
+class OffscreenRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        GameObject* object = world.CreateGameObject("camera");
+        object->transform().SetPosition({0, 0, -10});
+        camera = object->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = kBackground;
+    }
+
+    Picture Draw(int width = 1280, int height = 720) {
+        auto backend = SdlRenderBackend::Offscreen(width, height);
+        EXPECT_NE(backend, nullptr);
+        backend->Render(world);
+        return *backend->target().Capture();
+    }
+
+    SpriteRenderer* Sprite(const char* art, Vector2 at, const Color& colour) {
+        GameObject* object = world.CreateGameObject(art);
+        object->transform().SetPosition({at.x, at.y, 0});
+        auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->sprite = art;
+        sprite->color = colour;
+        return sprite;
+    }
+
+    World world;
+    Camera* camera = nullptr;
+};
+
+TEST_F(OffscreenRenderTest, ATintedSpriteShowsAtItsPosition) {
+    Sprite("Square", {2, 1}, Color::red());
+    const Picture picture = Draw();
+    ASSERT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.At(784, 288), Color32(255, 0, 0));
+    // Its edges lie half a unit out: 36 pixels.
+    EXPECT_EQ(picture.At(784 + 30, 288 - 30), Color32(255, 0, 0));
+    EXPECT_EQ(picture.At(784 + 42, 288), kBackground32);
+    EXPECT_EQ(picture.At(100, 100), kBackground32);
+}
+
+TEST_F(OffscreenRenderTest, ScaleRotationAndParentsPlaceTheArt) {
+    SpriteRenderer* sprite = Sprite("Square", {0, 0}, Color::green());
+    GameObject* parent = world.CreateGameObject("parent");
+    parent->transform().SetPosition({-3, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 0, 45});
+    sprite->transform().SetParent(&parent->transform(), false);
+    sprite->transform().SetLocalScale({2, 2, 1});
+    const Picture picture = Draw();
+    // A 2-unit square turned 45 degrees about (-3, 0): its corners reach 1.41 units up and across.
+    const int cx = 640 - 216, cy = 360;
+    EXPECT_EQ(picture.At(cx, cy - 95), Color32(0, 255, 0));
+    EXPECT_EQ(picture.At(cx + 95, cy), Color32(0, 255, 0));
+    EXPECT_EQ(picture.At(cx + 60, cy - 60), kBackground32);  // where an unturned square's corner would be
+}
+
+TEST_F(OffscreenRenderTest, AWindowOfAnotherShapeIsLetterboxed) {
+    Sprite("Square", {0, 0}, Color::red());
+    const Picture picture = Draw(1280, 1000);
+    EXPECT_EQ(picture.At(640, 70), Color32(0, 0, 0, 255));   // bar above
+    EXPECT_EQ(picture.At(640, 930), Color32(0, 0, 0, 255));  // bar below
+    EXPECT_EQ(picture.At(10, 150), kBackground32);
+    EXPECT_EQ(picture.At(640, 500), Color32(255, 0, 0));
+}
+
+TEST_F(OffscreenRenderTest, LayersThenOrderThenCreationDecideWhatIsOnTop) {
+    struct Case {
+        const char* firstLayer;
+        int firstOrder;
+        const char* secondLayer;
+        int secondOrder;
+        bool firstOnTop;
+    };
+    const Case cases[] = {
+        {"ontop", 0, "Default", 0, true},         {"BG", 9, "Default", 0, false},
+        {"Default", 5, "Default", 0, true},       {"Default", 0, "Default", 0, false},
+        {"ultraontop", -3, "megaontop", 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.firstLayer << " " << c.firstOrder << " / " << c.secondLayer
+                                          << " " << c.secondOrder);
+        SpriteRenderer* first = Sprite("Square", {0, 0}, Color::red());
+        SpriteRenderer* second = Sprite("Square", {0, 0}, Color::blue());
+        first->sortingLayerName = c.firstLayer;
+        first->sortingOrder = c.firstOrder;
+        second->sortingLayerName = c.secondLayer;
+        second->sortingOrder = c.secondOrder;
+        EXPECT_EQ(Draw().At(640, 360), c.firstOnTop ? Color32(255, 0, 0) : Color32(0, 0, 255));
+        first->SetEnabled(false);
+        second->SetEnabled(false);
+    }
+}
+
+TEST_F(OffscreenRenderTest, MeshesTakeTheirMaterialColourAndFade) {
+    GameObject* object = world.CreateGameObject("mesh");
+    auto* mesh = object->AddComponent<MeshRenderer>();
+    mesh->mesh = "Square";
+    mesh->material.SetColor("_Color0", Color::green());
+    EXPECT_EQ(Draw().At(640, 360), Color32(0, 255, 0));
+    mesh->material.SetFloat("_fade", 0);
+    EXPECT_EQ(Draw().At(640, 360), kBackground32);
+}
+
+TEST_F(OffscreenRenderTest, LinesAreDrawnAtTheirWidth) {
+    auto* line = world.CreateGameObject("line")->AddComponent<LineRenderer>();
+    line->positions = {{-4, 0, 0}, {4, 0, 0}};
+    line->startWidth = line->endWidth = 0.5f;  // 36 pixels
+    const Picture picture = Draw();
+    EXPECT_EQ(picture.At(640, 360), Color32(255, 255, 255));
+    EXPECT_EQ(picture.At(400, 360 + 15), Color32(255, 255, 255));
+    EXPECT_EQ(picture.At(400, 360 + 22), kBackground32);
+    EXPECT_EQ(picture.At(640 + 72 * 5, 360), kBackground32);  // past its end
+}
+
+TEST_F(OffscreenRenderTest, CamerasDrawInDepthOrderInsideTheirViewport) {
+    Sprite("Square", {0, 0}, Color::red());
+    GameObject* object = world.CreateGameObject("overlay");
+    object->transform().SetPosition({100, 100, -10});
+    auto* overlay = object->AddComponent<Camera>();
+    overlay->depth = 1;
+    overlay->rect = {0.5f, 0, 0.5f, 1};
+    overlay->backgroundColor = Color::yellow();
+    const Picture picture = Draw();
+    EXPECT_EQ(picture.At(1000, 360), Color32(Color::yellow()));
+    EXPECT_EQ(picture.At(620, 360), Color32(255, 0, 0));  // left half: the main camera
+}
+
+TEST_F(OffscreenRenderTest, UIImagesDrawOverTheWorldInCanvasPixels) {
+    Sprite("Square", {0, 0}, Color::red());
+    GameObject* ui = world.CreateGameObject("panel");
+    ui->transform().SetPosition({640, 360, 0});
+    ui->AddComponent<UIRect>()->size = {100, 50};
+    ui->AddComponent<Image>()->color = Color::blue();
+    EXPECT_EQ(Draw().At(640, 360), Color32(0, 0, 255));
+    // A hidden canvas group hides it.
+    ui->AddComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_EQ(Draw().At(640, 360), Color32(255, 0, 0));
+}
+
+TEST_F(OffscreenRenderTest, ACameraWithATargetTextureFillsItBottomRowFirst) {
+    auto texture = std::make_shared<RenderTexture>(64, 32);
+    GameObject* object = world.CreateGameObject("preview");
+    object->transform().SetPosition({50, 0, -10});
+    auto* preview = object->AddComponent<Camera>();
+    preview->orthographicSize = 1;
+    preview->targetTexture = texture;
+    preview->backgroundColor = Color::black();
+    // Fills the upper half of what the preview camera sees.
+    SpriteRenderer* sprite = Sprite("Square", {50, 0.5f}, Color::green());
+    sprite->transform().SetLocalScale({10, 1, 1});
+    Draw();
+    const auto pixel = [&](int x, int row) {
+        return texture->pixels()[static_cast<std::size_t>(row) * 64 + x];
+    };
+    EXPECT_EQ(pixel(32, 28), Color32(0, 255, 0));  // a high row: the top of the picture
+    EXPECT_EQ(pixel(32, 4), Color32(0, 0, 0));
+}
+
+TEST_F(OffscreenRenderTest, AnUnknownSpriteIsATintedSquareAndLoggedOnce) {
+    Sprite("NoSuchArtAnywhere", {0, 0}, Color::green());
+    LogCapture log;
+    const Picture picture = Draw();
+    Draw();
+    const Color32 middle = picture.At(640 + 20, 360 + 20);
+    EXPECT_GT(middle.g, 100);
+    EXPECT_LT(middle.r, 60);
+    int lines = 0;
+    for (const LogLine& line : log.Lines()) lines += line.text.find("NoSuchArtAnywhere") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(OffscreenRenderTest, UITextIsDrawnWithTheSystemFont) {
+    if (Fonts::FindFontFile().empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    GameObject* label = world.CreateGameObject("label");
+    label->transform().SetPosition({640, 360, 0});
+    label->AddComponent<UIRect>()->size = {400, 80};
+    auto* text = label->AddComponent<Text>();
+    text->text = "<color=#ff0000>HHHH</color>";
+    text->fontSize = 60;
+    text->alignment = TextAnchor::MiddleCenter;
+    const Picture picture = Draw();
+    int red = 0;
+    for (int y = 320; y < 400; ++y)
+        for (int x = 440; x < 840; ++x) red += picture.At(x, y) == Color32(255, 0, 0);
+    EXPECT_GT(red, 500);
+    // The font measures the UI's texts while the backend lives: wider than the rough guess.
+    auto backend = SdlRenderBackend::Offscreen(64, 64);
+    EXPECT_NEAR(text->preferredWidth(), Fonts().MeasureWidth("HHHH", 60), 0.5f);
+}
+
+TEST_F(OffscreenRenderTest, AScreenshotIsAPngOfTheFrame) {
+    Sprite("Square", {0, 0}, Color::red());
+    const std::string path = (std::filesystem::temp_directory_path() / "beamfield-shot-test.png").string();
+    auto backend = SdlRenderBackend::Offscreen(320, 180);
+    ASSERT_TRUE(backend->SaveScreenshot(world, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 320);
+    EXPECT_EQ(loaded->h, 180);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixels = static_cast<const Color32*>(rgba->pixels);
+    EXPECT_EQ(pixels[90 * (rgba->pitch / 4) + 160], Color32(255, 0, 0));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::remove(path.c_str());
+    // An unwritable path fails and says so.
+    LogCapture log;
+    EXPECT_FALSE(backend->SaveScreenshot(world, "/no/such/folder/shot.png"));
+    EXPECT_TRUE(log.Contains("Saving file FAILED", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace engine::sdl
