@@ -1,0 +1,125 @@
+#include "engine/sdl/EventPump.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/sdl/KeyMap.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+}
+
+EventPump::EventPump(SDL_Window* window) : window_(window) {
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+        Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
+    Input::SetMouseActsAsTouch(true);
+    float dpi = 0;
+    if (window_ && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0)
+        Input::SetDpi(dpi);
+    if (window_) SDL_StartTextInput();
+}
+
+EventPump::~EventPump() {
+    for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+void EventPump::Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+Letterbox EventPump::MouseBox() const {
+    int width = Screen::width(), height = Screen::height();
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
+    return Letterbox::Fit(Screen::width(), Screen::height(), width, height);
+}
+
+void EventPump::MoveMouse(int x, int y) {
+    Input::SetMousePosition(MouseBox().WindowToCanvas({static_cast<float>(x), static_cast<float>(y)}));
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // Auto-repeat is not a new press: the key stays held.
+            if (event.key.repeat) break;
+            if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::None)
+                Input::QueueKey(key, event.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            Input::QueueText(event.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            MoveMouse(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            MoveMouse(event.button.x, event.button.y);
+            if (const int button = ToMouseButton(event.button.button); button >= 0)
+                Input::QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::ScrollMouse({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const int button = ToPadButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+                button >= 0)
+                Input::SetPadButton(event.cbutton.which, button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const auto axis = static_cast<SDL_GameControllerAxis>(event.caxis.axis);
+            if (const int index = ToPadAxis(axis); index >= 0)
+                Input::SetPadAxis(event.caxis.which, index, ToPadAxisValue(axis, event.caxis.value));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void EventPump::OpenController(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const bool known = std::any_of(controllers_.begin(), controllers_.end(),
+                                   [id](const auto& entry) { return entry.first == id; });
+    if (id < 0 || known) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Warning(std::string("A game controller could not be opened: ") + SDL_GetError());
+        return;
+    }
+    const char* name = SDL_GameControllerName(controller);
+    controllers_.emplace_back(id, controller);
+    Input::ConnectPad(id, name ? name : "Gamepad");
+    Log::Info(std::string("Game controller connected: ") + (name ? name : "Gamepad"));
+}
+
+void EventPump::CloseController(SDL_JoystickID id) {
+    const auto at = std::find_if(controllers_.begin(), controllers_.end(),
+                                 [id](const auto& entry) { return entry.first == id; });
+    if (at == controllers_.end()) return;
+    SDL_GameControllerClose(at->second);
+    controllers_.erase(at);
+    Input::DisconnectPad(id);
+    Log::Info("Game controller disconnected");
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// Turns SDL's events into the engine's input queue at the start of every frame: keys, typed text,
+// the mouse (in canvas pixels through the letterbox, and as a single finger), the wheel, game
+// controllers (plugged in or out at any time), and the window's close request. Escape is just
+// a key: the game decides what it does.
+
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/sdl/Letterbox.h"
+
+namespace engine::sdl {
+
+class EventPump {
+public:
+    // Without a window (tests) the mouse maps onto the canvas one to one.
+    explicit EventPump(SDL_Window* window);
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    // Handles every pending SDL event.
+    void Pump();
+    void Handle(const SDL_Event& event);
+
+    // The window was closed (or the system asked the program to quit).
+    bool quitRequested() const { return quit_; }
+    int controllerCount() const { return static_cast<int>(controllers_.size()); }
+
+private:
+    Letterbox MouseBox() const;
+    void MoveMouse(int x, int y);
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID id);
+
+    SDL_Window* window_;
+    bool quit_ = false;
+    std::vector<std::pair<SDL_JoystickID, SDL_GameController*>> controllers_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,131 @@
+#include "engine/sdl/EventPump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+
+#include "engine/Input.h"
+#include "engine/Screen.h"
+
+namespace engine::sdl {
+namespace {
+
+class EventPumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        Screen::SetSize(1280, 720);
+        made.emplace(nullptr);
+    }
+    void TearDown() override { Input::Reset(); }
+    static void Frame() { Input::BeginFrame(1.0f / 60); }
+
+    static SDL_Event Key(SDL_Keycode key, bool down, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    }
+    static SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+        }
+        return e;
+    }
+
+    // Made after the input is reset: the pump switches the mouse-as-finger on.
+    std::optional<EventPump> made;
+    EventPump& pump = *made;
+};
+
+TEST_F(EventPumpTest, KeysArriveInTheEngineNumberingAndRepeatsAreNotPresses) {
+    pump.Handle(Key(SDLK_w, true));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    pump.Handle(Key(SDLK_w, true, true));
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::W));
+    pump.Handle(Key(SDLK_w, false));
+    pump.Handle(Key(SDLK_KP_4, true));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Keypad4));
+}
+
+TEST_F(EventPumpTest, TypedTextIsPassedOn) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "h\xC3\xA9");
+    pump.Handle(e);
+    Frame();
+    EXPECT_EQ(Input::inputString(), "h\xC3\xA9");
+}
+
+TEST_F(EventPumpTest, TheMouseIsInCanvasPixelsFromTheBottomAndActsAsAFinger) {
+    pump.Handle(Mouse(SDL_MOUSEMOTION, 100, 20));
+    Frame();
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 700));
+    pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 200, 700));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(200, 20));
+    pump.Handle(Mouse(SDL_MOUSEBUTTONUP, 200, 700));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(EventPumpTest, ControllerEventsMoveThePadWithThatInstanceId) {
+    Input::ConnectPad(42, "Test pad");
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.which = 42;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.which = 42;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = -32768;
+    pump.Handle(press);
+    pump.Handle(stick);
+    Frame();
+    ASSERT_NE(Input::GetGamepad(0), nullptr);
+    EXPECT_TRUE(Input::GetGamepad(0)->GetButtonDown(7));
+    EXPECT_FLOAT_EQ(Input::GetGamepad(0)->GetAxis(1), 1);
+}
+
+TEST_F(EventPumpTest, PluggingAControllerInAndOutConnectsAndDisconnectsItsPad) {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    if (device < 0) GTEST_SKIP() << "no virtual joysticks here: " << SDL_GetError();
+    pump.Pump();
+    Frame();
+    ASSERT_EQ(Input::gamepads().size(), 1u);
+    EXPECT_EQ(pump.controllerCount(), 1);
+    SDL_JoystickDetachVirtual(device);
+    pump.Pump();
+    Frame();
+    EXPECT_TRUE(Input::gamepads().empty());
+    EXPECT_EQ(pump.controllerCount(), 0);
+}
+
+TEST_F(EventPumpTest, TheCloseRequestIsNoticed) {
+    EXPECT_FALSE(pump.quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    pump.Pump();
+    EXPECT_TRUE(pump.quitRequested());
+}
+
+}  // namespace
+}  // namespace engine::sdl
