@@ -252,3 +252,20 @@ TEST_F(LoaderTest, ShippedResourceMapsBuild) {
 
 }  // namespace
 }  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(LoaderTest, FuelNodeRecordsComeFromLiveNodes) {
+    MapFuelNode record({3, 4, 0}, DamageType::TwoSuper);
+    const engine::Vector3 cell = record.GetPosition(1.9f, false, 0);
+    PowerNode* node = engine::Instantiate<PowerNode>("FuelNode", cell, engine::Vector3());
+    ASSERT_TRUE(node);
+    node->Init(record);
+    MapFuelNode saved(*node->blok, Coord(-1, 2));
+    EXPECT_EQ(saved.GetPosition(), Coord(2, 6));
+    EXPECT_EQ(saved.P, DamageType::TwoSuper);
+}
+
+}  // namespace
+}  // namespace maptest
