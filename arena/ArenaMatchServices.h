@@ -4,6 +4,8 @@
 // tutorial, no remote players, a round still open, nothing recorded.
 
 #include "core/Coord.h"
+#include "core/Direction.h"
+#include "core/Things.h"
 #include "core/services/Service.h"
 
 class ArenaMatchServices {
@@ -20,10 +22,21 @@ public:
     virtual bool OnlineWithRemotePlayers() const { return false; }
     // The current round is decided: turrets count no more balls.
     virtual bool RoundOver() const { return false; }
+    // A replay plays with its sounds muted.
+    virtual bool PlaybackSoundsOff() const { return false; }
 
     // A recording runs; the arena adds its records through the calls below.
     virtual bool Recording() const { return false; }
     virtual void RecordBlockSplode(int playernum, Coord pos) { (void)playernum, (void)pos; }
+    // The build cursor's actions.
+    virtual void RecordBuy(int playernum, Things ting, Coord shoppos) { (void)playernum, (void)ting, (void)shoppos; }
+    virtual void RecordSell(int playernum, Coord shoppos) { (void)playernum, (void)shoppos; }
+    virtual void RecordPlace(int playernum, Things ting, Coord pos, Direction facing, float hp) {
+        (void)playernum, (void)ting, (void)pos, (void)facing, (void)hp;
+    }
+    virtual void RecordPickup(int playernum, Things ting, Coord pos, float health) {
+        (void)playernum, (void)ting, (void)pos, (void)health;
+    }
     // A turret of that owner at that cell started or stopped firing.
     virtual void RecordZaptorOn(int playernum, Coord pos) { (void)playernum, (void)pos; }
     virtual void RecordZaptorOff(int playernum, Coord pos) { (void)playernum, (void)pos; }
