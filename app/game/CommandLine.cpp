@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-const char* const kUsage = "usage: beamfield [--headless] [--frames N] [--seed S]";
+const char* const kUsage = "usage: beamfield [--headless] [--frames N] [--seed S] [--screenshot out.png]";
 
 namespace {
 
@@ -27,11 +27,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--frames needs a whole number of frames, 0 or more";
                 return std::nullopt;
             }
+            options.framesGiven = true;
         } else if (arg == "--seed") {
             if (!hasValue || !ReadNumber(args[++i], options.seed)) {
                 error = "--seed needs a whole number";
                 return std::nullopt;
             }
+        } else if (arg == "--screenshot") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.screenshot = args[++i];
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line: beamfield [--headless] [--frames N] [--seed S].
+// The game's command line: beamfield [--headless] [--frames N] [--seed S] [--screenshot PNG].
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,11 @@
 struct CommandLine {
     bool headless = false;
     int frames = 120;
+    // --frames was given (the window then closes after them; otherwise it runs until closed).
+    bool framesGiven = false;
     std::uint64_t seed = 1;
+    // Draws the last frame offscreen into this PNG file.
+    std::string screenshot;
 };
 
 // The options, or none with the reason in error.

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "app/game/CommandLine.h"
+#include "app/game/Screenshot.h"
+#include "app/game/WindowMode.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
 #include "engine/Random.h"
@@ -9,7 +11,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
-// Until the game has its window, every run is headless: the fixed clock and the null backends.
+// Headless runs (and screenshots) use the fixed clock and the null backends; otherwise the game
+// opens its window.
 int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseCommandLine({argv + 1, argv + argc}, error);
@@ -22,8 +25,18 @@ int main(int argc, char** argv) {
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     engine::RegisterDemoScene();
-    world.LoadSceneNow("Demo");
-    world.RunFrames(options->frames);
+    const bool windowed = !options->headless && options->screenshot.empty();
+    world.LoadSceneNow(windowed ? WindowStartScene() : "Demo");
+    if (!options->screenshot.empty()) {
+        if (!RunForScreenshot(world, options->frames, options->screenshot)) return 1;
+    } else if (windowed) {
+        if (!RunInWindow(world, options->framesGiven ? options->frames : 0)) {
+            std::fprintf(stderr, "beamfield: no window could be opened (try --headless)\n");
+            return 1;
+        }
+    } else {
+        world.RunFrames(options->frames);
+    }
 
     const engine::DemoCounts counts = engine::CurrentDemoCounts();
     std::printf("beamfield: scene %s, %d frames, %.3f s simulated, %d sparks made, %d alive, seed %llu\n",

@@ -1,5 +1,7 @@
 #include "engine/sdl/Window.h"
 
+#include <string_view>
+
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -27,7 +29,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer accepts the vsync flag but never waits for the display.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && info.name &&
+                       std::string_view(info.name) != "software";
     Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + (vsync ? ", vsync" : ""));
     return std::unique_ptr<Window>(new Window(window, renderer, vsync));
 }

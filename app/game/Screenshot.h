@@ -1,0 +1,12 @@
+#pragma once
+// --screenshot: runs the headless game and draws its last frame offscreen into a PNG.
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+// Runs frames frames, the last of them drawn by the SDL backend at the canvas size and saved at
+// path (with 0 frames, the scene as loaded). False, logged, when it cannot be drawn or written.
+bool RunForScreenshot(engine::World& world, int frames, const std::string& path);
