@@ -36,9 +36,12 @@ struct CoordRect {
     // The cell diagonally beyond the top-right corner.
     constexpr Coord TopRightPlusOne() const { return Position + Size; }
 
-    // Mirrored about the column mirrorpos: same size and rows.
+    // Mirrored about the column mirrorpos: same size and rows. The size is kept as it is, not
+    // clamped, so a switched-off zone of size 0 stays switched off.
     constexpr CoordRect GetMirrorX(int mirrorpos) const {
-        return {Coord{2 * mirrorpos - XMax(), Position.y}, Size};
+        CoordRect mirrored = *this;
+        mirrored.Position.x = 2 * mirrorpos - XMax();
+        return mirrored;
     }
     constexpr void MirrorX(int mirrorpos) { *this = GetMirrorX(mirrorpos); }
 

@@ -6,7 +6,7 @@
 struct MapVolumeData {
     CoordRect Vol = CoordRect::Zero;
 
-    // Mirrors the rectangle in x. Sets the fields directly so that a zone of zero size, as a file
-    // may give it (a zone that is off from the start), keeps its size.
-    void MirrorX(int mirpos) { Vol.Position.x = 2 * mirpos - Vol.XMax(); }
+    // Mirrors the rectangle in x; a zone of zero size, as a file may give it (a zone that is off
+    // from the start), keeps its size.
+    void MirrorX(int mirpos) { Vol.MirrorX(mirpos); }
 };

@@ -77,6 +77,15 @@ TEST(CoordRect, MirroringTable) {
     }
 }
 
+TEST(CoordRect, MirroringKeepsAZeroSizeAsItIs) {
+    CoordRect off;  // a zone switched off in its file: size 0 set field by field
+    off.Position = {3, 2};
+    off.Size = {0, 0};
+    const CoordRect mirrored = off.GetMirrorX(8);
+    EXPECT_EQ(mirrored.Size, Coord(0, 0));
+    EXPECT_EQ(mirrored.GetMirrorX(8), off);
+}
+
 TEST(CoordRect, ListsColumnsOuterRowsInner) {
     const std::vector<Coord> cells = CoordRect({2, 5}, {2, 3}).ListAllCoords();
     const std::vector<Coord> expected{{2, 5}, {2, 6}, {2, 7}, {3, 5}, {3, 6}, {3, 7}};
