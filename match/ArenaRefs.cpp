@@ -1,0 +1,165 @@
+#include "match/ArenaRefs.h"
+
+#include "arena/BaseManager.h"
+#include "arena/ExclusionZonesManager.h"
+#include "arena/TeamInfrastructureManager.h"
+#include "arena/TeamsManager.h"
+#include "core/Constants.h"
+#include "core/References.h"
+#include "core/services/FrontEndServices.h"
+#include "core/services/InputServices.h"
+#include "core/services/OnlineServices.h"
+#include "core/services/TutorialServices.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "maps/MapLoader.h"
+#include "maps/VolumesManager.h"
+#include "match/CameraManager.h"
+#include "match/DemoMode.h"
+#include "match/EnterDemoMode.h"
+#include "match/GameMaster.h"
+#include "match/GameRecorder.h"
+#include "match/PlayBack.h"
+#include "match/ThreeTwoOneGo.h"
+
+void ArenaRefs::OnEnable() {
+    Instance = this;
+    SetUp();
+}
+
+void ArenaRefs::SetUp() {
+    GameMaster* gm = GameMaster::Current();
+    if (!gm || !Refs::Ref) {
+        engine::Log::Error("The arena started without the persistent registry; nothing is set up");
+        return;
+    }
+    if (!_VolumesManager || !_BaseManager || !TinfraMan || !ExZoneMan || !_GameRecorder) {
+        engine::Log::Error("The arena registry lacks one of its managers; nothing is set up");
+        return;
+    }
+    if (!gm->_Match) {
+        gm->CreateLocalMatchInfo(1);
+        SkipCountIn();
+    }
+    // Held for the whole set-up: a step below may replace the launcher's match.
+    const std::shared_ptr<OldMatch> match = gm->_Match;
+    OldMatch& M = *match;
+
+    FrontEnd().PickMusic(static_cast<int>(M.MatchType));
+    if (_CameraManager) _CameraManager->MakeCurrent();
+    if (M.ControlsTweak) SetTweak();
+    TinfraMan->AddTeamMembers(M.Players);
+    MapMirrored = ShouldMapBeMirrored(M, M.Recording.get());
+    if (M.Map) {
+        LoadedMap = MapLoader::LoadMap(M.Map->MapType, M.Map->CopyOfMapData(), PurposeForLoadMap::Game, MapMirrored,
+                                       M.MatchType);
+    }
+    if (M.MatchType == SpecialMatchType::Practice || M.ControlsTweak)
+        _VolumesManager->AddVolume(CoordRect(Coord(0, 0), Coord(1, 1)));
+    _PlayerSpawner.SpawnPlayers(MapMirrored, M.Players);
+    Refs::Ref->Teams().AddNeutralTeams();
+    _BaseManager->IntialiseAllBases();
+    ExZoneMan->SetupAllExclusionZones();
+    TinfraMan->InitialiseAllStartingBlocks();
+    if (Online().AmISpectator()) Input().SetControllingWhat(ControllingWhat::Nothing);
+    if (M.MatchType == SpecialMatchType::Practice && MaxRightPointForPractice)
+        CameraManager::Instance->AddPoint(MaxRightPointForPractice->transform().position());
+    if (CameraManager::Instance) CameraManager::Instance->SetCameraToVolumeBounds(engine::Camera::main());
+
+    if (M.Recording) {
+        SetRecordingPlayBack(M);
+    } else if (M.CustomMatch && M.IsThereMoreThanOnePlayer()) {
+        _GameRecorder->StartRecording();
+    }
+    switch (M.MatchType) {
+        case SpecialMatchType::ConTute: SetConTute(); break;
+        case SpecialMatchType::Demo: SetDemo(); break;
+        case SpecialMatchType::Practice: SetPractice(); break;
+        default: break;
+    }
+    if (M.ProperTutorial) SetProperTute();
+    if (M.TuteDemo) SetTuteDemo();
+}
+
+bool ArenaRefs::ShouldMapBeMirrored(OldMatch& match, const MatchRecording* record) {
+    if (record) return ShouldRecordingMapBeMirrored(match, *record);
+    if (Online().AmISpectator()) return false;
+    const PlayerInfo* mine = match.GetPlayer(Online().WhatsMyPeerID());
+    return mine && mine->OnMirroredSide;
+}
+
+bool ArenaRefs::ShouldRecordingMapBeMirrored(OldMatch& match, const MatchRecording& record) {
+    const PlayerMatchData* recorder = record.MatchData.GetPlayer(record.MyPlayerNum);
+    const bool recorderOnRight = recorder && recorder->LR == LeftRight::Right;
+    const MatchMapData& choice = record.MatchData.MapData;
+    if (choice.MapData && choice.MapData->Custom) {
+        // A custom map keeps its own layout; a record saved mirrored moves the players instead.
+        if (choice.MapData->Mir) match.MirrorSpawns();
+        return false;
+    }
+    if (choice.MapType == DefaultMapType::Procedural) {
+        if (recorderOnRight) match.MirrorSpawns();
+        return false;
+    }
+    return recorderOnRight;
+}
+
+void ArenaRefs::SkipCountIn() {
+    if (_ThreeTwoOneGo) _ThreeTwoOneGo->NoIntro = true;
+}
+
+void ArenaRefs::ActivateExitDoor() {
+    if (Exit) Exit->SetActive(true);
+    if (ExitWall) engine::Destroy(ExitWall.get());
+}
+
+void ArenaRefs::SetTweak() {
+    ActivateExitDoor();
+    Input().ToggleTweak();
+    SkipCountIn();
+}
+
+void ArenaRefs::SetPractice() {
+    ActivateExitDoor();
+    SkipCountIn();
+    if (TVGOB) TVGOB->SetActive(true);
+    const GameMaster* gm = GameMaster::Current();
+    if (gm && gm->_Match && gm->_Match->IaminWaitingRoom) SetHost();
+}
+
+void ArenaRefs::SetHost() {
+    const std::string name = Online().MyDisplayName().value_or("");
+    FrontEnd().SetTVText(Constants::GetRandomString(RandomStrings::HostingMatchAs) + " " + name + ".\n" +
+                             Constants::GetRandomString(RandomStrings::WaitingForJoin),
+                         true);
+}
+
+void ArenaRefs::SetDemo() {
+    if (DemoModeTxt) DemoModeTxt->SetActive(true);
+    if (_EnterDemoMode) _EnterDemoMode->SetEnabled(false);
+    if (_DemoMode) _DemoMode->SetEnabled(true);
+    Input().SetControllingWhat(ControllingWhat::Nothing);
+}
+
+void ArenaRefs::SetConTute() {
+    SkipCountIn();
+    if (_ConTute) _ConTute->SetActive(true);
+    Tutorial().StartConventionalTurorial();
+}
+
+void ArenaRefs::SetProperTute() {
+    SkipCountIn();
+    Tutorial().ShowSkipTuteLevel(true);
+}
+
+void ArenaRefs::SetTuteDemo() {
+    SkipCountIn();
+    Input().SetControllingWhat(ControllingWhat::Nothing);
+    Tutorial().EnableTuteDemo();
+}
+
+void ArenaRefs::SetRecordingPlayBack(OldMatch& match) {
+    Input().SetControllingWhat(ControllingWhat::Nothing);
+    if (_PlayBack) _PlayBack->Begin(match.Recording);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The arena scene's registry and its start-up. Every round is a fresh load of the one arena
+// scene; when this component is enabled it builds the round from the current match in a fixed
+// order: music, teams, mirroring, map, players, bases, zones, Zaptor lines, starting blocks,
+// spectator input, camera, playback or recording, and the extras of the kind of match.
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "match/ArenaExiter.h"
+#include "match/PlayerSpawner.h"
+
+class BaseManager;
+class CameraManager;
+class DemoMode;
+class EnterDemoMode;
+class ExclusionZonesManager;
+class GameRecorder;
+class MapData;
+class MatchRecording;
+class OldMatch;
+class PlayBack;
+class TeamInfrastructureManager;
+class ThreeTwoOneGo;
+class VolumesManager;
+
+class ArenaRefs : public engine::Component {
+public:
+    inline static engine::Handle<ArenaRefs> Instance;
+
+    PlayerSpawner _PlayerSpawner;
+    engine::Handle<engine::GameObject> DefaultPowerNodes;
+    engine::Handle<engine::GameObject> YouWinByDeFault;  // shown when the other player disconnects
+    engine::Handle<engine::GameObject> Exit;              // the exit door of practice and the tweak arena
+    engine::Handle<engine::GameObject> ExitWall;          // closes the exit door otherwise
+    engine::Handle<engine::GameObject> TVGOB;             // the message screen, shown in practice
+    engine::Handle<engine::GameObject> WinLoseAnimPos;    // where the quit-match menu appears
+    engine::Handle<engine::GameObject> DemoModeTxt;       // the attract-mode caption
+    engine::Handle<DemoMode> _DemoMode;
+    engine::Handle<EnterDemoMode> _EnterDemoMode;
+    engine::Handle<PlayBack> _PlayBack;
+    engine::Handle<GameRecorder> _GameRecorder;
+    engine::Handle<engine::GameObject> _ConTute;  // the guided tutorial's object
+    ArenaExiter _ArenaExiter;
+    engine::Handle<ThreeTwoOneGo> _ThreeTwoOneGo;
+    engine::Handle<VolumesManager> _VolumesManager;
+    engine::Handle<BaseManager> _BaseManager;
+    engine::Handle<TeamInfrastructureManager> TinfraMan;
+    engine::Handle<CameraManager> _CameraManager;
+    engine::Handle<ExclusionZonesManager> ExZoneMan;
+    engine::Handle<engine::GameObject> MaxRightPointForPractice;  // the camera shows it in practice
+
+    // Whether this round's map was loaded mirrored, and the record it was built from: a fresh
+    // copy of the match's map each round, since loading mirrors and completes it in place.
+    bool MapMirrored = false;
+    std::shared_ptr<MapData> LoadedMap;
+
+    // Whether the map is loaded mirrored for this device. A replay shows the match as its
+    // recorder saw it, and may mirror the match's spawn cells instead of the map.
+    static bool ShouldMapBeMirrored(OldMatch& match, const MatchRecording* record);
+    static bool ShouldRecordingMapBeMirrored(OldMatch& match, const MatchRecording& record);
+
+    void SetTweak();
+    void SetPractice();
+    void SetHost();
+    void SetDemo();
+    void SetConTute();
+    void SetProperTute();
+    void SetTuteDemo();
+    void SetRecordingPlayBack(OldMatch& match);
+    void ActivateExitDoor();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void SetUp();
+    void SkipCountIn();
+};

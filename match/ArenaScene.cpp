@@ -1,0 +1,75 @@
+#include "match/ArenaScene.h"
+
+#include "arena/BaseManager.h"
+#include "arena/ExclusionZonesManager.h"
+#include "arena/TeamInfrastructureManager.h"
+#include "core/Constants.h"
+#include "core/PersistentObject.h"
+#include "engine/Camera.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "maps/VolumesManager.h"
+#include "match/ArenaRefs.h"
+#include "match/CameraManager.h"
+#include "match/DemoMode.h"
+#include "match/EnterDemoMode.h"
+#include "match/GameRecorder.h"
+#include "match/PlayBack.h"
+#include "match/ThreeTwoOneGo.h"
+
+namespace {
+
+engine::GameObject* Prop(const char* name, bool active) {
+    engine::GameObject* object = engine::CreateGameObject(name);
+    object->SetActive(active);
+    return object;
+}
+
+}  // namespace
+
+void ArenaScene::Register() { engine::SceneManager::Register(Constants::SceneName_Arena, Build); }
+
+void ArenaScene::Build() {
+    engine::CreateGameObject("PERSISTANTSpawner")->AddComponent<PERSISTANTSpawner>();
+
+    engine::GameObject* camera = engine::CreateGameObject("Main Camera");
+    camera->transform().SetPosition({8, 5, CameraDepth});
+    camera->AddComponent<engine::Camera>();
+
+    engine::GameObject* managers = engine::CreateGameObject("ArenaManagers");
+    auto* volumes = managers->AddComponent<VolumesManager>();
+    auto* bases = managers->AddComponent<BaseManager>();
+    auto* tinfra = managers->AddComponent<TeamInfrastructureManager>();
+    auto* zones = managers->AddComponent<ExclusionZonesManager>();
+    auto* framing = managers->AddComponent<CameraManager>();
+    auto* recorder = managers->AddComponent<GameRecorder>();
+    auto* playback = managers->AddComponent<PlayBack>();
+    auto* demo = managers->AddComponent<DemoMode>();
+    demo->SetEnabled(false);
+    auto* enterDemo = managers->AddComponent<EnterDemoMode>();
+    auto* countIn = engine::CreateGameObject("ThreeTwoOneGo")->AddComponent<ThreeTwoOneGo>();
+
+    engine::GameObject* practiceEdge = engine::CreateGameObject("MaxRightPointForPractice");
+    practiceEdge->transform().SetPosition({PracticeRightEdgeX, 5, 0});
+
+    auto* refs = engine::CreateGameObject("ArenaRefs")->AddComponent<ArenaRefs>();
+    refs->_VolumesManager = volumes;
+    refs->_BaseManager = bases;
+    refs->TinfraMan = tinfra;
+    refs->ExZoneMan = zones;
+    refs->_CameraManager = framing;
+    refs->_GameRecorder = recorder;
+    refs->_PlayBack = playback;
+    refs->_DemoMode = demo;
+    refs->_EnterDemoMode = enterDemo;
+    refs->_ThreeTwoOneGo = countIn;
+    refs->MaxRightPointForPractice = practiceEdge;
+    refs->DefaultPowerNodes = Prop("DefaultPowerNodes", true);
+    refs->YouWinByDeFault = Prop("YouWinByDeFault", false);
+    refs->Exit = Prop("Exit", false);
+    refs->ExitWall = Prop("ExitWall", true);
+    refs->TVGOB = Prop("TV", false);
+    refs->WinLoseAnimPos = Prop("WinLoseAnimPos", true);
+    refs->DemoModeTxt = Prop("DemoModeTxt", false);
+    refs->_ConTute = Prop("ConTute", false);
+}

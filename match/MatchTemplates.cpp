@@ -1,0 +1,43 @@
+#include "match/MatchTemplates.h"
+
+#include "arena/Block.h"
+#include "core/Prefabs.h"
+#include "engine/RendererFigures.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "match/Move.h"
+#include "match/NewKruvWinLose.h"
+#include "match/Player.h"
+#include "match/PlayerInGameName.h"
+
+namespace {
+
+// The character: its body block on the solids grid, its stepping, its sounds and, below it, its
+// name label.
+void BuildPlayer(engine::GameObject& root) {
+    auto* body = root.AddComponent<Block>();
+    body->WhatAmI = Things::Player;
+    body->SpawnArtOnAwake = false;
+    auto* player = root.AddComponent<Player>();
+    player->_Block = body;
+    body->_Player = player;
+    player->_Move = root.AddComponent<Move>();
+    for (auto* sound : {&player->Buy, &player->Sell, &player->Hurt, &player->Die, &player->PlaceBlock,
+                        &player->PickupBlock, &player->Negatory})
+        *sound = root.AddComponent<engine::AudioSource>();
+
+    engine::GameObject* label = engine::CreateGameObject("Name", &root.transform());
+    label->transform().SetLocalPosition({0, -0.6f, 0});
+    auto* name = label->AddComponent<PlayerInGameName>();
+    name->Name = label->AddComponent<engine::TextMesh>();
+    player->NameDisplay = name;
+}
+
+}  // namespace
+
+void MatchTemplates::Register() {
+    const Prefabs names;
+    engine::Templates::Register(names.Player, BuildPlayer);
+    engine::Templates::Register(names.NewWinLose,
+                                [](engine::GameObject& root) { root.AddComponent<NewKruvWinLose>(); });
+}

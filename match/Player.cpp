@@ -1,0 +1,121 @@
+#include "match/Player.h"
+
+#include "arena/Block.h"
+#include "arena/TeamsManager.h"
+#include "core/References.h"
+#include "core/services/AIServices.h"
+#include "core/services/FrontEndServices.h"
+#include "core/services/InputServices.h"
+#include "core/services/OnlineServices.h"
+#include "match/GameMaster.h"
+#include "match/Move.h"
+#include "match/PlayerInGameName.h"
+
+void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
+    Pinfo = std::move(pinfo);
+    if (Refs::Ref) Refs::Ref->Players.insert_or_assign(Pinfo->PlayerNum, engine::Handle<PlayerBase>(this));
+    if (Pinfo->Dummy) {
+        DummySetup();
+        return;
+    }
+    SetTeam();
+    SetLeftRightPlayerRefs();
+    SetSFXPan();
+    SetAI();
+    SetColour();
+    if (Block* body = _Block.get()) {
+        body->PlayerNum = Pinfo->PlayerNum;
+        body->TeamNum = Pinfo->TeamNum;
+        body->Init();
+    }
+    if (Move* move = _Move.get()) move->Initialise(Pinfo->LeftOrRight);
+    if (PlayerInGameName* label = NameDisplay.get()) label->Init(*this);
+    AssignControlScheme();
+}
+
+void Player::DummySetup() {
+    if (Block* body = _Block.get()) body->Position = DummyParking;
+    gameObject()->SetActive(false);
+}
+
+void Player::SetTeam() {
+    if (!Refs::Ref) return;
+    TeamsManager& teams = Refs::Ref->Teams();
+    teams.TeamMemberAdded(*this);
+    auto found = teams.Teams.find(Pinfo->TeamNum);
+    _Team = found == teams.Teams.end() ? nullptr : &found->second;
+}
+
+void Player::SetLeftRightPlayerRefs() {
+    if (Refs::Ref) Refs::Ref->PlayersBySide.insert_or_assign(Pinfo->LeftOrRight, engine::Handle<PlayerBase>(this));
+}
+
+void Player::SetSFXPan() {
+    const float pan = SFXPanDecider::GetPanValue(Pinfo->LeftOrRight);
+    for (auto* source : {&Hurt, &Die, &PlaceBlock, &PickupBlock})
+        if (*source) (*source)->panStereo = pan;
+    const OldMatch* match = GameMaster::Current() ? GameMaster::Current()->_Match.get() : nullptr;
+    if (!match || (match->MatchType != SpecialMatchType::ConTute && match->MatchType != SpecialMatchType::Local))
+        return;
+    for (auto* source : {&Buy, &Sell, &Negatory})
+        if (*source) (*source)->panStereo = pan;
+}
+
+void Player::SetAI() {
+    if (Pinfo->AI) _AIController = AI().AddAIController(*this);
+}
+
+void Player::SetColour() {
+    if (Refs::Ref) Colour = Refs::Ref->GetPalette(Pinfo->Appearance.Colour);
+}
+
+void Player::AssignControls() {
+    if (Pinfo->AI || Pinfo->Dummy || Pinfo->ProperDummy || Pinfo->IsRemote()) return;
+    const OldMatch* match = GameMaster::Current() ? GameMaster::Current()->_Match.get() : nullptr;
+    if (match && match->MatchType == SpecialMatchType::Demo) return;
+    Input().SetControllingWhat(ControllingWhat::Character);
+    Input().AddLocalPlayer(Pinfo->PlayerNum);
+}
+
+void Player::AssignControlScheme() { _ControlScheme = Input().GetScheme(*this); }
+
+void Player::Died() {
+    if (IAmDead) return;
+    if (!Pinfo->IsRemote()) Online().Send(VexaSplodeMessage{Pinfo->PlayerNum});
+    ActualDie();
+    if (GameMaster* gm = GameMaster::Current(); gm && gm->_Match) gm->_Match->PlayerDied(Pinfo->PlayerNum);
+    IAmDead = true;
+}
+
+void Player::ActualDie() {
+    if (IAmDead) return;
+    IAmDead = true;
+    if (Block* body = _Block.get(); body && Refs::Ref) Refs::Ref->_SolidsGrid.RemoveHere(body->Position, *body, true);
+    if (PlayerInGameName* label = NameDisplay.get()) label->gameObject()->SetActive(false);
+    if (Refs::Ref) Refs::Ref->Teams().PlayerDied(*this);
+}
+
+void Player::StartHurting() {
+    if (hurting) return;
+    hurting = true;
+    if (Hurt) Hurt->Play();
+    StartRoutine(StopHurtingLater());
+}
+
+engine::Routine Player::StopHurtingLater() {
+    co_await engine::WaitSeconds(HurtSoundInterval);
+    hurting = false;
+}
+
+int Player::Score() const {
+    const GameMaster* gm = GameMaster::Current();
+    if (!gm || !gm->_Match || !Pinfo) return 0;
+    auto found = gm->_Match->Scores.find(Pinfo->TeamNum);
+    return found == gm->_Match->Scores.end() ? 0 : found->second;
+}
+
+ColourPalette Player::TeamColour() const {
+    if (!Refs::Ref || !Pinfo) return {};
+    TeamsManager& teams = Refs::Ref->Teams();
+    return teams.Teams.contains(Pinfo->TeamNum) ? teams.GetTeamColour(Pinfo->TeamNum) : ColourPalette{};
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A player character in the arena. Ties the match record to the team and side tables, the stereo
+// pan of its sounds, an optional computer controller, its colours, its own body block on the
+// solids grid, its stepping, its name label and its control scheme; it dies exactly once.
+// The build cursor, the character art and its animator come with their own tasks.
+
+#include <memory>
+
+#include "arena/ArenaPlayer.h"
+#include "core/services/ColourPalette.h"
+#include "core/services/ControlScheme.h"
+#include "engine/AudioSource.h"
+#include "engine/Handle.h"
+#include "match/PlayerInfo.h"
+
+class Block;
+class Build;
+class FreeMove;
+class Move;
+class PlayerInGameName;
+class Team;
+
+class Player : public ArenaPlayer {
+public:
+    std::shared_ptr<PlayerInfo> Pinfo;
+    Team* _Team = nullptr;  // in the registry's team table, which lives as long as the arena
+    std::unique_ptr<ControlScheme> _ControlScheme;
+    ColourPalette Colour;
+    engine::Handle<Build> _Build;
+    engine::Handle<Block> _Block;  // the player's own body on the solids grid
+    engine::Handle<engine::Component> _AIController;
+    engine::Handle<PlayerInGameName> NameDisplay;
+    engine::Handle<Move> _Move;
+    engine::Handle<FreeMove> _FreeMove;
+    engine::Handle<engine::AudioSource> Buy, Sell, Hurt, Die, PlaceBlock, PickupBlock, Negatory;
+    bool hurting = false;
+
+    static constexpr float HurtSoundInterval = 0.3f;
+    // Where a placeholder opponent is parked, off every grid.
+    static constexpr Coord DummyParking{15, 15};
+
+    // Called once by the spawner right after the character is made.
+    void Initialise(std::shared_ptr<PlayerInfo> pinfo);
+    // Registers a local person for input; nothing for computer, dummy or remote players, nor in a
+    // demo match.
+    void AssignControls();
+    void AssignControlScheme();
+    // The palette of the appearance's colour.
+    void SetColour();
+    // The visible death: once, hides the character, takes its body off the grid, tells the team.
+    void ActualDie();
+
+    // The current match's score of the player's team; 0 without a match or an entry.
+    int Score() const;
+    // The palette of the player's team; an empty palette when the team is unknown.
+    ColourPalette TeamColour() const;
+
+    // ArenaPlayer.
+    bool IsRemote() const override { return Pinfo && Pinfo->IsRemote(); }
+    int PlayerTeamNum() const override { return Pinfo ? Pinfo->TeamNum : 0; }
+    int GetPlayerNum() const override { return Pinfo ? Pinfo->PlayerNum : 0; }
+    LeftRight GetLeftOrRight() const override { return Pinfo ? Pinfo->LeftOrRight : LeftRight::Left; }
+    PlayerAppearance& GetAppearance() override { return Pinfo->Appearance; }
+    void Died() override;
+    void StartHurting() override;
+
+private:
+    void DummySetup();
+    void SetTeam();
+    void SetLeftRightPlayerRefs();
+    void SetSFXPan();
+    void SetAI();
+    engine::Routine StopHurtingLater();
+};

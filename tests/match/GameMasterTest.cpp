@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "MatchFixture.h"
+#include "match/OldMatch.h"
+#include "match/PlayerInfoFromNET.h"
+
+namespace matchtest {
+namespace {
+
+using GameMasterTest = MatchTest;
+
+TEST_F(GameMasterTest, EveryEntrySetsTheKindAndFlagsOfItsMatch) {
+    struct Case {
+        const char* entry;
+        std::function<void(GameMaster&)> start;
+        SpecialMatchType type;
+        bool vsai, tweak, waiting;
+        bool secondAI, secondDummy, secondRemote;
+    };
+    const Case cases[] = {
+        {"local", [](GameMaster& g) { g.StartLocalMatch(DefaultMapType::ArenaDiagonal, 1); },
+         SpecialMatchType::Local, false, false, false, false, false, false},
+        {"against a bot", [](GameMaster& g) { g.StartAIMatch(AIPersonas::Dueler); }, SpecialMatchType::Online,
+         true, false, false, true, false, false},
+        {"search", [](GameMaster& g) { g.StartSearch(); }, SpecialMatchType::Practice, false, false, false, false,
+         true, true},
+        {"hosting", [](GameMaster& g) { g.HostingGameGotoPractice(); }, SpecialMatchType::Practice, false, false,
+         true, false, true, true},
+        {"tutorial", [](GameMaster& g) { g.StartTutorial(); }, SpecialMatchType::Tutorial, false, false, false,
+         true, false, false},
+        {"guided tutorial", [](GameMaster& g) { g.StartConTute(); }, SpecialMatchType::ConTute, false, false,
+         false, false, false, false},
+        {"tutorial bot", [](GameMaster& g) { g.StartSPTute(); }, SpecialMatchType::ConTute, true, false, false,
+         true, false, false},
+        {"controls tweak", [](GameMaster& g) { g.StartControlsTweak(); }, SpecialMatchType::Local, false, true,
+         false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        c.start(gm());
+        const OldMatch& m = match();
+        EXPECT_EQ(m.MatchType, c.type);
+        EXPECT_EQ(m.VSAI, c.vsai);
+        EXPECT_EQ(m.ControlsTweak, c.tweak);
+        EXPECT_EQ(m.IaminWaitingRoom, c.waiting);
+        EXPECT_FALSE(m.CustomMatch);
+        ASSERT_EQ(m.Players.size(), 2u);
+        EXPECT_EQ(m.Players[1]->AI, c.secondAI);
+        EXPECT_EQ(m.Players[1]->Dummy, c.secondDummy);
+        EXPECT_EQ(m.Players[1]->IsRemote(), c.secondRemote);
+        PlayArena();
+        EXPECT_EQ(world.activeScene(), Constants::SceneName_Arena);
+    }
+}
+
+TEST_F(GameMasterTest, AComputerOpponentWearsItsPersonality) {
+    gm().StartAIMatch(AIPersonas::Dueler);
+    const auto persona = AIPersonalities::GetPersonality(AIPersonas::Dueler);
+    EXPECT_EQ(match().Players[1]->Name, persona->Name);
+    EXPECT_EQ(match().Players[1]->_AIPersonality, persona);
+    EXPECT_EQ(match().Map->MapType, DefaultMapType::Arena);
+}
+
+TEST_F(GameMasterTest, AReplayMakesEveryPlayerRemoteAndReturnsToItsMenu) {
+    struct Case {
+        bool demomode, tutedemo;
+        SpecialMatchType type;
+        Menus menu;
+    };
+    const Case cases[] = {{false, false, SpecialMatchType::Online, Menus::ReplayViewer},
+                          {false, true, SpecialMatchType::Online, Menus::MainMenu},
+                          {true, false, SpecialMatchType::Demo, Menus::StartMenu}};
+    for (const Case& c : cases) {
+        FrontEndServices::WhichMenuToGoto = Menus::StartMenu;
+        online->lobbyMatch = std::make_shared<OldMatch>(PlayerInfoFromNET::CreateLocalPlayerinfo(std::nullopt, 1), true);
+        auto recording = std::make_shared<MatchRecording>();
+        gm().CustomMatchReplayLaunched(recording, c.demomode, c.tutedemo);
+        ASSERT_NE(gm()._Match, online->lobbyMatch) << "the launcher keeps its own copy";
+        for (const auto& p : match().Players) EXPECT_TRUE(p->IsRemote());
+        EXPECT_EQ(match().Recording, recording);
+        EXPECT_EQ(match().TuteDemo, c.tutedemo);
+        EXPECT_EQ(match().MatchType, c.type);
+        EXPECT_EQ(FrontEndServices::WhichMenuToGoto, c.menu);
+    }
+}
+
+TEST_F(GameMasterTest, AReplayWithoutALobbyConversionKeepsTheCurrentMatch) {
+    gm().StartConTute();
+    const auto before = gm()._Match;
+    gm().CustomMatchReplayLaunched(std::make_shared<MatchRecording>(), false, false);
+    EXPECT_EQ(gm()._Match, before);
+    EXPECT_TRUE(log.Contains("No custom match"));
+}
+
+TEST_F(GameMasterTest, RoundOverCountsRealSecondsThroughTheSlowMotion) {
+    bool called = false;
+    engine::Time::timeScale = 0.3f;
+    gm().RoundOver([&] { called = true; });
+    RunFrames(179);
+    EXPECT_FALSE(called);
+    RunFrames(2);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(GameMasterTest, ALocalMatchNeedsABuiltInMapType) {
+    for (DefaultMapType type : {DefaultMapType::Random, DefaultMapType::Procedural, DefaultMapType::Custom}) {
+        gm().StartLocalMatch(type, 1);
+        EXPECT_FALSE(gm()._Match);
+    }
+    EXPECT_TRUE(log.Contains("built-in map type"));
+}
+
+}  // namespace
+}  // namespace matchtest

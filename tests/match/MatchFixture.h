@@ -1,0 +1,131 @@
+#pragma once
+// A game for the match tests: a world on the fixed clock with the match flow registered, twelve
+// palettes and the persistent object made as the first scene would make it; stand-ins for online
+// play, input, the front end and the tutorials that remember what they were asked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PersistentObject.h"
+#include "core/References.h"
+#include "core/services/FrontEndServices.h"
+#include "core/services/InputServices.h"
+#include "core/services/OnlineServices.h"
+#include "core/services/TutorialServices.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/ArenaRefs.h"
+#include "match/GameMaster.h"
+#include "match/GameRecorder.h"
+#include "match/MatchFlow.h"
+
+namespace matchtest {
+
+class FakeOnline : public OnlineServices {
+public:
+    int peerId = 1;
+    bool spectator = false;
+    std::optional<std::string> displayName;
+    int clears = 0;
+    std::vector<MatchMessage> sent;
+    std::shared_ptr<OldMatch> lobbyMatch;  // what the lobby conversion gives
+
+    std::optional<std::string> MyDisplayName() const override { return displayName; }
+    int WhatsMyPeerID() const override { return peerId; }
+    bool AmISpectator() const override { return spectator; }
+    void ClearMatchCoordination() override { ++clears; }
+    void Send(const MatchMessage& message) override { sent.push_back(message); }
+    OldMatch* GetMatch(const MatchData&, int) override { return lobbyMatch.get(); }
+};
+
+class FakeInput : public InputServices {
+public:
+    std::vector<ControllingWhat> controlling;
+    std::vector<int> registered;
+    int tweakToggles = 0;
+
+    void SetControllingWhat(ControllingWhat what) override { controlling.push_back(what); }
+    void AddLocalPlayer(int playernum) override { registered.push_back(playernum); }
+    void ToggleTweak() override { ++tweakToggles; }
+};
+
+class FakeFrontEnd : public FrontEndServices {
+public:
+    std::vector<int> music;
+    std::vector<Stings> stings;
+    std::string tv;
+
+    void PickMusic(int matchType) override { music.push_back(matchType); }
+    void PlaySting(Stings sting) override { stings.push_back(sting); }
+    void SetTVText(const std::string& msg, bool) override { tv = msg; }
+};
+
+class FakeTutorial : public TutorialServices {
+public:
+    int guidedStarts = 0, skipShown = 0, tuteDemos = 0;
+
+    void StartConventionalTurorial() override { ++guidedStarts; }
+    void ShowSkipTuteLevel(bool shown) override { skipShown += shown; }
+    void EnableTuteDemo() override { ++tuteDemos; }
+};
+
+template <class S, class Fake>
+Fake* InstallFake() {
+    auto fake = std::make_unique<Fake>();
+    Fake* raw = fake.get();
+    Service<S>::Install(std::move(fake));
+    return raw;
+}
+
+class MatchTest : public ::testing::Test {
+protected:
+    MatchTest() {
+        engine::Templates::Register("Colours", [](engine::GameObject& root) {
+            auto* colours = root.AddComponent<playerColours>();
+            for (int i = 0; i < 12; ++i)
+                colours->Players.push_back({engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
+        });
+        MatchFlow::Register();
+        online = InstallFake<OnlineServices, FakeOnline>();
+        input = InstallFake<InputServices, FakeInput>();
+        frontEnd = InstallFake<FrontEndServices, FakeFrontEnd>();
+        tutorial = InstallFake<TutorialServices, FakeTutorial>();
+        engine::Instantiate(PersistentTemplate::Name);
+    }
+    ~MatchTest() override {
+        Service<OnlineServices>::Uninstall();
+        Service<InputServices>::Uninstall();
+        Service<FrontEndServices>::Uninstall();
+        Service<TutorialServices>::Uninstall();
+        GameRecorder::Recording = false;
+        engine::Time::timeScale = 1;
+    }
+
+    GameMaster& gm() { return *GameMaster::Current(); }
+    OldMatch& match() { return *gm()._Match; }
+
+    // Runs frames until the arena scene has been (re)built, then one more so that it has started.
+    void PlayArena() {
+        const engine::Handle<ArenaRefs> before = ArenaRefs::Instance;
+        for (int i = 0; i < 3 && ArenaRefs::Instance == before; ++i) world.RunFrame();
+        ASSERT_NE(ArenaRefs::Instance, before) << "the arena was not loaded";
+        world.RunFrame();
+    }
+    void RunFrames(int n) { world.RunFrames(n); }
+
+    engine::LogCapture log;
+    engine::World world;
+    FakeOnline* online = nullptr;
+    FakeInput* input = nullptr;
+    FakeFrontEnd* frontEnd = nullptr;
+    FakeTutorial* tutorial = nullptr;
+};
+
+}  // namespace matchtest
