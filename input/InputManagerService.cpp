@@ -1,19 +1,34 @@
 #include "input/InputManagerService.h"
 
+#include "engine/World.h"
 #include "input/AnyGamepad.h"
 #include "input/ControlSchemeFactory.h"
 #include "input/InputManager.h"
+
+namespace {
+
+// The scene's manager, made on first need, so every scene that switches or registers input has a
+// fresh one; none outside a world.
+InputManager* SceneInputManager() {
+    if (InputManager* manager = InputManager::Instance.get()) return manager;
+    if (!engine::World::Current()) return nullptr;
+    InputManager* manager = engine::CreateGameObject("InputManager")->AddComponent<InputManager>();
+    InputManager::Instance = manager;  // at once, even while a scene build defers OnEnable
+    return manager;
+}
+
+}  // namespace
 
 std::unique_ptr<ControlScheme> InputManagerService::GetScheme(PlayerBase& playa) {
     return ControlSchemeFactory::GetScheme(playa);
 }
 
 void InputManagerService::SetControllingWhat(ControllingWhat what) {
-    InputManager::SetControllingWhat(what);
+    if (InputManager* manager = SceneInputManager()) manager->WhatAmIControlling = what;
 }
 
 void InputManagerService::AddLocalPlayer(int playernum) {
-    if (InputManager* manager = InputManager::Instance.get()) manager->AddLocalPlayer(playernum);
+    if (InputManager* manager = SceneInputManager()) manager->AddLocalPlayer(playernum);
 }
 
 bool InputManagerService::AnyGamepadIsThere() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The input subsystem's answer to what the arena and the match ask of input: schemes for players,
-// switching and registering through the scene's input manager, and the gamepad checks.
+// switching and registering through the scene's input manager, and the gamepad checks. A scene
+// without an input manager gets one the first time it switches or registers input.
 
 #include "core/services/InputServices.h"
 
@@ -8,7 +9,6 @@ class InputManagerService : public InputServices {
 public:
     std::unique_ptr<ControlScheme> GetScheme(PlayerBase& playa) override;
     void SetControllingWhat(ControllingWhat what) override;
-    // Lost when the scene has no input manager.
     void AddLocalPlayer(int playernum) override;
     bool AnyGamepadIsThere() const override;
     bool AnyGamepadHoldBack() const override;

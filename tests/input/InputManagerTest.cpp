@@ -205,7 +205,7 @@ TEST_F(InputManagerTest, NothingModeAndAnEmptyMenuSlotFeedNobody) {
     EXPECT_EQ(Calls(1), Journal{});
 }
 
-TEST_F(InputManagerTest, TheServiceReachesTheScenesManagerAndIsQuietWithoutOne) {
+TEST_F(InputManagerTest, TheServiceReachesTheScenesManagerAndMakesOneWhenThereIsNone) {
     InputManagerService service;
     service.SetControllingWhat(ControllingWhat::Nothing);
     service.AddLocalPlayer(5);
@@ -215,9 +215,14 @@ TEST_F(InputManagerTest, TheServiceReachesTheScenesManagerAndIsQuietWithoutOne) 
 
     world.Destroy(manager->gameObject());
     Frame();
-    EXPECT_EQ(InputManager::Instance.get(), nullptr);
     service.SetControllingWhat(ControllingWhat::Character);
     service.AddLocalPlayer(6);
+    InputManager* fresh = InputManager::Instance.get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->WhatAmIControlling, ControllingWhat::Character);
+    ASSERT_EQ(fresh->PlayernumToInputNum.size(), 1u);
+    EXPECT_EQ(fresh->PlayernumToInputNum[0].ControlNum, 1);
+    EXPECT_EQ(engine::FindObjectsOfType<InputManager>().size(), 1u);
 }
 
 }  // namespace
