@@ -36,6 +36,10 @@ public:
     int clears = 0;
     std::vector<MatchMessage> sent;
     std::shared_ptr<OldMatch> lobbyMatch;  // what the lobby conversion gives
+    bool host = false;
+    const MatchGameOptionsData* pendingOptions = nullptr;
+    std::vector<std::pair<int, int>> intChanges;
+    std::vector<std::pair<int, bool>> boolChanges;
 
     std::optional<std::string> MyDisplayName() const override { return displayName; }
     int WhatsMyPeerID() const override { return peerId; }
@@ -43,6 +47,10 @@ public:
     void ClearMatchCoordination() override { ++clears; }
     void Send(const MatchMessage& message) override { sent.push_back(message); }
     OldMatch* GetMatch(const MatchData&, int) override { return lobbyMatch.get(); }
+    bool IAmHost() const override { return host; }
+    const MatchGameOptionsData* PendingGameOptions() const override { return pendingOptions; }
+    void IChangedGameOptionInt(int what, int value) override { intChanges.emplace_back(what, value); }
+    void IChangedGameOptionBool(int what, bool value) override { boolChanges.emplace_back(what, value); }
 };
 
 class FakeInput : public InputServices {
