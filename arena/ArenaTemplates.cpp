@@ -12,7 +12,11 @@
 #include "arena/PowerNode.h"
 #include "arena/Shop.h"
 #include "arena/TriggerZone.h"
+#include "arena/energy/EnergyTemplates.h"
+#include "arena/energy/EnergyWell.h"
+#include "arena/energy/Pipe.h"
 #include "core/Prefabs.h"
+#include "engine/RendererEffects.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "maps/Corners.h"
@@ -31,7 +35,7 @@ Block& AddBlock(engine::GameObject& object, const BlockSpec& spec) {
     block->WhatAmI = spec.kind;
     block->BlockType = spec.role;
     block->Rotateable = spec.rotateable;
-    if (spec.energy) block->Energon = object.AddComponent<EnergyBlock>();
+    if (spec.energy) block->Energon = EnergyTemplates::AddRole(object, spec.kind);
     return *block;
 }
 
@@ -62,6 +66,22 @@ Block& AddBasePart(engine::GameObject& base, Infrastructure& infra, const std::s
     return block;
 }
 
+// A look per power (only the normal one shown until the node's power is known) and a light.
+void BuildFuelNode(engine::GameObject& root) {
+    Block& block = AddBlock(root, {Things::PowerNode, BlockTypes::Power});
+    auto* node = root.AddComponent<PowerNode>();
+    node->blok = &block;
+    const std::pair<engine::Handle<engine::SpriteRenderer>*, const char*> looks[] = {
+        {&node->Normal, "FuelNode"}, {&node->Super, "FuelNodeSuper"}, {&node->Ultra, "FuelNodeUltra"}};
+    for (const auto& [look, sprite] : looks) {
+        auto* renderer = AddPart(root, sprite, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->SetEnabled(look == &node->Normal);
+        *look = renderer;
+    }
+    node->Light = root.AddComponent<engine::Light>();
+}
+
 void BuildBase(engine::GameObject& root) {
     auto* infra = root.AddComponent<Infrastructure>();
     auto* corners = root.AddComponent<Corners>();
@@ -80,9 +100,18 @@ void BuildBase(engine::GameObject& root) {
         block._Shop = shop;
         infra->Shops.emplace_back(&block);
     }
-    for (float y : {1.0f, -1.0f})
-        infra->EnergyConnectionBlocks.emplace_back(&AddBasePart(
-            root, *infra, "BankEntry", {-2, y, 0}, {Things::BankEnergyConnection, BlockTypes::Solid, true}));
+    for (float y : {1.0f, -1.0f}) {
+        Block& entry = AddBasePart(root, *infra, "BankEntry", {-2, y, 0},
+                                   {Things::BankEnergyConnection, BlockTypes::Solid, true});
+        infra->EnergyConnectionBlocks.emplace_back(&entry);
+        // The bank's pipe to the entry: units leave and arrive at the bank display's end.
+        auto* pipe = AddPart(root, "BankPipe", {-1, 0, 0}).AddComponent<Pipe>();
+        for (engine::Vector3 at : {engine::Vector3{0, 0, 0}, {-1, y, 0}})
+            pipe->Path.emplace_back(&AddPart(*pipe->gameObject(), "PathPoint", at));
+        auto* well = static_cast<EnergyWell*>(entry.Energon.get());
+        well->Infra = infra;
+        well->PathFromBank = pipe;
+    }
     for (engine::Vector3 at : {engine::Vector3{-1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}, {-2, 0, 0}}) {
         Block& wall = AddBasePart(root, *infra, "BaseWall", at, {Things::Wall});
         wall.SelfInit = true;
@@ -93,6 +122,7 @@ void BuildBase(engine::GameObject& root) {
 }  // namespace
 
 void ArenaTemplates::Register() {
+    EnergyTemplates::Register();
     const Prefabs names;
     RegisterBoughtBlock(names.Wall, {Things::Wall});
     RegisterBoughtBlock(names.WeakWall, {Things::WeakWall});
@@ -100,10 +130,7 @@ void ArenaTemplates::Register() {
     RegisterBoughtBlock(names.Pgen, {Things::Pgen, BlockTypes::Solid, true});
     RegisterBoughtBlock(names.Zaptor, {Things::Zaptor, BlockTypes::Solid, true, true});
 
-    engine::Templates::Register(names.FuelNode, [](engine::GameObject& root) {
-        Block& block = AddBlock(root, {Things::PowerNode, BlockTypes::Power});
-        root.AddComponent<PowerNode>()->blok = &block;
-    });
+    engine::Templates::Register(names.FuelNode, BuildFuelNode);
     engine::Templates::Register(names.IndieShop, [](engine::GameObject& root) {
         Block& block = AddBlock(root, {Things::IndieShop, BlockTypes::Shop, true, true});
         auto* shop = root.AddComponent<Shop>();

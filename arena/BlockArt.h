@@ -13,6 +13,8 @@ public:
     virtual void SetFacing(Direction dir) { (void)dir; }
     // Remaining over starting hit points.
     virtual void SetDamage(float hpratio) { (void)hpratio; }
+    // An energy element shows whether it counts as connected (more than one connection line on).
+    virtual void Connect(bool Connected) { (void)Connected; }
     // A hit that left the block standing, with hp hit points left.
     virtual void Hurt(float hp, float damage, int teamnum, float mult) {
         (void)hp, (void)damage, (void)teamnum, (void)mult;

@@ -1,0 +1,44 @@
+#pragma once
+// An energy ball in flight: one unit of energy that a source sends along a path of cells. It moves
+// every frame in scaled time, at 30 cells per second on pipes and at most 16 elsewhere (a ball that
+// leaves a reactor starts at 3 and reaches 16 in 0.7 s), vanishes without delivering when the cell
+// under it holds nothing, and at the path's last cell hands its unit to the energy role there.
+
+#include "arena/energy/EnergyBallInfo.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Mathf.h"
+#include "engine/Routine.h"
+
+class Block;
+namespace engine {
+class MeshRenderer;
+class TrailRenderer;
+}  // namespace engine
+
+class EnergyBall : public engine::Component {
+public:
+    EnergyBallInfo info;
+    engine::Handle<engine::TrailRenderer> Tren;
+    engine::Handle<engine::MeshRenderer> Ball;
+    engine::Handle<engine::MeshRenderer> Glew;
+    float speed = 0;      // cells per second
+    bool inpipe = false;  // has been on a pipe cell
+
+    // Right after the source made the ball at the path's first cell; teamnum is the source's team.
+    void Initialise(const EnergyBallInfo& ballinfo, int teamnum);
+    // The team's highlight colour, or white for a team the table does not hold.
+    void SetColor(int teamnum);
+    // The first solid at the ball's cell, else the first pipe there.
+    Block* GetBlockForMeHere() const;
+    void ProvidePower();
+    void DestroyMe();
+
+    static engine::Vector3 GetStartPos(const EnergyBallInfo& Ebinfo);
+
+private:
+    engine::Routine Accelerate();
+    engine::Routine AtoB();
+    // The world point d cells along the path.
+    engine::Vector3 GetPositionFromCoordsList(float d) const;
+};

@@ -1,0 +1,199 @@
+#include "arena/energy/EnergyGrid.h"
+
+#include <algorithm>
+
+#include "arena/BaseManager.h"
+#include "arena/Block.h"
+#include "arena/EnergyBlock.h"
+#include "arena/Infrastructure.h"
+#include "arena/PowerNode.h"
+#include "arena/energy/EnergyLines.h"
+#include "arena/energy/EnergyWell.h"
+#include "arena/energy/Pgen.h"
+#include "core/Constants.h"
+#include "core/DirectionTools.h"
+#include "core/References.h"
+
+namespace {
+
+// Right or Left when x differs, else Up or Down.
+Direction StepDirection(Coord from, Coord to) {
+    return DirectionTools::CoordToDir(to - from);
+}
+
+void SwitchLine(const Block& owner, Direction dir, bool onoff, int teamnum) {
+    if (const EnergyBlock* role = owner.Energon.get())
+        if (EnergyLines* lines = role->ConnectionLines.get())
+            lines->Connect(dir, onoff, teamnum, owner.WhatAmI);
+}
+
+const Block* FuelNodeUnder(const Block& block) {
+    return Refs::Ref ? Refs::Ref->_PowerNodes.GetThingHere(block.Position) : nullptr;
+}
+
+}  // namespace
+
+EnergyGrid::EnergyGrid(Block& FirstElement) : teamnum(FirstElement.TeamNum) {
+    FirstElement.Energon->EGridImIn = this;
+    Enter(Elements, FirstElement);
+    CheckBankBlock(FirstElement);
+    CheckActivePgen(FirstElement);
+    ConnectToNeighbours(FirstElement);
+}
+
+Block* EnergyGrid::ElementAt(Coord cell) const {
+    auto found = Elements.find(cell);
+    return found == Elements.end() ? nullptr : found->second.get();
+}
+
+bool EnergyGrid::ConnectNewItem(Block& block) {
+    for (Coord n : block.Position.VonNeumann()) {
+        const Block* neighbour = ElementAt(n);
+        if (!neighbour || !ShouldIConnectInThisDirection(block, n) ||
+            !ShouldIConnectInThisDirection(*neighbour, block.Position))
+            continue;
+        block.Energon->EGridImIn = this;
+        CheckBankBlock(block);
+        CheckActivePgen(block);
+        ConnectToNeighbours(block);
+        return true;
+    }
+    return false;
+}
+
+void EnergyGrid::ConnectToNeighbours(Block& block) {
+    for (Coord n : block.Position.VonNeumann()) {
+        const Direction d = StepDirection(block.Position, n);
+        // A pipe shows a stub toward every direction it may connect in, whether or not anything is there.
+        if (block.AmIPipe() && AmISetToConnectInThisDirection(block, n - block.Position))
+            SwitchLine(block, d, true, block.TeamNum);
+        const Block* neighbour = ElementAt(n);
+        if (neighbour && ShouldIConnectInThisDirection(block, n)) {
+            SwitchLine(block, d, true, block.TeamNum);
+            SwitchLine(*neighbour, DirectionTools::Reverse(d), true, block.TeamNum);
+        }
+    }
+    Enter(Elements, block);
+}
+
+void EnergyGrid::Enter(BlockMap& map, Block& block) {
+    auto [entry, added] = map.try_emplace(block.Position, &block);
+    if (added || entry->second == engine::Handle<Block>(&block)) return;
+    // A block on a pipe's cell takes the cell over: the pipe is no longer an element.
+    if (Block* displaced = entry->second.get())
+        if (EnergyBlock* role = displaced->Energon.get();
+            role && role->EGridImIn == this && &map == &Elements)
+            role->EGridImIn = nullptr;
+    entry->second = &block;
+}
+
+void EnergyGrid::MergeIntoMe(EnergyGrid& other) {
+    for (auto& [cell, handle] : other.Elements)
+        if (Block* element = handle.get()) {
+            element->Energon->EGridImIn = this;
+            Enter(Elements, *element);
+        }
+    for (auto& [cell, handle] : other.BankBlocks)
+        if (Block* bank = handle.get()) Enter(BankBlocks, *bank);
+    for (auto& [cell, handle] : other.ActivePgens)
+        if (Block* pgen = handle.get()) Enter(ActivePgens, *pgen);
+    for (const auto& base : other.ActualBanks)
+        if (std::find(ActualBanks.begin(), ActualBanks.end(), base) == ActualBanks.end())
+            ActualBanks.push_back(base);
+}
+
+void EnergyGrid::Remove(Block& block) {
+    if (EnergyBlock* role = block.Energon.get(); role && role->EGridImIn == this) role->EGridImIn = nullptr;
+    auto found = Elements.find(block.Position);
+    // Only the element itself leaves: a pipe sharing the cell with a block of another grid stays.
+    if (found == Elements.end() || found->second != engine::Handle<Block>(&block)) return;
+    Elements.erase(found);
+    DisconnectNeighbours(block);
+}
+
+void EnergyGrid::DisconnectNeighbours(Block& block) {
+    for (Coord n : block.Position.VonNeumann())
+        if (const Block* neighbour = ElementAt(n))
+            SwitchLine(*neighbour, StepDirection(n, block.Position), false, block.TeamNum);
+}
+
+void EnergyGrid::CheckBankBlock(Block& subject) {
+    if (!dynamic_cast<EnergyWell*>(subject.Energon.get())) return;
+    Enter(BankBlocks, subject);
+    const engine::Handle<Infrastructure> base = subject.Infra;
+    if (base && std::find(ActualBanks.begin(), ActualBanks.end(), base) == ActualBanks.end())
+        ActualBanks.push_back(base);
+}
+
+void EnergyGrid::CheckActivePgen(Block& subject) {
+    if (dynamic_cast<Pgen*>(subject.Energon.get()) && FuelNodeUnder(subject)) Enter(ActivePgens, subject);
+}
+
+bool EnergyGrid::AmISetToConnectInThisDirection(const Block& blok, Coord dir) {
+    const EnergyBlock* role = blok.Energon.get();
+    return !role || role->ShouldIConnectInThisDirection(DirectionTools::CoordToDir(dir));
+}
+
+bool EnergyGrid::ShouldIConnectInThisDirection(const Block& blok, Coord neighbour) const {
+    if (!AmISetToConnectInThisDirection(blok, neighbour - blok.Position)) return false;
+    const Block* other = ElementAt(neighbour);
+    const EnergyBlock* role = other ? other->Energon.get() : nullptr;
+    if (!role) return true;
+    return role->ShouldIConnectInThisDirection(StepDirection(neighbour, blok.Position));
+}
+
+std::vector<PositionAndCost> EnergyGrid::getneighbours(Coord position, Coord lastpos) const {
+    (void)lastpos;
+    std::vector<PositionAndCost> neighbours;
+    const Block* here = ElementAt(position);
+    if (!here) return neighbours;
+    for (Coord n : position.VonNeumann()) {
+        const Block* next = ElementAt(n);
+        if (!next || !ShouldIConnectInThisDirection(*here, n)) continue;
+        neighbours.emplace_back(n, next->AmIPipe() ? Constants::EnergyBallPathCostInPipe : 1.0f);
+    }
+    return neighbours;
+}
+
+void EnergyGrid::EstablishEnergyContracts() {
+    int energy = 0;
+    for (auto& [cell, handle] : Elements)
+        if (EnergyBlock* role = handle ? handle->Energon.get() : nullptr) {
+            role->ClearBalls();
+            role->ProduceEnergy(energy);
+        }
+    const bool connected = Connected();
+    for (auto& [cell, handle] : Elements)
+        if (EnergyBlock* role = handle ? handle->Energon.get() : nullptr)
+            role->ConsumeEnergy(energy, connected, *this);
+    const BaseManager* bases = BaseManager::Instance.get();
+    const Infrastructure* base = bases ? bases->GetABaseOfThisTeam(teamnum) : nullptr;
+    if (!base || base->EnergyReserve >= Constants::MaxEnergyBankAmount) return;  // the leftover stays unsent
+    for (auto& [cell, handle] : ActivePgens)
+        if (EnergyBlock* role = handle ? handle->Energon.get() : nullptr) role->SendExcessEToBank(*this);
+}
+
+int EnergyGrid::GetNetEProduction() const {
+    int net = 0;
+    for (const auto& [cell, handle] : Elements) {
+        const Block* element = handle.get();
+        if (!element) continue;
+        if (element->WhatAmI == Things::Pgen)
+            if (const Block* node = FuelNodeUnder(*element))
+                net += PowerNode::EnergyFromMagnitude(node->HPType);
+    }
+    return net;
+}
+
+int EnergyGrid::GetTotalBankedEnergy() const {
+    int total = 0;
+    for (const auto& base : ActualBanks)
+        if (const Infrastructure* infra = base.get()) total += infra->EnergyReserve;
+    return total;
+}
+
+void EnergyGrid::ReleaseElements() {
+    for (auto& [cell, handle] : Elements)
+        if (EnergyBlock* role = handle ? handle->Energon.get() : nullptr; role && role->EGridImIn == this)
+            role->EGridImIn = nullptr;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One connected group of one team's energy elements, by cell, in the order they joined. Elements
+// connect through orthogonally adjacent cells unless either side refuses the direction. The grid
+// knows its bank entries (and the bases behind them) and its reactors on fuel nodes, runs its part
+// of the contract cycle and hands the ball-path searches its neighbour function. A grid only
+// gains elements: a leaving element makes the team rebuild its grids (EnergyGrids).
+
+#include <vector>
+
+#include "core/Coord.h"
+#include "core/PathFinding.h"
+#include "engine/Handle.h"
+#include "engine/OrderedMap.h"
+
+class Block;
+class EnergyBlock;
+class Infrastructure;
+
+class EnergyGrid {
+public:
+    using BlockMap = engine::OrderedMap<Coord, engine::Handle<Block>>;
+
+    BlockMap Elements;
+    int teamnum = 0;                                          // of the element that founded the grid
+    BlockMap BankBlocks;                                      // the elements that are bank entries
+    std::vector<engine::Handle<Infrastructure>> ActualBanks;  // their distinct bases, first met first
+    BlockMap ActivePgens;  // the reactors that stood on a fuel node when they joined
+
+    // Founded by its first element, which it connects as any other.
+    explicit EnergyGrid(Block& FirstElement);
+    EnergyGrid(const EnergyGrid&) = delete;
+    EnergyGrid& operator=(const EnergyGrid&) = delete;
+
+    bool Connected() const { return !BankBlocks.empty(); }
+
+    // Takes the block when one of its neighbours here connects with it both ways.
+    bool ConnectNewItem(Block& block);
+    // Switches the lines of the block and its neighbours on and enters the block at its cell.
+    void ConnectToNeighbours(Block& block);
+    void MergeIntoMe(EnergyGrid& other);
+    // The block leaves when it is the element at its cell; its neighbours' lines toward it go off.
+    void Remove(Block& block);
+    void DisconnectNeighbours(Block& block);
+    void CheckBankBlock(Block& subject);
+    void CheckActivePgen(Block& subject);
+
+    // Whether the block's role allows a connection along the unit step dir.
+    static bool AmISetToConnectInThisDirection(const Block& blok, Coord dir);
+    // Whether a connection from blok toward the neighbour cell may exist: true toward a cell where
+    // the grid has no element with a role, else as both sides allow.
+    bool ShouldIConnectInThisDirection(const Block& blok, Coord neighbour) const;
+    // For the grid search: the connected element cells around an element's cell, at the cost of
+    // stepping onto them (less onto a pipe). lastpos is not used.
+    std::vector<PositionAndCost> getneighbours(Coord position, Coord lastpos) const;
+    // The live block entered at the cell, or null.
+    Block* ElementAt(Coord cell) const;
+
+    // One contract cycle: production, consumption in element order, then the reactors' surplus to
+    // the banks while the team's base has room.
+    void EstablishEnergyContracts();
+    // Per cycle: what the reactors on fuel nodes make less what the muzzle turrets spend per shot.
+    int GetNetEProduction() const;
+    int GetTotalBankedEnergy() const;
+
+    // Clears the grid pointer of every element that still points here.
+    void ReleaseElements();
+
+private:
+    // Enters the block at its cell; a different element there leaves the grid.
+    void Enter(BlockMap& map, Block& block);
+};

@@ -1,0 +1,108 @@
+#include "arena/energy/EnergySearches.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "arena/Block.h"
+#include "arena/EnergyBlock.h"
+#include "arena/Infrastructure.h"
+#include "arena/energy/EnergyGrid.h"
+#include "arena/energy/EnergyWell.h"
+
+namespace {
+
+Block* EntryAt(const EnergyGrid::BlockMap& map, Coord cord) {
+    auto found = map.find(cord);
+    return found == map.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+void SearchForEnergySourcesForZaptors::Run() {
+    AStarSearch::GetPathFromTo(
+        consumer.Position, Coord::Null,
+        [this](Coord position, Coord lastpos) { return grid.getneighbours(position, lastpos); },
+        [](Coord, Coord) { return 0.0f; }, [this](const AStarNode& node) { return SuccessCheck(node); });
+}
+
+bool SearchForEnergySourcesForZaptors::SuccessCheck(const AStarNode& node) {
+    if (!IsESourceHere(node.position)) return false;
+    const int available = GetESourceAvailableE(node.position);
+    if (available < 1) return false;
+    if (EnergyBlock* energon = GetESourceEnergon(node.position))
+        RequestBalls(std::min(requiredEnergy, available), node, *energon);
+    return requiredEnergy < 1;
+}
+
+EnergyPath SearchForEnergySourcesForZaptors::GetPathFromESource(const AStarNode& node, bool reverse) {
+    std::vector<Coord> path = node.whereIcamefrom;
+    path.push_back(node.position);
+    if (reverse) std::reverse(path.begin(), path.end());
+    return std::make_shared<const std::vector<Coord>>(std::move(path));
+}
+
+Infrastructure* SearchForEnergySourcesForZaptors::BankBase(Coord cord) const {
+    const Block* bank = EntryAt(grid.BankBlocks, cord);
+    return bank ? bank->Infra.get() : nullptr;
+}
+
+bool SearchForEnergySourcesForZaptors::IsESourceHere(Coord cord) const {
+    return grid.BankBlocks.contains(cord);
+}
+
+int SearchForEnergySourcesForZaptors::GetESourceAvailableE(Coord cord) const {
+    const Infrastructure* base = BankBase(cord);
+    return base ? base->EnergyReserve : 0;
+}
+
+EnergyBlock* SearchForEnergySourcesForZaptors::GetESourceEnergon(Coord cord) const {
+    const Block* bank = EntryAt(grid.BankBlocks, cord);
+    return bank ? bank->Energon.get() : nullptr;
+}
+
+// A bank already delivering to this consumer refuses without telling the search: it still counts.
+void SearchForEnergySourcesForZaptors::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+    requiredEnergy -= amount;
+    energon.RequestBalls(GetPathFromESource(node, true), amount, consumer, grid, {});
+}
+
+bool SearchForPgensForZaptor::IsESourceHere(Coord cord) const {
+    return grid.ActivePgens.contains(cord);
+}
+
+int SearchForPgensForZaptor::GetESourceAvailableE(Coord cord) const {
+    const EnergyBlock* role = GetESourceEnergon(cord);
+    return role ? role->MyEnergy : 0;
+}
+
+EnergyBlock* SearchForPgensForZaptor::GetESourceEnergon(Coord cord) const {
+    const Block* pgen = EntryAt(grid.ActivePgens, cord);
+    return pgen ? pgen->Energon.get() : nullptr;
+}
+
+void SearchForPgensForZaptor::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+    requiredEnergy -= amount;
+    energon.MyEnergy -= amount;
+    energon.RequestBalls(GetPathFromESource(node, true), amount, consumer, grid, {});
+}
+
+int SearchForBanksForPgens::GetESourceAvailableE(Coord cord) const {
+    const Infrastructure* base = BankBase(cord);
+    return base ? base->GetCapacityLeft() : 0;
+}
+
+// The giver plans or bursts the balls itself; the base gains as they arrive.
+void SearchForBanksForPgens::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+    requiredEnergy -= amount;
+    Block* bank = energon.GetBlock();
+    EnergyBlock* giver = consumer.Energon.get();
+    if (bank && giver) giver->RequestBalls(GetPathFromESource(node, false), amount, *bank, grid, {});
+}
+
+void SearchForEnergySourceForShop::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+    requiredEnergy -= amount;
+    auto* well = dynamic_cast<EnergyWell*>(&energon);
+    if (!well) return;
+    if (Infrastructure* base = BankBase(node.position)) base->AlterEnergyAmount(-amount, well->BankEnd());
+    well->RequestBallsForShop(GetPathFromESource(node, true), amount, consumer, grid, {});
+}

@@ -1,0 +1,52 @@
+#include "arena/energy/EnergyTemplates.h"
+
+#include "arena/energy/EnergyBall.h"
+#include "arena/energy/EnergyLines.h"
+#include "arena/energy/EnergyWell.h"
+#include "arena/energy/Pgen.h"
+#include "arena/energy/ShopEnergon.h"
+#include "core/Prefabs.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/RendererLines.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+
+namespace {
+
+void BuildEnergyBall(engine::GameObject& root) {
+    auto* ball = root.AddComponent<EnergyBall>();
+    auto* core = root.AddComponent<engine::MeshRenderer>();
+    core->mesh = "EnergyBall";
+    ball->Ball = core;
+    auto* trail = root.AddComponent<engine::TrailRenderer>();
+    trail->time = 0.15f;
+    trail->startWidth = 0.12f;
+    ball->Tren = trail;
+    engine::GameObject* glow = engine::CreateGameObject("Glow", &root.transform());
+    auto* halo = glow->AddComponent<engine::MeshRenderer>();
+    halo->mesh = "EnergyBallGlow";
+    ball->Glew = halo;
+}
+
+}  // namespace
+
+void EnergyTemplates::Register() {
+    const Prefabs names;
+    engine::Templates::Register(names.EnergyBall, BuildEnergyBall);
+    engine::Templates::Register(names.PowerLines,
+                                [](engine::GameObject& root) { root.AddComponent<EnergyLines>(); });
+}
+
+EnergyBlock* EnergyTemplates::AddRole(engine::GameObject& object, Things kind) {
+    switch (kind) {
+        case Things::Pgen:
+            return object.AddComponent<Pgen>();
+        case Things::BankEnergyConnection:
+            return object.AddComponent<EnergyWell>();
+        case Things::IndieShop:
+            return object.AddComponent<ShopEnergon>();
+        default:
+            return object.AddComponent<EnergyBlock>();
+    }
+}
