@@ -57,10 +57,11 @@ void ExclusionZone::Start() {
 }
 
 engine::Routine ExclusionZone::GrowShrink() {
-    const int steps = std::abs(growAmount);
+    // A map file may ask for any number of steps, the most negative int included.
+    const long long steps = std::llabs(static_cast<long long>(growAmount));
     const int sign = growAmount > 0 ? 1 : -1;
     const float interval = totalgrowTime / float(steps);
-    for (int step = 0; step < steps && Active; ++step) {
+    for (long long step = 0; step < steps && Active; ++step) {
         co_await engine::WaitSeconds(interval);
         GrowShrinkByOne(sign);
     }

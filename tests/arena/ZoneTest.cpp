@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ArenaFixture.h"
 #include "arena/ExclusionZone.h"
@@ -93,6 +94,17 @@ TEST_F(ZoneTest, AGrowingZoneGainsACellOnEverySidePerStep) {
     EXPECT_EQ(zone.Volume, CoordRect({-1, -1}, {4, 4}));
     EXPECT_EQ(zone.StartGlowingArea, CoordRect({-4, -4}, {10, 10}));
     EXPECT_EQ(zone.Lren->positions.size(), 4u);
+}
+
+TEST_F(ZoneTest, AZoneWithoutStepsStaysAndAnyNumberOfShrinkStepsEndsIt) {
+    MakePlayer(1, 1);
+    ExclusionZone& still = MakeZone(1, CoordRect({0, 0}, {5, 5}), 0, 1);
+    ExclusionZone& extreme = MakeZone(1, CoordRect({10, 0}, {5, 5}), std::numeric_limits<int>::min(), 0);
+    RunFrames(120);
+    EXPECT_EQ(still.Volume, CoordRect({0, 0}, {5, 5}));
+    EXPECT_TRUE(still.Active);
+    EXPECT_FALSE(extreme.Active);  // a step a frame until nothing is left
+    EXPECT_EQ(extreme.Volume, CoordRect({12, 2}, {1, 1}));
 }
 
 TEST_F(ZoneTest, TheOutlineBrightensAsAnEnemyComesNear) {
