@@ -2,7 +2,9 @@
 
 #include <charconv>
 
-const char* const kUsage = "usage: beamfield [--headless] [--frames N] [--seed S] [--screenshot out.png]";
+const char* const kUsage =
+    "usage: beamfield [--headless] [--frames N] [--seed S] [--screenshot out.png]\n"
+    "       beamfield --headless --map NAME [--mirror] [--frames N] --report";
 
 namespace {
 
@@ -39,10 +41,28 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.screenshot = args[++i];
+        } else if (arg == "--report") {
+            options.report = true;
+        } else if (arg == "--map") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--map needs a map: a built-in map type, practice or a map file";
+                return std::nullopt;
+            }
+            options.map = args[++i];
+        } else if (arg == "--mirror") {
+            options.mirror = true;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (options.report && options.map.empty()) {
+        error = "--report needs --map";
+        return std::nullopt;
+    }
+    if (!options.report && (!options.map.empty() || options.mirror)) {
+        error = "--map and --mirror go with --report";
+        return std::nullopt;
     }
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The game's command line: beamfield [--headless] [--frames N] [--seed S] [--screenshot PNG].
+// The game's command line:
+//     beamfield [--headless] [--frames N] [--seed S] [--screenshot PNG]
+//     beamfield --headless --map NAME [--mirror] [--frames N] --report
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,10 @@ struct CommandLine {
     std::uint64_t seed = 1;
     // Draws the last frame offscreen into this PNG file.
     std::string screenshot;
+    // Prints the arena built from this map as JSON (app/game/HeadlessReport.h), mirrored when asked.
+    bool report = false;
+    std::string map;
+    bool mirror = false;
 };
 
 // The options, or none with the reason in error.

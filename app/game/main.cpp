@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/game/CommandLine.h"
+#include "app/game/HeadlessReport.h"
 #include "app/game/Screenshot.h"
 #include "app/game/WindowMode.h"
 #include "engine/AudioBackend.h"
@@ -19,6 +20,13 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "beamfield: %s\n%s\n", error.c_str(), kUsage);
         return 2;
+    }
+    if (options->report) {
+        const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
+                                    options->seed};
+        if (RunHeadlessReport(request, error)) return 0;
+        std::fprintf(stderr, "beamfield: %s\n", error.c_str());
+        return 1;
     }
     engine::Random::InitState(options->seed);
     engine::World world;
