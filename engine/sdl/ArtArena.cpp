@@ -16,8 +16,9 @@ const Color kFloorLine{0.17f, 0.19f, 0.23f, 1};
 const Color kSteel{0.22f, 0.24f, 0.28f, 1};
 const Color kHole{0.05f, 0.05f, 0.07f, 1};
 
-float Pulse(float time, float speed) {
-    return 0.5f + 0.5f * std::sin(time * speed);
+// 0..1 and back once over the loop.
+float Pulse(float phase) {
+    return 0.5f + 0.5f * std::sin(2 * Mathf::PI * phase);
 }
 
 void Floor(ArtCanvas& c, const ArtStyle& s) {
@@ -44,7 +45,7 @@ void Base(ArtCanvas& c, const ArtStyle& s) {
     c.RoundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.12f, Scaled(s.tint, 0.45f));
     c.RoundedRect({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.1f, s.tint);
     c.RoundedRect({-0.3f, -0.3f}, {0.3f, 0.3f}, 0.08f, Scaled(s.tint, 0.35f));
-    const float glow = 0.75f + 0.25f * Pulse(s.time, 2.5f);
+    const float glow = 0.75f + 0.25f * Pulse(s.phase);
     c.Glow({0, 0}, 0.42f, WithAlpha(Lighter(s.accent, 0.3f), 0.8f * glow * s.tint.a));
     c.Disc({0, 0}, 0.14f, Lighter(s.accent, 0.55f));
     for (const Vector2 corner :
@@ -74,13 +75,13 @@ void Reactor(ArtCanvas& c, const ArtStyle& s) {
     for (Vector2& p : hexagon) p *= 0.8f;
     c.Polygon(hexagon, 6, s.tint);
     c.Disc({0, 0}, 0.27f, WithAlpha(kHole, s.tint.a));
-    // Three vanes turning slowly round the core.
+    // Three vanes turning a third of a turn per loop round the core.
     for (int i = 0; i < 3; ++i) {
-        const float a = s.time * 0.8f + static_cast<float>(i) * 2 * Mathf::PI / 3;
+        const float a = (s.phase + static_cast<float>(i)) * 2 * Mathf::PI / 3;
         const Vector2 dir(std::cos(a), std::sin(a));
         c.Segment(dir * 0.12f, dir * 0.25f, 0.06f, Scaled(s.accent, 0.8f));
     }
-    c.Glow({0, 0}, 0.3f, WithAlpha(Lighter(s.accent, 0.4f), (0.5f + 0.3f * Pulse(s.time, 3)) * s.tint.a));
+    c.Glow({0, 0}, 0.3f, WithAlpha(Lighter(s.accent, 0.4f), (0.5f + 0.3f * Pulse(s.phase)) * s.tint.a));
 }
 
 void DrawCrystals(ArtCanvas& c, const ArtStyle& s, int count) {
@@ -144,10 +145,10 @@ void AddArenaArt(ArtTable& table) {
     table.insert({{"Floor", Floor},
                   {"Border", Border},
                   {"Wall", Wall},
-                  {"Base", Base},
+                  {"Base", {Base, 2.4f, 24}},
                   {"Shop", Shop},
                   {"PriceHole", PriceHole},
-                  {"Reactor", Reactor},
+                  {"Reactor", {Reactor, 2.4f, 36}},
                   {"FuelNode", FuelNode},
                   {"FuelNodeSuper", FuelNodeSuper},
                   {"FuelNodeUltra", FuelNodeUltra},

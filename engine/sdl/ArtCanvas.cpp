@@ -182,6 +182,10 @@ void ArtCanvas::Segment(Vector2 a, Vector2 b, float width, const Color& colourA,
         half = 0.5f;
     }
     const Vector2 n(-along.y, along.x);
+    if (std::fabs(along.x) < 1e-3f || std::fabs(along.y) < 1e-3f) {
+        UprightSegment(pa, pb, std::fabs(along.x) < 1e-3f, half, colourA, colourB, fade);
+        return;
+    }
     const Color ca = WithAlpha(colourA, colourA.a * fade), cb = WithAlpha(colourB, colourB.a * fade);
     const Color ea = WithAlpha(colourA, 0), eb = WithAlpha(colourB, 0);
     const float offsets[4] = {-half - kFeatherPixels, -half, half, half + kFeatherPixels};
@@ -192,6 +196,23 @@ void ArtCanvas::Segment(Vector2 a, Vector2 b, float width, const Color& colourA,
     for (int k = 0; k < 3; ++k) {
         painter_.Triangle(base + k, base + k + 1, base + 4 + k + 1);
         painter_.Triangle(base + k, base + 4 + k + 1, base + 4 + k);
+    }
+}
+
+void ArtCanvas::UprightSegment(Vector2 a, Vector2 b, bool vertical, float half, const Color& colourA,
+                               const Color& colourB, float fade) {
+    // Pieces of one colour each, enough that a colour change reads as smooth.
+    const int pieces =
+        colourA == colourB ? 1 : std::clamp(static_cast<int>(Vector2::Distance(a, b) / 4), 1, 16);
+    for (int i = 0; i < pieces; ++i) {
+        const Vector2 from = Vector2::Lerp(a, b, static_cast<float>(i) / pieces);
+        const Vector2 to = Vector2::Lerp(a, b, static_cast<float>(i + 1) / pieces);
+        const Color colour = Color::Lerp(colourA, colourB, (i + 0.5f) / pieces);
+        const Vector2 widen = vertical ? Vector2(half, 0) : Vector2(0, half);
+        const Vector2 low(std::min(from.x, to.x), std::min(from.y, to.y));
+        const Vector2 high(std::max(from.x, to.x), std::max(from.y, to.y));
+        const Vector2 min = low - widen, max = high + widen;
+        painter_.FillRect({min.x, min.y, max.x - min.x, max.y - min.y}, WithAlpha(colour, colour.a * fade));
     }
 }
 

@@ -44,6 +44,9 @@ public:
 
 private:
     int CircleSegments(float radius) const;
+    // A segment along a pixel row or column (pixel ends, half width in pixels) as filled boxes.
+    void UprightSegment(Vector2 a, Vector2 b, bool vertical, float half, const Color& colourA,
+                        const Color& colourB, float fade);
     // Fills the pixel-space contour in points_ as a fan with a soft outer edge.
     void FillContour(const Color& colour);
 

@@ -20,14 +20,14 @@ void Character(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.29f, body);
     c.RoundedRect({-0.2f, 0.08f}, {0.2f, 0.24f}, 0.07f, WithAlpha(Color{0.08f, 0.1f, 0.14f, 1}, body.a));
     c.RoundedRect({-0.15f, 0.13f}, {0.15f, 0.2f}, 0.03f, WithAlpha(Color{0.5f, 0.95f, 1, 1}, body.a));
-    const float blink = 0.6f + 0.4f * std::sin(s.time * 4);
+    const float blink = 0.6f + 0.4f * std::sin(2 * Mathf::PI * s.phase);
     c.Disc({0, -0.14f}, 0.05f, WithAlpha(Lighter(body, 0.7f), body.a * blink));
 }
 
 }  // namespace
 
 void AddFigureArt(ArtTable& table) {
-    table.insert({{"Character", Character}});
+    table.insert({{"Character", {Character, 1.5f, 12}}});
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #include "engine/sdl/ArtRegistry.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/Log.h"
@@ -26,30 +27,29 @@ ArtTable& Table() {
 
 }  // namespace
 
-void ArtRegistry::Register(std::string name, ArtFunction draw) {
-    Table()[std::move(name)] = draw;
+int ArtEntry::FrameAt(float seconds) const {
+    if (loopSeconds <= 0) return 0;
+    const float through = seconds / loopSeconds;
+    const int frame = static_cast<int>((through - std::floor(through)) * static_cast<float>(loopFrames));
+    return frame < loopFrames ? frame : loopFrames - 1;
 }
 
-ArtFunction ArtRegistry::Find(std::string_view name) {
+void ArtRegistry::Register(std::string name, ArtEntry entry) {
+    Table().insert_or_assign(std::move(name), entry);
+}
+
+const ArtEntry* ArtRegistry::Find(std::string_view name) {
     const ArtTable& table = Table();
     const auto at = table.find(name);
-    return at == table.end() ? nullptr : at->second;
+    return at == table.end() ? nullptr : &at->second;
 }
 
-void ArtRegistry::Draw(ArtCanvas& canvas, const ArtStyle& style) {
-    if (ArtFunction draw = Find(style.name)) {
-        draw(canvas, style);
-        return;
-    }
+void ArtRegistry::DrawUnknown(ArtCanvas& canvas, const ArtStyle& style) {
     static std::set<std::string, std::less<>> reported;
     if (!reported.contains(style.name)) {
         reported.emplace(style.name);
         Log::Info("No art named \"" + std::string(style.name) + "\"; drawing a labelled square");
     }
-    DrawUnknown(canvas, style);
-}
-
-void ArtRegistry::DrawUnknown(ArtCanvas& canvas, const ArtStyle& style) {
     canvas.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, WithAlpha(style.tint, style.tint.a * 0.55f));
     const float line = 0.06f;
     const Color edge = style.tint;

@@ -23,6 +23,16 @@ void Ring(ArtCanvas& c, const ArtStyle& s) {
     c.Ring({0, 0}, 0.4f, 0.5f, s.tint);
 }
 
+void Disc(ArtCanvas& c, const ArtStyle& s) {
+    c.Disc({0, 0}, 0.5f, s.tint);
+}
+
+// Particles: a bright core in a soft halo.
+void GlowDot(ArtCanvas& c, const ArtStyle& s) {
+    c.Glow({0, 0}, 0.5f, WithAlpha(s.tint, 0.45f * s.tint.a));
+    c.Disc({0, 0}, 0.17f, s.tint);
+}
+
 void Dot(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.2f, s.tint);
 }
@@ -61,6 +71,8 @@ void AddShapeArt(ArtTable& table) {
                   {"Glow", Glow},
                   {"Ring", Ring},
                   {"Dot", Dot},
+                  {"Disc", Disc},
+                  {"GlowDot", GlowDot},
                   {"Frame", Frame},
                   {"Triangle", Triangle},
                   {"Diamond", Diamond},

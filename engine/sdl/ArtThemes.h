@@ -14,7 +14,7 @@ struct ArtNameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-using ArtTable = std::unordered_map<std::string, ArtFunction, ArtNameHash, std::equal_to<>>;
+using ArtTable = std::unordered_map<std::string, ArtEntry, ArtNameHash, std::equal_to<>>;
 
 void AddShapeArt(ArtTable& table);
 void AddArenaArt(ArtTable& table);

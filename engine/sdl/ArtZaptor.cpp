@@ -32,7 +32,7 @@ void ZaptorBarrel(ArtCanvas& c, const ArtStyle& s) {
 
 void Beam(ArtCanvas& c, const ArtStyle& s) {
     // A quick shimmer keeps the beam alive without moving its edges.
-    const float shimmer = 0.85f + 0.15f * std::sin(s.time * 40);
+    const float shimmer = 0.85f + 0.15f * std::sin(2 * Mathf::PI * s.phase);
     const Color glow = WithAlpha(s.tint, 0.35f * s.tint.a * shimmer);
     c.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, WithAlpha(glow, glow.a * 0.5f));
     c.Rect({-0.5f, -0.3f}, {0.5f, 0.3f}, glow);
@@ -49,7 +49,7 @@ void BeamBall(ArtCanvas& c, const ArtStyle& s) {
 void BeamHit(ArtCanvas& c, const ArtStyle& s) {
     c.Glow({0, 0}, 0.5f, WithAlpha(s.accent, 0.7f * s.accent.a));
     for (int i = 0; i < 6; ++i) {
-        const float a = s.time * 6 + static_cast<float>(i) * Mathf::PI / 3;
+        const float a = (s.phase + static_cast<float>(i)) * Mathf::PI / 3;
         c.Segment({0, 0}, Vector2(std::cos(a), std::sin(a)) * 0.42f, 0.05f, Lighter(s.accent, 0.6f),
                   WithAlpha(s.accent, 0));
     }
@@ -61,9 +61,9 @@ void BeamHit(ArtCanvas& c, const ArtStyle& s) {
 void AddZaptorArt(ArtTable& table) {
     table.insert({{"Zaptor", Zaptor},
                   {"ZaptorBarrel", ZaptorBarrel},
-                  {"Beam", Beam},
+                  {"Beam", {Beam, 0.2f, 4}},
                   {"BeamBall", BeamBall},
-                  {"BeamHit", BeamHit}});
+                  {"BeamHit", {BeamHit, 0.25f, 6}}});
 }
 
 }  // namespace engine::sdl

@@ -60,8 +60,23 @@ void Painter::DrawTexture(SDL_Texture* texture, const SDL_FRect& dest, double an
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, ToSdlBlend(blend_));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
-    triangles_ += 2;
+    // A plain copy takes the renderers' fast path.
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    else
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+    ++drawCalls_;
+}
+
+void Painter::CopyOpaque(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& dest,
+                         const Color& tint) {
+    Flush();
+    const SDL_Color c = ToSdlColor(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, texture, &part, &dest);
+    ++drawCalls_;
 }
 
 void Painter::Fill(const Rect* area, const Color& colour) {
@@ -78,6 +93,16 @@ void Painter::Fill(const Rect* area, const Color& colour) {
     SDL_SetRenderDrawBlendMode(renderer_, ToSdlBlend(blend_));
 }
 
+void Painter::FillRect(const Rect& area, const Color& colour) {
+    if (colour.a <= 0 || area.width <= 0 || area.height <= 0) return;
+    Flush();
+    const SDL_Color c = ToSdlColor(colour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+}
+
 void Painter::Flush() {
     if (indices_.empty()) {
         vertices_.clear();
@@ -85,14 +110,14 @@ void Painter::Flush() {
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
-    triangles_ += static_cast<long>(indices_.size() / 3);
+    ++drawCalls_;
     vertices_.clear();
     indices_.clear();
 }
 
-long Painter::TakeTriangleCount() {
-    const long count = triangles_;
-    triangles_ = 0;
+long Painter::TakeDrawCalls() {
+    const long count = drawCalls_;
+    drawCalls_ = 0;
     return count;
 }
 

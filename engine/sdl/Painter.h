@@ -33,12 +33,17 @@ public:
     // A texture, tinted, with its centre at dest's centre, turned clockwise by angle degrees.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angle, SDL_RendererFlip flip,
                      const Color& tint);
+    // Part of a texture copied without blending (opaque pictures), tinted.
+    void CopyOpaque(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& dest, const Color& tint);
     // Fills the rectangle (or the whole target) with the colour, ignoring blending.
     void Fill(const Rect* area, const Color& colour);
+    // Blends an upright rectangle (target pixels, top-left origin) with the colour: far cheaper
+    // than two triangles for the software renderer.
+    void FillRect(const Rect& area, const Color& colour);
     void Flush();
 
-    // Triangles handed to SDL since the counter was last read (benchmarks).
-    long TakeTriangleCount();
+    // Draw calls handed to SDL (triangle batches, copies, fills) since the counter was last read.
+    long TakeDrawCalls();
 
 private:
     static constexpr int kBatchVertices = 16384;
@@ -47,7 +52,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     Blend blend_ = Blend::Alpha;
-    long triangles_ = 0;
+    long drawCalls_ = 0;
 };
 
 }  // namespace engine::sdl

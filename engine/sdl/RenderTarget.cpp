@@ -50,8 +50,9 @@ void Picture::CopyInto(RenderTexture& texture) const {
 }
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
+    // The software renderer's own texture format: copies onto it need no conversion.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+                                                          SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Offscreen picture: no surface: ") + SDL_GetError());
         return nullptr;

@@ -6,9 +6,9 @@
 #include "engine/RendererEffects.h"
 #include "engine/RendererFigures.h"
 #include "engine/RendererLines.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/sdl/ArtCanvas.h"
+#include "engine/sdl/ArtDraw.h"
 #include "engine/sdl/ArtRegistry.h"
 #include "engine/sdl/CameraView.h"
 #include "engine/sdl/TextPainter.h"
@@ -29,15 +29,14 @@ Color MaterialTint(const Material& material) {
 }
 
 // The art at the renderer's transform, if a unit around it can show.
-void DrawArt(ArtCanvas& canvas, const Transform& transform, bool flipX, bool flipY, const ArtStyle& style,
-             const CameraView& view) {
+void DrawAt(DrawContext& context, const Transform& transform, bool flipX, bool flipY, const ArtStyle& style,
+            const CameraView& view) {
     Affine2 local = WorldAffine(transform);
     const float reach = std::max(local.ax.magnitude(), local.ay.magnitude());
     if (!view.Sees(local.origin, reach)) return;
     if (flipX) local.ax = -local.ax;
     if (flipY) local.ay = -local.ay;
-    canvas.SetMapping(view.worldToPixel.After(local));
-    ArtRegistry::Draw(canvas, style);
+    DrawArt(context, style, view.worldToPixel.After(local));
 }
 
 struct StrokePoint {
@@ -48,7 +47,8 @@ struct StrokePoint {
 // Consecutive points as strokes. styleAt(i, fraction) gives the width and colour at point i,
 // fraction being how far along the whole length it lies (0..1).
 template <class PointAt, class StyleAt>
-void Stroke(ArtCanvas& canvas, int count, PointAt pointAt, StyleAt styleAt) {
+void Stroke(DrawContext& context, int count, PointAt pointAt, StyleAt styleAt) {
+    ArtCanvas& canvas = context.canvas;
     float total = 0;
     for (int i = 0; i + 1 < count; ++i) total += Vector2::Distance(pointAt(i), pointAt(i + 1));
     float walked = 0;
@@ -61,8 +61,9 @@ void Stroke(ArtCanvas& canvas, int count, PointAt pointAt, StyleAt styleAt) {
         canvas.Segment(a, b, width, from.colour, to.colour);
         // Round joins fill the notches of thick opaque strokes; on translucent ones they would
         // show as darker knots.
-        if (i > 0 && from.colour.a >= 0.99f && width * canvas.mapping().Scale() > 3)
-            canvas.Disc(a, width / 2, from.colour);
+        if (const float across = width * canvas.mapping().Scale();
+            i > 0 && from.colour.a >= 0.99f && across > 3)
+            DrawDot(context, "Disc", canvas.mapping().Apply(a), across / 2, from.colour);
         from = to;
     }
 }
@@ -75,15 +76,15 @@ Affine2 WorldAffine(const Transform& transform) {
             Flat(transform.TransformPoint({0, 1, 0})) - origin};
 }
 
-void DrawSprite(ArtCanvas& canvas, const SpriteRenderer& sprite, const CameraView& view) {
+void DrawSprite(DrawContext& context, const SpriteRenderer& sprite, const CameraView& view) {
     if (sprite.color.a <= 0) return;
-    ArtStyle style{sprite.sprite, sprite.color, sprite.color, 1, Time::time()};
-    DrawArt(canvas, sprite.transform(), sprite.flipX, sprite.flipY, style, view);
+    const ArtStyle style{sprite.sprite, sprite.color, sprite.color, 1, 0};
+    DrawAt(context, sprite.transform(), sprite.flipX, sprite.flipY, style, view);
 }
 
-void DrawMesh(ArtCanvas& canvas, const MeshRenderer& mesh, const CameraView& view) {
+void DrawMesh(DrawContext& context, const MeshRenderer& mesh, const CameraView& view) {
     const Material& m = mesh.material;
-    ArtStyle style{mesh.mesh, Color::white(), Color::white(), 1, Time::time()};
+    ArtStyle style{mesh.mesh, Color::white(), Color::white(), 1, 0};
     if (m.HasProperty("_Color0"))
         style.tint = m.GetColor("_Color0");
     else
@@ -96,60 +97,67 @@ void DrawMesh(ArtCanvas& canvas, const MeshRenderer& mesh, const CameraView& vie
     }
     if (m.HasProperty("_Float0")) style.amount = m.GetFloat("_Float0");
     if (style.tint.a <= 0 && style.accent.a <= 0) return;
-    DrawArt(canvas, mesh.transform(), false, false, style, view);
+    DrawAt(context, mesh.transform(), false, false, style, view);
 }
 
-void DrawSkeleton(ArtCanvas& canvas, const SkeletonFigure& figure, const CameraView& view) {
-    ArtStyle style{figure.skeleton, figure.color, figure.darkColor, 1, Time::time()};
-    DrawArt(canvas, figure.transform(), figure.flipX, false, style, view);
+void DrawSkeleton(DrawContext& context, const SkeletonFigure& figure, const CameraView& view) {
+    const ArtStyle style{figure.skeleton, figure.color, figure.darkColor, 1, 0};
+    DrawAt(context, figure.transform(), figure.flipX, false, style, view);
 }
 
-void DrawLine(ArtCanvas& canvas, const LineRenderer& line, const CameraView& view) {
+void DrawLine(DrawContext& context, const LineRenderer& line, const CameraView& view) {
     const int count = line.positionCount();
     if (count < 2) return;
-    canvas.SetMapping(line.useWorldSpace ? view.worldToPixel
-                                         : view.worldToPixel.After(WorldAffine(line.transform())));
+    context.canvas.SetMapping(line.useWorldSpace ? view.worldToPixel
+                                                 : view.worldToPixel.After(WorldAffine(line.transform())));
     const Color tint = MaterialTint(line.material);
     const int points = line.loop ? count + 1 : count;
     Stroke(
-        canvas, points, [&](int i) { return Flat(line.positions[static_cast<std::size_t>(i % count)]); },
+        context, points, [&](int i) { return Flat(line.positions[static_cast<std::size_t>(i % count)]); },
         [&](int, float along) {
             return StrokePoint{Mathf::Lerp(line.startWidth, line.endWidth, along) * line.widthMultiplier,
                                Color::Lerp(line.startColor, line.endColor, along) * tint};
         });
 }
 
-void DrawTrail(ArtCanvas& canvas, const TrailRenderer& trail, const CameraView& view) {
+void DrawTrail(DrawContext& context, const TrailRenderer& trail, const CameraView& view) {
     const auto& points = trail.points();
     if (points.size() < 2 || trail.time <= 0) return;
-    canvas.SetMapping(view.worldToPixel);
     const Color tint = MaterialTint(trail.material);
-    Stroke(
-        canvas, static_cast<int>(points.size()),
-        [&](int i) { return Flat(points[static_cast<std::size_t>(i)].position); },
-        [&](int i, float) {
-            const float age = Mathf::Clamp01(points[static_cast<std::size_t>(i)].age / trail.time);
-            return StrokePoint{Mathf::Lerp(trail.startWidth, trail.endWidth, age),
-                               Color::Lerp(trail.startColor, trail.endColor, age) * tint};
-        });
-}
-
-void DrawParticles(ArtCanvas& canvas, const ParticleSystem& particles, const CameraView& view) {
-    if (particles.particleCount() == 0) return;
-    canvas.SetMapping(particles.worldSpace ? view.worldToPixel
-                                           : view.worldToPixel.After(WorldAffine(particles.transform())));
-    for (const ParticleSystem::Particle& p : particles.particles()) {
-        const float life = p.lifetime > 0 ? 1 - Mathf::Clamp01(p.age / p.lifetime) : 0;
-        const Color colour = WithAlpha(p.color, p.color.a * life);
-        if (colour.a <= 0) continue;
-        const Vector2 at = Flat(p.position);
-        const float radius = p.size / 2;
-        canvas.Glow(at, radius * 1.6f, WithAlpha(colour, colour.a * 0.45f));
-        canvas.Disc(at, radius * 0.55f, colour);
+    const float ppu = view.pixelsPerUnit;
+    // Dots half a width apart along each stretch between two recorded points.
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vector2 a = view.WorldToPixel(Flat(points[i].position));
+        const Vector2 b = view.WorldToPixel(Flat(points[i + 1].position));
+        const float ageA = Mathf::Clamp01(points[i].age / trail.time);
+        const float ageB = Mathf::Clamp01(points[i + 1].age / trail.time);
+        const float radius = Mathf::Lerp(trail.startWidth, trail.endWidth, (ageA + ageB) / 2) * ppu / 2;
+        const int steps =
+            std::clamp(static_cast<int>(Vector2::Distance(a, b) / std::max(radius, 1.0f)), 1, 64);
+        for (int k = 0; k < steps; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            const float age = Mathf::Lerp(ageA, ageB, t);
+            const float r = Mathf::Lerp(trail.startWidth, trail.endWidth, age) * ppu / 2;
+            DrawDot(context, "Disc", Vector2::Lerp(a, b, t), r,
+                    Color::Lerp(trail.startColor, trail.endColor, age) * tint);
+        }
     }
 }
 
-void DrawTextMesh(TextPainter& text, const TextMesh& mesh, const CameraView& view) {
+void DrawParticles(DrawContext& context, const ParticleSystem& particles, const CameraView& view) {
+    if (particles.particleCount() == 0) return;
+    const Affine2 mapping = particles.worldSpace
+                                ? view.worldToPixel
+                                : view.worldToPixel.After(WorldAffine(particles.transform()));
+    const float scale = mapping.Scale();
+    for (const ParticleSystem::Particle& p : particles.particles()) {
+        const float life = p.lifetime > 0 ? 1 - Mathf::Clamp01(p.age / p.lifetime) : 0;
+        DrawDot(context, "GlowDot", mapping.Apply(Flat(p.position)), p.size * scale / 2,
+                WithAlpha(p.color, p.color.a * life));
+    }
+}
+
+void DrawTextMesh(DrawContext& context, const TextMesh& mesh, const CameraView& view) {
     if (mesh.text.empty() || mesh.color.a <= 0) return;
     const Affine2 mapping = view.worldToPixel.After(WorldAffine(mesh.transform()));
     const float size = mesh.characterSize *
@@ -161,15 +169,18 @@ void DrawTextMesh(TextPainter& text, const TextMesh& mesh, const CameraView& vie
     style.anchor = mesh.anchor;
     style.colour = mesh.color;
     style.angle = mapping.AngleDegrees();
-    text.Draw(mesh.text, style, mapping.origin);
+    context.text.Draw(mesh.text, style, mapping.origin);
 }
 
-void DrawLight(ArtCanvas& canvas, const Light& light, const CameraView& view) {
+void DrawLight(DrawContext& context, const Light& light, const CameraView& view) {
     const Vector2 at = Flat(light.transform().position());
     if (light.range <= 0 || light.intensity <= 0 || !view.Sees(at, light.range)) return;
-    canvas.SetMapping(view.worldToPixel);
     const float strength = std::clamp(0.2f * light.intensity, 0.0f, 0.6f);
-    canvas.Glow(at, light.range, WithAlpha(light.color, light.color.a * strength));
+    const float across = 2 * light.range * view.pixelsPerUnit;
+    ArtStyle style;
+    style.name = "Glow";
+    style.tint = WithAlpha(light.color, light.color.a * strength);
+    DrawArt(context, style, {view.WorldToPixel(at), {across, 0}, {0, -across}});
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,7 @@
 #pragma once
 // How each kind of renderer is drawn through a camera view: sprites, meshes and figures by their
-// art, lines and trails as tapered strokes, particles as glowing dots, text meshes upright at
-// their anchor, lights as a soft wash.
+// art, lines as tapered strokes, trails and particles as dots, text meshes upright at their
+// anchor, lights as a soft wash.
 
 #include "engine/sdl/Affine2.h"
 
@@ -19,20 +19,19 @@ class Light;
 
 namespace engine::sdl {
 
-class ArtCanvas;
-class TextPainter;
 struct CameraView;
+struct DrawContext;
 
 // The object's local units in the world plane (x, y; depth dropped), parents included.
 Affine2 WorldAffine(const Transform& transform);
 
-void DrawSprite(ArtCanvas& canvas, const SpriteRenderer& sprite, const CameraView& view);
-void DrawMesh(ArtCanvas& canvas, const MeshRenderer& mesh, const CameraView& view);
-void DrawSkeleton(ArtCanvas& canvas, const SkeletonFigure& figure, const CameraView& view);
-void DrawLine(ArtCanvas& canvas, const LineRenderer& line, const CameraView& view);
-void DrawTrail(ArtCanvas& canvas, const TrailRenderer& trail, const CameraView& view);
-void DrawParticles(ArtCanvas& canvas, const ParticleSystem& particles, const CameraView& view);
-void DrawTextMesh(TextPainter& text, const TextMesh& mesh, const CameraView& view);
-void DrawLight(ArtCanvas& canvas, const Light& light, const CameraView& view);
+void DrawSprite(DrawContext& context, const SpriteRenderer& sprite, const CameraView& view);
+void DrawMesh(DrawContext& context, const MeshRenderer& mesh, const CameraView& view);
+void DrawSkeleton(DrawContext& context, const SkeletonFigure& figure, const CameraView& view);
+void DrawLine(DrawContext& context, const LineRenderer& line, const CameraView& view);
+void DrawTrail(DrawContext& context, const TrailRenderer& trail, const CameraView& view);
+void DrawParticles(DrawContext& context, const ParticleSystem& particles, const CameraView& view);
+void DrawTextMesh(DrawContext& context, const TextMesh& mesh, const CameraView& view);
+void DrawLight(DrawContext& context, const Light& light, const CameraView& view);
 
 }  // namespace engine::sdl

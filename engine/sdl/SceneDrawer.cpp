@@ -4,48 +4,50 @@
 #include "engine/RendererEffects.h"
 #include "engine/RendererFigures.h"
 #include "engine/RendererLines.h"
+#include "engine/Time.h"
 #include "engine/sdl/RendererDraw.h"
 
 namespace engine::sdl {
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts)
-    : painter_(renderer), text_(painter_, fonts), canvas_(painter_, &text_) {}
+    : painter_(renderer), text_(painter_, fonts), canvas_(painter_, &text_), baker_(renderer) {}
 
 void SceneDrawer::DrawCamera(const Camera& camera, const RenderList& list, const Letterbox& box) {
     const CameraView view = CameraView::Of(camera, box);
     if (view.pixelsPerUnit <= 0 || view.pixelRect.width <= 0 || view.pixelRect.height <= 0) return;
     painter_.SetClip(&view.pixelRect);
     if (camera.backgroundColor.a > 0) painter_.Fill(&view.pixelRect, WithAlpha(camera.backgroundColor, 1));
-    for (const DrawItem& item : list.items()) Draw(item, view);
+    DrawContext context{canvas_, baker_, text_, Time::time()};
+    for (const DrawItem& item : list.items()) Draw(context, item, view);
     painter_.SetClip(nullptr);
 }
 
-void SceneDrawer::Draw(const DrawItem& item, const CameraView& view) {
+void SceneDrawer::Draw(DrawContext& context, const DrawItem& item, const CameraView& view) {
     const Component& c = *item.component;
     switch (item.kind) {
         case DrawKind::Sprite:
-            DrawSprite(canvas_, static_cast<const SpriteRenderer&>(c), view);
+            DrawSprite(context, static_cast<const SpriteRenderer&>(c), view);
             break;
         case DrawKind::Mesh:
-            DrawMesh(canvas_, static_cast<const MeshRenderer&>(c), view);
+            DrawMesh(context, static_cast<const MeshRenderer&>(c), view);
             break;
         case DrawKind::Line:
-            DrawLine(canvas_, static_cast<const LineRenderer&>(c), view);
+            DrawLine(context, static_cast<const LineRenderer&>(c), view);
             break;
         case DrawKind::Trail:
-            DrawTrail(canvas_, static_cast<const TrailRenderer&>(c), view);
+            DrawTrail(context, static_cast<const TrailRenderer&>(c), view);
             break;
         case DrawKind::Particles:
-            DrawParticles(canvas_, static_cast<const ParticleSystem&>(c), view);
+            DrawParticles(context, static_cast<const ParticleSystem&>(c), view);
             break;
         case DrawKind::TextMesh:
-            DrawTextMesh(text_, static_cast<const TextMesh&>(c), view);
+            DrawTextMesh(context, static_cast<const TextMesh&>(c), view);
             break;
         case DrawKind::Skeleton:
-            DrawSkeleton(canvas_, static_cast<const SkeletonFigure&>(c), view);
+            DrawSkeleton(context, static_cast<const SkeletonFigure&>(c), view);
             break;
         case DrawKind::Light:
-            DrawLight(canvas_, static_cast<const Light&>(c), view);
+            DrawLight(context, static_cast<const Light&>(c), view);
             break;
     }
 }
@@ -53,6 +55,7 @@ void SceneDrawer::Draw(const DrawItem& item, const CameraView& view) {
 void SceneDrawer::EndFrame() {
     painter_.Flush();
     text_.EndFrame();
+    baker_.EndFrame();
 }
 
 }  // namespace engine::sdl

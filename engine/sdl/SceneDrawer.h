@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "engine/sdl/ArtBaker.h"
 #include "engine/sdl/ArtCanvas.h"
+#include "engine/sdl/ArtDraw.h"
 #include "engine/sdl/CameraView.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Painter.h"
@@ -37,14 +39,16 @@ public:
 
     Painter& painter() { return painter_; }
     TextPainter& text() { return text_; }
+    ArtBaker& baker() { return baker_; }
 
 private:
-    void Draw(const DrawItem& item, const CameraView& view);
-    void DrawUIObject(const GameObject& object, const Letterbox& box);
+    void Draw(DrawContext& context, const DrawItem& item, const CameraView& view);
+    void DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box);
 
     Painter painter_;
     TextPainter text_;
     ArtCanvas canvas_;
+    ArtBaker baker_;
     std::vector<const GameObject*> walk_;
 };
 

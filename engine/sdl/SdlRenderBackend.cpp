@@ -32,7 +32,7 @@ void SdlRenderBackend::DrawFrame(World& world) {
     for (const Camera* camera : list_.screenCameras()) drawer_.DrawCamera(*camera, list_, box);
     drawer_.DrawUI(world, box);
     drawer_.EndFrame();
-    lastFrameTriangles_ = drawer_.painter().TakeTriangleCount();
+    lastFrameDrawCalls_ = drawer_.painter().TakeDrawCalls();
 }
 
 void SdlRenderBackend::Render(World& world) {

@@ -39,8 +39,8 @@ public:
     // Draws the world now and writes it as a PNG; false (logged) on failure.
     bool SaveScreenshot(World& world, const std::string& path);
 
-    // Triangles drawn in the last frame (benchmarks).
-    long lastFrameTriangles() const { return lastFrameTriangles_; }
+    // SDL draw calls of the last frame (benchmarks).
+    long lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
 private:
     struct TextureSlot {
@@ -58,7 +58,7 @@ private:
     std::vector<TextureSlot> textureSlots_;
     std::optional<Picture> lastFrame_;
     bool keepFrames_ = false;
-    long lastFrameTriangles_ = 0;
+    long lastFrameDrawCalls_ = 0;
 };
 
 }  // namespace engine::sdl

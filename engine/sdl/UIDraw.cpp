@@ -16,6 +16,7 @@ void SceneDrawer::DrawUI(const World& world, const Letterbox& box) {
     const Rect canvasRect = box.CanvasRectToWindow(
         {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});
     painter_.SetClip(&canvasRect);
+    DrawContext context{canvas_, baker_, text_, Time::time()};
     walk_.clear();
     const auto& objects = world.objects();
     // Pushed in reverse so that the stack hands them out in order.
@@ -24,7 +25,7 @@ void SceneDrawer::DrawUI(const World& world, const Letterbox& box) {
     while (!walk_.empty()) {
         const GameObject* object = walk_.back();
         walk_.pop_back();
-        DrawUIObject(*object, box);
+        DrawUIObject(context, *object, box);
         const auto& children = object->transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->gameObject()->activeInHierarchy()) walk_.push_back((*it)->gameObject());
@@ -32,7 +33,7 @@ void SceneDrawer::DrawUI(const World& world, const Letterbox& box) {
     painter_.SetClip(nullptr);
 }
 
-void SceneDrawer::DrawUIObject(const GameObject& object, const Letterbox& box) {
+void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box) {
     const UIRect* rect = nullptr;
     bool looked = false;
     float alpha = -1;
@@ -68,11 +69,10 @@ void SceneDrawer::DrawUIObject(const GameObject& object, const Letterbox& box) {
                 const Rect part{area.x, area.y, area.width * fill, area.height};
                 painter_.SetClip(&part);
             }
-            canvas_.SetMapping({area.center(), {area.width, 0}, {0, -area.height}});
-            if (image->sprite.empty())
-                canvas_.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, colour);
-            else
-                ArtRegistry::Draw(canvas_, {image->sprite, colour, colour, fill, Time::time()});
+            // An image without a sprite is a plain box.
+            const ArtStyle style{image->sprite.empty() ? "Square" : std::string_view(image->sprite), colour,
+                                 colour, fill, 0};
+            DrawArt(context, style, {area.center(), {area.width, 0}, {0, -area.height}});
             if (fill < 1) {
                 const Rect whole = box.CanvasRectToWindow(
                     {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});

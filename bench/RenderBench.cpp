@@ -1,0 +1,165 @@
+// The SDL backend drawing a busy arena offscreen at 1280 x 720: a floor of cells, a few hundred
+// blocks of every kind, energy balls with trails, connection lines, beams, particles, world texts
+// and UI texts.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RendererEffects.h"
+#include "engine/RendererFigures.h"
+#include "engine/RendererLines.h"
+#include "engine/Screen.h"
+#include "engine/UIElements.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kColumns = 26, kRows = 14;
+const Color kTeams[2] = {{0.25f, 0.55f, 1, 1}, {1, 0.35f, 0.3f, 1}};
+
+// Moves in a circle, so that trails and particles have something to follow.
+struct Orbiter : Component {
+    Vector2 centre;
+    float phase = 0;
+    void Update() override {
+        phase += 0.05f;
+        transform().SetPosition(
+            {centre.x + Mathf::Cos(phase) * 0.6f, centre.y + Mathf::Sin(phase) * 0.6f, 0});
+    }
+};
+
+Vector3 Cell(int column, int row) {
+    return {static_cast<float>(column) - kColumns / 2.0f + 0.5f,
+            static_cast<float>(row) - kRows / 2.0f + 0.5f, 0};
+}
+
+template <class T>
+T* Make(World& world, const char* name, Vector3 at) {
+    GameObject* object = world.CreateGameObject(name);
+    object->transform().SetPosition(at);
+    return object->AddComponent<T>();
+}
+
+void BuildBusyArena(World& world) {
+    Random::InitState(7);
+    RandomStream& random = Random::Sim();
+    auto* camera = Make<Camera>(world, "camera", {0, 0, -10});
+    camera->orthographicSize = kRows / 2.0f + 0.5f;
+    camera->backgroundColor = Color(0.05f, 0.05f, 0.07f, 1);
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            auto* floor = Make<SpriteRenderer>(world, "floor", Cell(c, r));
+            floor->sprite = "Floor";
+            floor->sortingLayerName = "BG";
+        }
+    const char* blocks[] = {"Wall", "Reactor", "Zaptor", "Pipe", "PipeJunction", "Shop", "FuelNode", "Base"};
+    for (int i = 0; i < 220; ++i) {
+        const char* art = blocks[i % 8];
+        auto* block =
+            Make<SpriteRenderer>(world, art, Cell(random.Range(0, kColumns), random.Range(0, kRows)));
+        block->sprite = art;
+        block->color = kTeams[i % 2];
+        if (i % 8 == 2) {
+            auto* barrel = Make<SpriteRenderer>(world, "barrel", block->transform().position());
+            barrel->sprite = "ZaptorBarrel";
+            barrel->color = kTeams[i % 2];
+            barrel->sortingOrder = 1;
+        }
+        if (i % 4 == 0) {
+            auto* bar =
+                Make<MeshRenderer>(world, "health", block->transform().position() + Vector3(0, 0.45f, 0));
+            bar->transform().SetLocalScale({0.8f, 0.12f, 1});
+            bar->mesh = "HealthBar";
+            bar->material.SetFloat("_Float0", random.value());
+            bar->sortingLayerName = "ontop";
+        }
+    }
+    for (int i = 0; i < 120; ++i) {
+        auto* ball =
+            Make<MeshRenderer>(world, "ball", Cell(random.Range(0, kColumns), random.Range(0, kRows)));
+        ball->transform().SetLocalScale({0.4f, 0.4f, 1});
+        ball->mesh = "EnergyBall";
+        ball->material.SetColor("_Color1", kTeams[i % 2]);
+        ball->sortingLayerName = "ontop";
+        auto* orbit = ball->gameObject()->AddComponent<Orbiter>();
+        orbit->centre = Vector2(ball->transform().position());
+        orbit->phase = random.Range(0.0f, 6.0f);
+        auto* trail = ball->gameObject()->AddComponent<TrailRenderer>();
+        trail->time = 0.3f;
+        trail->startColor = kTeams[i % 2];
+        trail->startWidth = 0.12f;
+    }
+    for (int i = 0; i < 60; ++i) {
+        auto* line = Make<LineRenderer>(world, "connection", {});
+        const Vector3 from = Cell(random.Range(0, kColumns), random.Range(0, kRows));
+        line->positions = {from, from + Vector3(1, 0, 0), from + Vector3(1, 1, 0)};
+        line->startColor = line->endColor = kTeams[i % 2];
+        line->startWidth = line->endWidth = 0.08f;
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* beam =
+            Make<MeshRenderer>(world, "beam", Cell(random.Range(3, kColumns - 3), random.Range(0, kRows)));
+        beam->transform().SetLocalScale({5, 0.3f, 1});
+        beam->mesh = "Beam";
+        beam->material.SetColor("_Color0", kTeams[i % 2]);
+        beam->material.SetColor("_Color1", kTeams[i % 2]);
+        beam->sortingLayerName = "ontop";
+        auto* sparks = Make<ParticleSystem>(world, "hit", beam->transform().position() + Vector3(2.5f, 0, 0));
+        sparks->startSize = 0.15f;
+        sparks->emissionRate = 30;
+        sparks->startLifetime = 0.5f;
+        sparks->startSpeed = 2;
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto* price = Make<TextMesh>(world, "price", Cell(random.Range(0, kColumns), random.Range(0, kRows)));
+        price->text = std::to_string(i % 5 + 1);
+        price->characterSize = 0.3f;
+        price->fontSize = 14;
+        price->anchor = TextAnchor::MiddleCenter;
+        price->sortingLayerName = "megaontop";
+    }
+    const char* labels[] = {"3", "<color=#4090ff>Blue 2</color>  -  <color=#ff5050>1 Red</color>",
+                            "Energy 140", "Energy 95", "Round 3"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* ui = world.CreateGameObject("label");
+        ui->transform().SetPosition({640, 690.0f - i * 40, 0});
+        ui->AddComponent<UIRect>()->size = {600, 40};
+        auto* text = ui->AddComponent<Text>();
+        text->text = labels[i];
+        text->fontSize = 28;
+        text->alignment = TextAnchor::MiddleCenter;
+    }
+}
+
+void BM_RenderBusyArenaOffscreen(benchmark::State& state) {
+    Log::SetThreshold(LogLevel::Warning);
+    Screen::SetSize(1280, 720);
+    World world;
+    BuildBusyArena(world);
+    world.RunFrames(30);  // trails and particles fill up
+    auto backend = sdl::SdlRenderBackend::Offscreen(1280, 720);
+    if (!backend) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    backend->Render(world);
+    long drawCalls = 0;
+    for (auto _ : state) {
+        backend->Render(world);
+        drawCalls = backend->lastFrameDrawCalls();
+    }
+    state.counters["draw calls"] = static_cast<double>(drawCalls);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderBusyArenaOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "engine/sdl/ArtBaker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/sdl/ArtCanvas.h"
+#include "engine/sdl/Painter.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Room around the art for its one-pixel soft edge.
+constexpr int kMargin = 1;
+// Larger art is drawn directly: its picture would cost more memory than it saves time.
+constexpr int kLargest = 2048;
+constexpr std::uint64_t kKeepFrames = 300;
+constexpr std::uint64_t kSweepEvery = 60;
+
+std::uint32_t Packed(const Color& colour) {
+    const Color32 c(colour);
+    return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+           static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
+int Whole(float f) {
+    return static_cast<int>(std::lround(f));
+}
+
+// The shapes are drawn over transparent black, which leaves each pixel's colour multiplied by
+// its alpha; the picture is copied with ordinary blending, so that is undone.
+void Unpremultiply(const SDL_Surface* from, int width, int height, SDL_Surface* to) {
+    for (int y = 0; y < height; ++y) {
+        const auto* in = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
+        auto* out = static_cast<Uint8*>(to->pixels) + y * to->pitch;
+        for (int x = 0; x < width; ++x, in += 4, out += 4) {
+            const int a = in[3];
+            for (int k = 0; k < 3; ++k) out[k] = a ? static_cast<Uint8>(std::min(255, in[k] * 255 / a)) : 0;
+            out[3] = static_cast<Uint8>(a);
+        }
+    }
+}
+
+bool OpaqueInside(const SDL_Surface* picture) {
+    if (picture->w <= 2 * kMargin || picture->h <= 2 * kMargin) return false;
+    for (int y = kMargin; y < picture->h - kMargin; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = kMargin; x < picture->w - kMargin; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::size_t ArtBaker::KeyHash::operator()(const Key& key) const {
+    std::size_t h = std::hash<const void*>{}(reinterpret_cast<const void*>(key.draw));
+    for (std::uint64_t part :
+         {std::uint64_t{key.tint} << 32 | key.accent,
+          static_cast<std::uint64_t>(key.amount) << 32 | static_cast<std::uint32_t>(key.frame),
+          static_cast<std::uint64_t>(static_cast<std::uint16_t>(key.xx)) << 48 |
+              static_cast<std::uint64_t>(static_cast<std::uint16_t>(key.xy)) << 32 |
+              static_cast<std::uint64_t>(static_cast<std::uint16_t>(key.yx)) << 16 |
+              static_cast<std::uint16_t>(key.yy)})
+        h = (h ^ std::hash<std::uint64_t>{}(part)) * 1099511628211ull;
+    return h;
+}
+
+ArtBaker::ArtBaker(SDL_Renderer* target) : target_(target) {}
+
+ArtBaker::~ArtBaker() {
+    for (auto& [key, picture] : pictures_) SDL_DestroyTexture(picture.texture);
+    scratchCanvas_.reset();
+    scratchPainter_.reset();
+    if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
+    if (scratch_) SDL_FreeSurface(scratch_);
+}
+
+bool ArtBaker::EnsureScratch(int width, int height) {
+    if (scratch_ && scratch_->w >= width && scratch_->h >= height) return true;
+    const int w = std::max(width, scratch_ ? scratch_->w : 256),
+              h = std::max(height, scratch_ ? scratch_->h : 256);
+    scratchCanvas_.reset();
+    scratchPainter_.reset();
+    if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
+    if (scratch_) SDL_FreeSurface(scratch_);
+    scratchRenderer_ = nullptr;
+    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
+    if (!scratchRenderer_) {
+        Log::Error(std::string("Art pictures: no software renderer: ") + SDL_GetError());
+        return false;
+    }
+    scratchPainter_ = std::make_unique<Painter>(scratchRenderer_);
+    scratchCanvas_ = std::make_unique<ArtCanvas>(*scratchPainter_, nullptr);
+    return true;
+}
+
+SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const Key& key, int width,
+                            int height, bool& opaqueInside) {
+    if (!EnsureScratch(width, height)) return nullptr;
+    const Rect area{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    scratchPainter_->SetClip(&area);
+    scratchPainter_->Fill(&area, Color::clear());
+    scratchCanvas_->SetMapping({{width / 2.0f, height / 2.0f},
+                                {static_cast<float>(key.xx), static_cast<float>(key.xy)},
+                                {static_cast<float>(key.yx), static_cast<float>(key.yy)}});
+    entry.draw(*scratchCanvas_, style);
+    scratchPainter_->SetClip(nullptr);
+    SDL_RenderFlush(scratchRenderer_);
+
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!picture) return nullptr;
+    Unpremultiply(scratch_, width, height, picture);
+    opaqueInside = OpaqueInside(picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, picture);
+    SDL_FreeSurface(picture);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& style, int frame,
+                    const Affine2& mapping, const Color& modulate) {
+    const Key key{entry.draw,
+                  Packed(style.tint),
+                  Packed(style.accent),
+                  Whole(Mathf::Clamp01(style.amount) * 64),
+                  frame,
+                  Whole(mapping.ax.x),
+                  Whole(mapping.ax.y),
+                  Whole(mapping.ay.x),
+                  Whole(mapping.ay.y)};
+    // Only upright art, turned by quarter turns or mirrored, keeps its look as a picture.
+    const bool upright = (key.xy == 0 && key.yx == 0) || (key.xx == 0 && key.yy == 0);
+    const int width = std::abs(key.xx) + std::abs(key.yx) + 2 * kMargin;
+    const int height = std::abs(key.xy) + std::abs(key.yy) + 2 * kMargin;
+    if (!upright || width > kLargest || height > kLargest) return false;
+
+    auto at = pictures_.find(key);
+    if (at == pictures_.end()) {
+        ArtStyle baked = style;
+        baked.phase = entry.PhaseOf(frame);
+        bool opaqueInside = false;
+        SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside);
+        if (!texture) return false;
+        at = pictures_.emplace(key, Picture{texture, width, height, opaqueInside, 0}).first;
+    }
+    Picture& picture = at->second;
+    picture.lastUsed = frame_;
+    // Whole pixels: a picture copied between pixels would be blurred or shift its edges.
+    const float left = std::round(mapping.origin.x - width / 2.0f),
+                top = std::round(mapping.origin.y - height / 2.0f);
+    if (picture.opaqueInside && modulate.a >= 1) {
+        // Tiles: their soft rim would only darken the seams between neighbours.
+        const SDL_Rect inside{kMargin, kMargin, width - 2 * kMargin, height - 2 * kMargin};
+        const SDL_FRect dest{left + kMargin, top + kMargin, static_cast<float>(inside.w),
+                             static_cast<float>(inside.h)};
+        painter.CopyOpaque(picture.texture, inside, dest, modulate);
+        return true;
+    }
+    const SDL_FRect dest{left, top, static_cast<float>(width), static_cast<float>(height)};
+    painter.DrawTexture(picture.texture, dest, 0, SDL_FLIP_NONE, modulate);
+    return true;
+}
+
+void ArtBaker::EndFrame() {
+    if (++frame_ % kSweepEvery != 0) return;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.lastUsed + kKeepFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
+    }
+}
+
+}  // namespace engine::sdl
