@@ -9,6 +9,9 @@
 #include "arena/HPSetter.h"
 #include "arena/Infrastructure.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/zaptor/Zaptor.h"
+#include "arena/zaptor/ZaptorCombiner.h"
+#include "arena/zaptor/ZaptorGrid.h"
 #include "core/ArtSpawner.h"
 #include "core/Constants.h"
 #include "core/Prefabs.h"
@@ -70,6 +73,8 @@ void Block::Init() {
     if (EnergyBlock* role = Energon.get()) {
         role->SetFacing(Facing);
         AddEnergonToEnergyGrid();
+        if (WhatAmI == Things::Zaptor)
+            if (ZaptorGrid* turrets = ZaptorGrid::Instance.get()) turrets->ZaptorPlaced(*this);
     }
     if (WhatAmI == Things::Pgen)
         if (Infrastructure* base = FirstBaseOfTeam(TeamNum)) base->AllMyPgens.emplace_back(this);
@@ -198,6 +203,8 @@ void Block::LeaveGrids() {
     if (Refs::Ref) Refs::Ref->_SolidsGrid.RemoveHere(Position, *this, true);
     if (Energon) {
         if (EnergyGrids* grids = TeamGrids(TeamNum)) grids->RemoveFromGrids(*this);
+        if (WhatAmI == Things::Zaptor)
+            if (ZaptorGrid* turrets = ZaptorGrid::Instance.get()) turrets->ZaptorUnplaced(*this);
     }
     if (WhatAmI == Things::Pgen)
         if (Infrastructure* base = FirstBaseOfTeam(TeamNum))
@@ -242,4 +249,20 @@ bool Block::HasEnergyRole() const {
 
 void Block::RemoteBallArrived() {
     if (EnergyBlock* role = Energon.get()) role->RemoteBallArrived();
+}
+
+void Block::StopZapting() {
+    if (auto* turret = dynamic_cast<Zaptor*>(Energon.get())) turret->StopZapting(false);
+}
+
+void Block::ZaptorEnteredGrid() {
+    ZaptorCombiner::ZaptorPlaced(*this);
+}
+
+void Block::ZaptorLeftGrid() {
+    ZaptorCombiner::ZaptorRemoved(*this);
+}
+
+void Block::GridLayoutChanged() {
+    if (ZaptorGrid* turrets = ZaptorGrid::Instance.get()) turrets->Changed();
 }

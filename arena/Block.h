@@ -97,11 +97,11 @@ public:
     bool HasEnergyRole() const override;
     void ActualSplode() override;
     void RemoteBallArrived() override;
-    // Turrets, their line combiner and the turret line grid answer these once they exist.
-    void StopZapting() override {}
-    void ZaptorEnteredGrid() override {}
-    void ZaptorLeftGrid() override {}
-    void GridLayoutChanged() override {}
+    // Handed to the block's turret, the turret line combiner and the turret line grid.
+    void StopZapting() override;
+    void ZaptorEnteredGrid() override;
+    void ZaptorLeftGrid() override;
+    void GridLayoutChanged() override;
 
 protected:
     void Awake() override;

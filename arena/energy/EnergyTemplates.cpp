@@ -5,6 +5,7 @@
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
 #include "arena/energy/ShopEnergon.h"
+#include "arena/zaptor/Zaptor.h"
 #include "core/Prefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -46,6 +47,8 @@ EnergyBlock* EnergyTemplates::AddRole(engine::GameObject& object, Things kind) {
             return object.AddComponent<EnergyWell>();
         case Things::IndieShop:
             return object.AddComponent<ShopEnergon>();
+        case Things::Zaptor:
+            return object.AddComponent<Zaptor>();
         default:
             return object.AddComponent<EnergyBlock>();
     }

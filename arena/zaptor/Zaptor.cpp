@@ -1,0 +1,143 @@
+// A turret's life: start-up, the energy request, charging, firing, stopping, and its role in a line.
+
+#include "arena/zaptor/Zaptor.h"
+
+#include "arena/ArenaMatchServices.h"
+#include "arena/Block.h"
+#include "arena/energy/EnergyGrid.h"
+#include "arena/energy/ProsumerPaths.h"
+#include "arena/zaptor/ZaptorGrid.h"
+#include "core/Constants.h"
+#include "core/References.h"
+#include "core/services/OnlineServices.h"
+#include "engine/Time.h"
+
+bool Zaptor::OwnerIsLocal() const {
+    const Block* blok = GetBlock();
+    return !(blok && Refs::Ref && Refs::Ref->_SolidsGrid.IsRemote(*blok));
+}
+
+bool Zaptor::TellsPeers() const {
+    const Block* blok = GetBlock();
+    return blok && blok->PlayerNum < Constants::NeutralPlayerNum && OwnerIsLocal();
+}
+
+void Zaptor::Startup(Block& blok) {
+    if (StartedUp) return;
+    EnergyBlock::Startup(blok);
+    StoredEnergy = 0;
+}
+
+void Zaptor::Stop() {
+    EnergyBlock::Stop();
+    StopZapting(false);
+}
+
+void Zaptor::OnDisable() {
+    if (ZaptorGrid* grid = ZaptorGrid::Instance.get()) grid->ZaptOff(*this, false);
+}
+
+void Zaptor::ConsumeEnergy(int& PgenEnergy, bool bankConnected, EnergyGrid& mygrid) {
+    Block* blok = GetBlock();
+    if (!IsMuzzle() || !blok) return;
+    const int cost = ZaptorEngyUsageDetermine(_DamageType);
+    if (EnergyDueFromBank > 0) {
+        // Part of this shot is on its way from a bank: only the rest comes from the reactors.
+        const int rest = cost - EnergyDueFromBank;
+        if (PgenEnergy >= rest) {
+            ProsumerPaths::ConsumerRequestEnergyBallsFromPgens(*blok, rest, mygrid);
+            PgenEnergy -= rest;
+        }
+        return;
+    }
+    const int banked = bankConnected ? mygrid.GetTotalBankedEnergy() : 0;
+    if (banked + PgenEnergy < cost) return;  // no partial shots
+    int fromReactors = cost;
+    if (PgenEnergy < cost) {
+        ProsumerPaths::ZaptorRequestEnergyBallsFromBank(*blok, cost - PgenEnergy, mygrid);
+        EnergyDueFromBank = cost - PgenEnergy;
+        fromReactors = PgenEnergy;
+    }
+    ProsumerPaths::ConsumerRequestEnergyBallsFromPgens(*blok, fromReactors, mygrid);
+    PgenEnergy -= fromReactors;
+}
+
+void Zaptor::BallArrived() {
+    if (ArenaMatch().RoundOver() || !IsMuzzle()) return;
+    ++StoredEnergy;
+    if (StoredEnergy < ZaptorEngyUsageDetermine(_DamageType)) {
+        PoweringUp();
+        return;
+    }
+    StoredEnergy = 0;
+    if (!OwnerIsLocal()) return;  // the owner's peer decides the shot
+    StartZapting();
+    timelefttoZapt = ZaptTime;
+    timing = true;
+}
+
+void Zaptor::PoweringUp() {
+    if (!zapting) Charging = true;
+}
+
+void Zaptor::StartZapting() {
+    Charging = false;
+    if (!IsMuzzle()) return;
+    Block* blok = GetBlock();
+    if (!blok) return;
+    if (TellsPeers()) Online().Send(ZaptorOnMessage{blok->Position});
+    if (zapting) return;
+    if (ArenaMatch().Recording()) ArenaMatch().RecordZaptorOn(blok->PlayerNum, blok->Position);
+    // zapting is still false here: earlier walks see this turret as a plain block, and its own
+    // walk, last in the list, settles any head-on duel.
+    if (ZaptorGrid* grid = ZaptorGrid::Instance.get()) grid->ZaptOn(*this, false);
+    zaptRoutine_ = StartRoutine(Zapt());
+    zapting = true;
+}
+
+void Zaptor::StopZapting(bool witholdChange) {
+    Charging = false;
+    timing = false;
+    Block* blok = GetBlock();
+    if (blok && TellsPeers()) Online().Send(ZaptorOffMessage{blok->Position});
+    if (!zapting) return;
+    if (blok && ArenaMatch().Recording()) ArenaMatch().RecordZaptorOff(blok->PlayerNum, blok->Position);
+    ShootingOtherActivezaptor = false;
+    zapting = false;
+    if (ZaptorGrid* grid = ZaptorGrid::Instance.get()) grid->ZaptOff(*this, witholdChange);
+    StopRoutine(zaptRoutine_);
+    zaptRoutine_ = {};
+}
+
+void Zaptor::Update() {
+    if (zapting) {
+        Block* target = targetblock.get();
+        const Block* blok = GetBlock();
+        if (target && blok && target->PlayerNum != blok->PlayerNum) target->MarkBeingDamaged();
+    }
+    if (timing) {
+        timelefttoZapt -= engine::Time::deltaTime();
+        if (timelefttoZapt < 0) StopZapting(false);
+    }
+}
+
+void Zaptor::SetRole(BigLaserRole role) {
+    StoredEnergy = 0;
+    _BigLaserRole = role;
+    StopZapting(true);
+    SetConnectionsDirs();
+}
+
+void Zaptor::SetDamageType(DamageType dam) {
+    _DamageType = dam;
+}
+
+void Zaptor::SetReceptacles() {
+    ChargeHoles = IsMuzzle() ? ZaptorEngyUsageDetermine(_DamageType) : 0;
+}
+
+void Zaptor::SetConnectionsDirs() {
+    DontConnectInTheseDirections.clear();
+    if (const Block* blok = GetBlock(); blok && IsMuzzle())
+        DontConnectInTheseDirections.push_back(blok->Facing);
+}
