@@ -29,7 +29,9 @@ public:
     virtual bool Recording() const { return false; }
     virtual void RecordBlockSplode(int playernum, Coord pos) { (void)playernum, (void)pos; }
     // The build cursor's actions.
-    virtual void RecordBuy(int playernum, Things ting, Coord shoppos) { (void)playernum, (void)ting, (void)shoppos; }
+    virtual void RecordBuy(int playernum, Things ting, Coord shoppos) {
+        (void)playernum, (void)ting, (void)shoppos;
+    }
     virtual void RecordSell(int playernum, Coord shoppos) { (void)playernum, (void)shoppos; }
     virtual void RecordPlace(int playernum, Things ting, Coord pos, Direction facing, float hp) {
         (void)playernum, (void)ting, (void)pos, (void)facing, (void)hp;

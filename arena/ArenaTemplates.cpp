@@ -12,6 +12,7 @@
 #include "arena/PowerNode.h"
 #include "arena/Shop.h"
 #include "arena/TriggerZone.h"
+#include "arena/build/BuildTemplates.h"
 #include "arena/energy/EnergyTemplates.h"
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pipe.h"
@@ -98,8 +99,10 @@ void BuildBase(engine::GameObject& root) {
         shop->WhatISell = ware;
         shop->_Block = &block;
         block._Shop = shop;
+        BuildTemplates::AddPriceSlot(*shop, {0.32f, 0, 0}, infra->_Bank->gameObject());
         infra->Shops.emplace_back(&block);
     }
+    BuildTemplates::AddNoMoneyGlow(*infra, *infra->_Bank->gameObject());
     for (float y : {1.0f, -1.0f}) {
         Block& entry = AddBasePart(root, *infra, "BankEntry", {-2, y, 0},
                                    {Things::BankEnergyConnection, BlockTypes::Solid, true});
@@ -123,6 +126,7 @@ void BuildBase(engine::GameObject& root) {
 
 void ArenaTemplates::Register() {
     EnergyTemplates::Register();
+    BuildTemplates::Register();
     const Prefabs names;
     RegisterBoughtBlock(names.Wall, {Things::Wall});
     RegisterBoughtBlock(names.WeakWall, {Things::WeakWall});
@@ -136,6 +140,7 @@ void ArenaTemplates::Register() {
         auto* shop = root.AddComponent<Shop>();
         shop->_Block = &block;
         block._Shop = shop;
+        BuildTemplates::AddPriceSlot(*shop, {0, 0, 0});
     });
     engine::Templates::Register(names.EnergyPipe, [](engine::GameObject& root) {
         AddBlock(root, {Things::PipeSegment, BlockTypes::Solid, true}).SelfInit =

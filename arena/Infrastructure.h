@@ -14,6 +14,7 @@
 #include "maps/MapBase.h"
 
 class Bank;
+class BankNoMoneyFade;
 class Block;
 class BlockArt;
 class Corners;
@@ -27,6 +28,7 @@ public:
     std::vector<engine::Handle<Block>> Shops;
     engine::Handle<Bank> _Bank;
     engine::Handle<BlockArt> BaseArt;
+    engine::Handle<BankNoMoneyFade> NoMoney;        // the bank's flash when a purchase is refused
     std::vector<engine::Handle<Block>> AllMyPgens;  // the team's reactors; they add and remove themselves
     ColourPalette Palette;
     bool initialised = false;

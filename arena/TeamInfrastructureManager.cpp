@@ -4,6 +4,7 @@
 
 #include "arena/Block.h"
 #include "arena/EnergyGrids.h"
+#include "arena/Shop.h"
 #include "arena/TeamsManager.h"
 #include "core/Constants.h"
 #include "core/References.h"
@@ -65,6 +66,8 @@ void TeamInfrastructureManager::InitialiseStartingBlock(Block& block) {
     const Team* team = Refs::Ref ? &Refs::Ref->Teams().Teams[block.TeamNum] : nullptr;
     block.SpawnArt(block.WhatAmI);
     if (team) block.Tint(team->Color);
+    Shop* indie = block.WhatAmI == Things::IndieShop ? block._Shop.get() : nullptr;
+    if (indie) indie->CreateIndieHoles();  // its price slot, in the tint just given
     // A map facing read from a file is checked; without a valid one, blocks face away from their side.
     const bool mapFacing = block.FacingData && IsValidDirection(*block.FacingData);
     const LeftRight side = team ? team->LeftOrRight : LeftRight::Left;
@@ -72,4 +75,5 @@ void TeamInfrastructureManager::InitialiseStartingBlock(Block& block) {
                               : (side == LeftRight::Left ? Direction::Right : Direction::Left));
     block.SetEnabled(true);
     block.Init();
+    if (indie) indie->SetupIndependant();
 }

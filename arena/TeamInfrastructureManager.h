@@ -43,7 +43,7 @@ public:
     int GetPlayerNumFromTeamNum(int teamnum) const;
     void CreateEnergyGridAndTeamForBaseOrBlocks(int teamnum);
     // Last team step of the set-up: every map block gets its team, art, colour and facing, and is
-    // initialised.
+    // initialised; an independent shop also gets its price slot and shows its ware.
     void InitialiseAllStartingBlocks();
 
 protected:
