@@ -9,6 +9,7 @@
 #include "arena/HPSetter.h"
 #include "arena/Infrastructure.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/energy/EnergyLines.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorCombiner.h"
 #include "arena/zaptor/ZaptorGrid.h"
@@ -195,7 +196,10 @@ void Block::SpawnExplosions() {
 }
 
 void Block::AddEnergonToEnergyGrid() {
-    if (AmIUniPipe()) return;  // a universal pipe serves every team and joins no team's network
+    if (AmIUniPipe()) {  // a universal pipe serves every team and joins no team's network
+        if (EnergyLines* lines = Energon->ConnectionLines.get()) lines->ForceTurnOnConnectionLines(*this);
+        return;
+    }
     if (EnergyGrids* grids = TeamGrids(TeamNum)) grids->AddToGrids(*this);
 }
 

@@ -10,6 +10,7 @@
 #include "arena/energy/EnergyLines.h"
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
+#include "arena/zaptor/Zaptor.h"
 #include "core/Constants.h"
 #include "core/DirectionTools.h"
 #include "core/References.h"
@@ -178,9 +179,13 @@ int EnergyGrid::GetNetEProduction() const {
     for (const auto& [cell, handle] : Elements) {
         const Block* element = handle.get();
         if (!element) continue;
-        if (element->WhatAmI == Things::Pgen)
+        if (element->WhatAmI == Things::Pgen) {
             if (const Block* node = FuelNodeUnder(*element))
                 net += PowerNode::EnergyFromMagnitude(node->HPType);
+        } else if (const auto* turret = dynamic_cast<const Zaptor*>(element->Energon.get());
+                   turret && turret->IsMuzzle()) {
+            net -= Zaptor::ZaptorEngyUsageDetermine(turret->_DamageType);
+        }
     }
     return net;
 }

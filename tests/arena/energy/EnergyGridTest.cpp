@@ -4,6 +4,7 @@
 #include "arena/Infrastructure.h"
 #include "arena/energy/EnergyLines.h"
 #include "arena/energy/Pgen.h"
+#include "core/Constants.h"
 #include "engine/Time.h"
 
 using namespace energytest;
@@ -78,6 +79,16 @@ TEST_F(GridsTest, AForbiddenDirectionNeitherConnectsNorShowsAStub) {
     EXPECT_TRUE(LinesOf(pipe).CentreCircle);  // three stubs make a junction
 }
 
+TEST_F(GridsTest, AUniversalPipeJoinsNoNetworkAndShowsEveryAllowedLine) {
+    tinfra().CreateEnergyGridAndTeamForBaseOrBlocks(Constants::UniversalPlayerNum);
+    Block& universal = Pipe({0, 0}, {Direction::Left}, Constants::UniversalPlayerNum);
+
+    EXPECT_EQ(GridOf(universal), nullptr);
+    EXPECT_TRUE(grids(Constants::UniversalPlayerNum).TheGrids.empty());
+    EXPECT_EQ(LinesOf(universal).HowManyConnections(), 3);
+    EXPECT_EQ(LinesOf(universal).GetNotConnected(), std::vector<Direction>{Direction::Left});
+}
+
 TEST_F(GridsTest, AnIndependentShopDoesNotConnectOnTheSideItFaces) {
     Block* shop = engine::Instantiate<Block>("IndieShop", engine::Vector3{0, 0, 0}, engine::Vector3{});
     shop->TeamNum = shop->PlayerNum = 1;
@@ -133,6 +144,23 @@ TEST_F(GridsTest, AReactorBesideAFuelNodeIsAnElementButNoActiveReactor) {
     EXPECT_FALSE(grid.ActivePgens.contains({1, 0}));
     EXPECT_EQ(grid.GetNetEProduction(), 9);
     EXPECT_FALSE(static_cast<Pgen&>(*beside.Energon).glewing);
+}
+
+TEST_F(GridsTest, AMuzzleTurretCountsItsShotCostAgainstTheProduction) {
+    FuelNode({0, 0}, DamageType::TwoSuper);
+    Reactor({0, 0});
+    auto turret = [&](Coord cell) -> Block& {
+        Block* block = engine::Instantiate<Block>("Zaptor", cell.ToVec3(0), engine::Vector3{});
+        block->TeamNum = block->PlayerNum = 1;
+        block->SetFacing(Direction::Up);
+        block->Init();
+        return *block;
+    };
+    Block& muzzle = turret({1, 0});
+    EXPECT_EQ(GridOf(muzzle)->GetNetEProduction(), 3 - 1);
+
+    turret({1, -1});  // a barrel behind it: one line of strength 1, a shot of 3 counted once
+    EXPECT_EQ(GridOf(muzzle)->GetNetEProduction(), 3 - 3);
 }
 
 TEST_F(GridsTest, TheCycleProducesFirstThenServesConsumersInElementOrder) {
