@@ -34,6 +34,10 @@ class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
     virtual SDL_Renderer* renderer() const = 0;
+    // A window that was resized: Rebuild makes a new renderer of the new size, once everything
+    // made with the old one (textures) is gone.
+    virtual bool SizeChanged() const { return false; }
+    virtual void Rebuild() {}
     // Called once the frame is drawn.
     virtual void Present() {}
 
@@ -51,6 +55,7 @@ public:
     SDL_Renderer* renderer() const override { return renderer_; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
+    const SDL_Surface* surface() const { return surface_; }
 
 private:
     OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}

@@ -9,8 +9,7 @@
 
 namespace engine::sdl {
 
-SdlRenderBackend::SdlRenderBackend(std::unique_ptr<RenderTarget> target)
-    : target_(std::move(target)), drawer_(target_->renderer(), fonts_) {
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
     fonts_.InstallAsTextMeasure();
 }
 
@@ -23,16 +22,21 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int hei
 }
 
 void SdlRenderBackend::DrawFrame(World& world) {
+    if (target_->SizeChanged()) {
+        drawer_.reset();  // its textures belong to the renderer about to go
+        target_->Rebuild();
+    }
+    if (!drawer_) drawer_ = std::make_unique<SceneDrawer>(target_->renderer(), fonts_);
     int width = 0, height = 0;
     target_->OutputSize(width, height);
     const Letterbox box = Letterbox::Fit(Screen::width(), Screen::height(), width, height);
-    drawer_.painter().Fill(nullptr, Color::black());
+    drawer_->painter().Fill(nullptr, Color::black());
     list_.Gather(world);
     for (const Camera* camera : list_.textureCameras()) DrawIntoTexture(*camera);
-    for (const Camera* camera : list_.screenCameras()) drawer_.DrawCamera(*camera, list_, box);
-    drawer_.DrawUI(world, box);
-    drawer_.EndFrame();
-    lastFrameDrawCalls_ = drawer_.painter().TakeDrawCalls();
+    for (const Camera* camera : list_.screenCameras()) drawer_->DrawCamera(*camera, list_, box);
+    drawer_->DrawUI(world, box);
+    drawer_->EndFrame();
+    lastFrameDrawCalls_ = drawer_->painter().TakeDrawCalls();
 }
 
 void SdlRenderBackend::Render(World& world) {

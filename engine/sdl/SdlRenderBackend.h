@@ -53,7 +53,7 @@ private:
 
     std::unique_ptr<RenderTarget> target_;
     Fonts fonts_;
-    SceneDrawer drawer_;
+    std::unique_ptr<SceneDrawer> drawer_;
     RenderList list_;
     std::vector<TextureSlot> textureSlots_;
     std::optional<Picture> lastFrame_;

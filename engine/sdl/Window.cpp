@@ -18,28 +18,77 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer =
+    SDL_Renderer* presenter =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    if (!presenter) presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!presenter) {
         Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
+    SDL_GetRendererInfo(presenter, &info);
     // The software renderer accepts the vsync flag but never waits for the display.
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && info.name &&
                        std::string_view(info.name) != "software";
     Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + (vsync ? ", vsync" : ""));
-    return std::unique_ptr<Window>(new Window(window, renderer, vsync));
+    std::unique_ptr<Window> made(new Window(window, presenter, vsync));
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(presenter, &w, &h);
+    if (!made->Resize(w, h)) return nullptr;
+    return made;
 }
 
 Window::~Window() {
-    SDL_DestroyRenderer(renderer_);
+    canvas_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    SDL_DestroyRenderer(presenter_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Resize(int width, int height) {
+    std::unique_ptr<OffscreenTarget> canvas = OffscreenTarget::Create(width, height);
+    SDL_Texture* frame =
+        canvas ? SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   canvas->width(), canvas->height())
+               : nullptr;
+    if (!frame) {
+        Log::Error(std::string("No picture for the window's frames: ") + SDL_GetError());
+        return false;
+    }
+    canvas_ = std::move(canvas);
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = frame;
+    return true;
+}
+
+void Window::OutputPixels(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(presenter_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        width = canvas_->width();
+        height = canvas_->height();
+    }
+}
+
+bool Window::SizeChanged() const {
+    int width = 0, height = 0;
+    OutputPixels(width, height);
+    return width != canvas_->width() || height != canvas_->height();
+}
+
+void Window::Rebuild() {
+    int width = 0, height = 0;
+    OutputPixels(width, height);
+    Resize(width, height);  // on failure the old size stays
+}
+
+void Window::Present() {
+    SDL_RenderFlush(canvas_->renderer());
+    const SDL_Surface* pixels = canvas_->surface();
+    SDL_UpdateTexture(frame_, nullptr, pixels->pixels, pixels->pitch);
+    SDL_RenderCopy(presenter_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(presenter_);
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,8 @@
 #pragma once
-// The game's window: resizable, with SDL's accelerated renderer waiting for the display's refresh
-// when there is one, else SDL's software renderer. The frame is drawn at the window's own pixel
-// size (the canvas is letterboxed into it), so text and shapes stay sharp at any size.
+// The game's window. Frames are drawn by SDL's software renderer into a picture the size of the
+// window's pixels, then handed to the window's own renderer in one copy (with vsync when the
+// display offers it). Drawing in software costs the same everywhere, where the window's renderer
+// on a machine without a graphics card pays dearly for every separate copy.
 
 #include <SDL.h>
 
@@ -18,18 +19,29 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
     ~Window() override;
 
-    SDL_Renderer* renderer() const override { return renderer_; }
+    // The picture frames are drawn into; it is made anew (a new renderer) when the window's size
+    // changes.
+    SDL_Renderer* renderer() const override { return canvas_->renderer(); }
+    bool SizeChanged() const override;
+    void Rebuild() override;
+    void Present() override;
+
     SDL_Window* window() const { return window_; }
-    void Present() override { SDL_RenderPresent(renderer_); }
     // Presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
 
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-        : window_(window), renderer_(renderer), vsync_(vsync) {}
+    Window(SDL_Window* window, SDL_Renderer* presenter, bool vsync)
+        : window_(window), presenter_(presenter), vsync_(vsync) {}
+    void OutputPixels(int& width, int& height) const;
+    // A canvas and a texture of the window's pixel size.
+    bool Resize(int width, int height);
+
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    SDL_Renderer* presenter_;
     bool vsync_;
+    std::unique_ptr<OffscreenTarget> canvas_;
+    SDL_Texture* frame_ = nullptr;
 };
 
 }  // namespace engine::sdl
