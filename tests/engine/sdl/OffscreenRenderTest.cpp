@@ -215,6 +215,43 @@ TEST_F(OffscreenRenderTest, UITextIsDrawnWithTheSystemFont) {
     EXPECT_NEAR(text->preferredWidth(), Fonts().MeasureWidth("HHHH", 60), 0.5f);
 }
 
+// A target that changes size when told to, as a window does when resized.
+class ResizingTarget final : public RenderTarget {
+public:
+    explicit ResizingTarget(int width, int height) : canvas_(OffscreenTarget::Create(width, height)) {}
+    SDL_Renderer* renderer() const override { return canvas_->renderer(); }
+    bool SizeChanged() const override {
+        return wanted_.x != canvas_->width() || wanted_.y != canvas_->height();
+    }
+    void Rebuild() override {
+        canvas_ = OffscreenTarget::Create(static_cast<int>(wanted_.x), static_cast<int>(wanted_.y));
+    }
+    void Resize(int width, int height) { wanted_ = {static_cast<float>(width), static_cast<float>(height)}; }
+
+private:
+    std::unique_ptr<OffscreenTarget> canvas_;
+    Vector2 wanted_{1280, 720};
+};
+
+TEST_F(OffscreenRenderTest, AResizedTargetGetsFreshPicturesAndANewLetterbox) {
+    Sprite("Wall", {0, 0}, Color::red());
+    Sprite("Square", {-4, 0}, Color::green());
+    GameObject* label = world.CreateGameObject("label");
+    label->transform().SetPosition({640, 100, 0});
+    label->AddComponent<Text>()->text = "Score";
+    auto target = std::make_unique<ResizingTarget>(1280, 720);
+    ResizingTarget& window = *target;
+    SdlRenderBackend backend(std::move(target));
+    backend.Render(world);
+    window.Resize(640, 720);  // half as wide: the canvas shows at half size, bars above and below
+    backend.Render(world);
+    const Picture picture = *backend.target().Capture();
+    ASSERT_EQ(picture.width, 640);
+    EXPECT_EQ(picture.At(320, 60), Color32(0, 0, 0, 255));
+    EXPECT_EQ(picture.At(320 - 144, 360), Color32(0, 255, 0));  // (-4, 0) at 36 pixels a unit
+    EXPECT_EQ(picture.At(20, 300), kBackground32);
+}
+
 TEST_F(OffscreenRenderTest, AScreenshotIsAPngOfTheFrame) {
     Sprite("Square", {0, 0}, Color::red());
     const std::string path = (std::filesystem::temp_directory_path() / "beamfield-shot-test.png").string();
