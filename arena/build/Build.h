@@ -60,7 +60,7 @@ public:
     // The same block turned out to be held twice: this copy goes, silently.
     void YouAreHoldingDupe();
 
-    // Local steps.
+    // Local steps, run by Action once the cursor is bound to its player.
     void Buy();
     void Sell();
     void Place();
