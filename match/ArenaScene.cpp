@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "engine/Camera.h"
+#include "engine/RendererFigures.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "maps/VolumesManager.h"
@@ -47,7 +48,9 @@ void ArenaScene::Build() {
     auto* demo = managers->AddComponent<DemoMode>();
     demo->SetEnabled(false);
     auto* enterDemo = managers->AddComponent<EnterDemoMode>();
-    auto* countIn = engine::CreateGameObject("ThreeTwoOneGo")->AddComponent<ThreeTwoOneGo>();
+    engine::GameObject* countInObject = engine::CreateGameObject("ThreeTwoOneGo");
+    auto* countIn = countInObject->AddComponent<ThreeTwoOneGo>();
+    countIn->StartMessage = countInObject->AddComponent<engine::TextMesh>();
 
     engine::GameObject* practiceEdge = engine::CreateGameObject("MaxRightPointForPractice");
     practiceEdge->transform().SetPosition({PracticeRightEdgeX, 5, 0});

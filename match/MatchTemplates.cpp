@@ -5,15 +5,16 @@
 #include "engine/RendererFigures.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "match/FreeMove.h"
 #include "match/Move.h"
-#include "match/NewKruvWinLose.h"
+#include "match/MatchScreenTemplates.h"
 #include "match/Player.h"
 #include "match/PlayerInGameName.h"
 
 namespace {
 
-// The character: its body block on the solids grid, its stepping, its sounds and, below it, its
-// name label.
+// The character: its body block on the solids grid, its stepping and gliding, its sounds and,
+// below it, its name label.
 void BuildPlayer(engine::GameObject& root) {
     auto* body = root.AddComponent<Block>();
     body->WhatAmI = Things::Player;
@@ -21,7 +22,12 @@ void BuildPlayer(engine::GameObject& root) {
     auto* player = root.AddComponent<Player>();
     player->_Block = body;
     body->_Player = player;
-    player->_Move = root.AddComponent<Move>();
+    auto* move = root.AddComponent<Move>();
+    move->_Player = player;
+    player->_Move = move;
+    auto* freeMove = root.AddComponent<FreeMove>();
+    freeMove->_Player = player;
+    player->_FreeMove = freeMove;
     for (auto* sound : {&player->Buy, &player->Sell, &player->Hurt, &player->Die, &player->PlaceBlock,
                         &player->PickupBlock, &player->Negatory})
         *sound = root.AddComponent<engine::AudioSource>();
@@ -38,6 +44,5 @@ void BuildPlayer(engine::GameObject& root) {
 void MatchTemplates::Register() {
     const Prefabs names;
     engine::Templates::Register(names.Player, BuildPlayer);
-    engine::Templates::Register(names.NewWinLose,
-                                [](engine::GameObject& root) { root.AddComponent<NewKruvWinLose>(); });
+    MatchScreenTemplates::Register();
 }

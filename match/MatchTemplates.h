@@ -1,6 +1,6 @@
 #pragma once
 // The match's object templates under the template table's names: the player character and the
-// win/lose screen.
+// match's screens.
 
 struct MatchTemplates {
     MatchTemplates() = delete;

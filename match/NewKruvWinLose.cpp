@@ -1,10 +1,43 @@
 #include "match/NewKruvWinLose.h"
 
+#include "core/Prefabs.h"
+#include "core/References.h"
+#include "engine/Templates.h"
 #include "match/Player.h"
 
-void NewKruvWinLose::Init(Player* winner, Player* loser) {
-    Winner = winner;
-    Loser = loser;
+namespace {
+
+void SetUpSide(const engine::Handle<WinLoseAnimationParticipant>& side, Player* playa,
+               engine::OrderedMap<int, engine::Handle<WinLoseAnimationParticipant>>& players) {
+    if (!side) return;
+    if (!playa) {
+        side->gameObject()->SetActive(false);
+        return;
+    }
+    side->Init(*playa);
+    players.insert_or_assign(playa->GetPlayerNum(), side);
 }
 
-void NewKruvWinLose::ReadyChanged(int playernum, ReadyState state) { States.insert_or_assign(playernum, state); }
+}  // namespace
+
+void NewKruvWinLose::Start() {
+    const std::string& menu =
+        Refs::Ref && Refs::Ref->_Prefabs ? Refs::Ref->_Prefabs->WinLoseMenu : Prefabs().WinLoseMenu;
+    engine::Instantiate(menu);
+}
+
+void NewKruvWinLose::Init(Player* winner, Player* loser) {
+    Instance = this;
+    if (winner) ZaptorColour = winner->Colour;
+    players.clear();
+    SetUpSide(Winner, winner, players);
+    SetUpSide(Loser, loser, players);
+}
+
+void NewKruvWinLose::ReadyChanged(int playernum, RematchReadyState state) {
+    NewKruvWinLose* screen = Instance.get();
+    if (!screen) return;
+    auto found = screen->players.find(playernum);
+    if (found == screen->players.end() || !found->second) return;
+    if (Rematch* tick = found->second->RematchReady.get()) tick->RematchChanged(state);
+}

@@ -1,27 +1,31 @@
 #pragma once
-// The win/lose screen shown after a decided round, with each player's rematch state. Its screens
-// and menu come with the post-match task; the round end already makes it and reports to it.
+// The win/lose screen shown after a decided round: the winner and the loser side by side, each
+// with its rematch tick, and a beam in the winner's colours. When it starts it opens the win/lose
+// menu over itself. The match model makes it and reports the rematch votes and leaves to it.
 
+#include "core/services/ColourPalette.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/OrderedMap.h"
+#include "match/Rematch.h"
+#include "match/WinLoseAnimationParticipant.h"
 
 class Player;
 
-enum class ReadyState : int { NotReady = 0, Ready = 1, Gone = 2 };
-
 class NewKruvWinLose : public engine::Component {
 public:
+    // The screen being shown; set by Init.
     inline static engine::Handle<NewKruvWinLose> Instance;
 
-    engine::Handle<Player> Winner;
-    engine::Handle<Player> Loser;  // null when the round had no losing team
-    engine::OrderedMap<int, ReadyState> States;  // player number -> shown state
+    engine::Handle<WinLoseAnimationParticipant> Winner, Loser;
+    ColourPalette ZaptorColour;  // the beam across the screen
+    engine::OrderedMap<int, engine::Handle<WinLoseAnimationParticipant>> players;  // player number -> side
 
+    // loser is null when the round had no losing team: that side stays hidden.
     void Init(Player* winner, Player* loser);
-    // Shows a player's rematch state.
-    void ReadyChanged(int playernum, ReadyState state);
+    // Updates the player's tick; nothing without a screen or for a player on neither side.
+    static void ReadyChanged(int playernum, RematchReadyState state);
 
 protected:
-    void Awake() override { Instance = this; }
+    void Start() override;
 };

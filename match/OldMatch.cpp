@@ -17,6 +17,7 @@
 #include "match/InMatchMenu.h"
 #include "match/NewKruvWinLose.h"
 #include "match/Player.h"
+#include "match/WinLoseMenuHandler.h"
 
 namespace {
 
@@ -131,14 +132,14 @@ void OldMatch::LocalRestartCommandGiven() {
         const PlayerInfo* record = GetPlayer(num);
         if (!record || record->IsRemote()) continue;
         CurrentRound.RestartCommands.insert_or_assign(num, true);
-        if (NewKruvWinLose::Instance) NewKruvWinLose::Instance->ReadyChanged(num, ReadyState::Ready);
+        NewKruvWinLose::ReadyChanged(num, RematchReadyState::Ready);
         CheckRestart();
     }
 }
 
 void OldMatch::RemoteRestartCommandGiven(int playernum) {
     if (!CurrentRound.RoundOver) return;
-    if (NewKruvWinLose::Instance) NewKruvWinLose::Instance->ReadyChanged(playernum, ReadyState::Ready);
+    NewKruvWinLose::ReadyChanged(playernum, RematchReadyState::Ready);
     CurrentRound.RestartCommands.insert_or_assign(playernum, true);
     CheckRestart();
 }
@@ -158,7 +159,8 @@ void OldMatch::PlayerDisconnected(int goneplayer) {
     Player* gone = RegistryPlayer(goneplayer);
     if (!gone) return;
     PlayerLeftIsWinner = goneplayer == winplayer;
-    if (NewKruvWinLose::Instance) NewKruvWinLose::Instance->ReadyChanged(goneplayer, ReadyState::Gone);
+    NewKruvWinLose::ReadyChanged(goneplayer, RematchReadyState::Gone);
+    WinLoseMenuHandler::OtherPlayerQuit(goneplayer);
     if (CurrentRound.RoundOver) return;
     CurrentRound.RoundOver = true;
     IncrementSkill(goneplayer);

@@ -8,7 +8,9 @@
 #include "core/services/InputServices.h"
 #include "core/services/OnlineServices.h"
 #include "match/GameMaster.h"
+#include "match/GameRecorder.h"
 #include "match/Move.h"
+#include "match/PlayerActionRecords.h"
 #include "match/PlayerInGameName.h"
 
 void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
@@ -31,6 +33,9 @@ void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
     if (Move* move = _Move.get()) move->Initialise(Pinfo->LeftOrRight);
     if (PlayerInGameName* label = NameDisplay.get()) label->Init(*this);
     AssignControlScheme();
+    // Already facing left, so nothing is recorded or sent; the turn places the cursor.
+    if (Move* move = _Move.get(); move && Pinfo->LeftOrRight == LeftRight::Right)
+        move->ActualTurn(Direction::Left, true, false);
 }
 
 void Player::DummySetup() {
@@ -81,6 +86,7 @@ void Player::AssignControlScheme() { _ControlScheme = Input().GetScheme(*this); 
 
 void Player::Died() {
     if (IAmDead) return;
+    if (GameRecorder::Recording) PlayerRecords().RecordPlayerDie(Pinfo->PlayerNum);
     if (!Pinfo->IsRemote()) Online().Send(VexaSplodeMessage{Pinfo->PlayerNum});
     ActualDie();
     if (GameMaster* gm = GameMaster::Current(); gm && gm->_Match) gm->_Match->PlayerDied(Pinfo->PlayerNum);
@@ -105,6 +111,26 @@ void Player::StartHurting() {
 engine::Routine Player::StopHurtingLater() {
     co_await engine::WaitSeconds(HurtSoundInterval);
     hurting = false;
+}
+
+Block* Player::GetBody() const { return _Block.get(); }
+
+void Player::PlaySound(PlayerSound sound) {
+    engine::Handle<engine::AudioSource>* source = nullptr;
+    switch (sound) {
+        case PlayerSound::Buy: source = &Buy; break;
+        case PlayerSound::Sell: source = &Sell; break;
+        case PlayerSound::PlaceBlock: source = &PlaceBlock; break;
+        case PlayerSound::PickupBlock: source = &PickupBlock; break;
+        case PlayerSound::Negatory: source = &Negatory; break;
+    }
+    if (source && *source) (*source)->Play();
+}
+
+bool Player::IsRotating() const { return _Move && _Move->Rotating; }
+
+void Player::SetRotating(bool rotating) {
+    if (Move* move = _Move.get()) move->Rotating = rotating;
 }
 
 int Player::Score() const {

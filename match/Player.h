@@ -63,6 +63,11 @@ public:
     PlayerAppearance& GetAppearance() override { return Pinfo->Appearance; }
     void Died() override;
     void StartHurting() override;
+    bool IsComputer() const override { return Pinfo && Pinfo->AI; }
+    Block* GetBody() const override;
+    void PlaySound(PlayerSound sound) override;
+    bool IsRotating() const override;
+    void SetRotating(bool rotating) override;
 
 private:
     void DummySetup();

@@ -25,6 +25,7 @@
 #include "match/GameMaster.h"
 #include "match/GameRecorder.h"
 #include "match/MatchFlow.h"
+#include "match/ThreeTwoOneGo.h"
 
 namespace matchtest {
 
@@ -69,10 +70,17 @@ public:
     std::vector<int> music;
     std::vector<Stings> stings;
     std::string tv;
+    std::optional<float> stingLength;
+    int musicStarts = 0, musicJumps = 0;
+    std::vector<std::pair<Menus, bool>> menus;  // menu, dontspawn
 
     void PickMusic(int matchType) override { music.push_back(matchType); }
     void PlaySting(Stings sting) override { stings.push_back(sting); }
     void SetTVText(const std::string& msg, bool) override { tv = msg; }
+    std::optional<float> FoundMatchStingLength() const override { return stingLength; }
+    void StartMusic() override { ++musicStarts; }
+    void GotoGo() override { ++musicJumps; }
+    void SpawnMenu(Menus whichMenu, bool dontspawn) override { menus.emplace_back(whichMenu, dontspawn); }
 };
 
 class FakeTutorial : public TutorialServices {
@@ -127,6 +135,13 @@ protected:
         world.RunFrame();
     }
     void RunFrames(int n) { world.RunFrames(n); }
+    // Runs frames until the count-in has released the players and gone.
+    void PlayPastCountIn() {
+        for (int i = 0; i < 600 && ThreeTwoOneGo::Instance; ++i) world.RunFrame();
+        ASSERT_FALSE(ThreeTwoOneGo::Instance) << "the count-in did not end";
+    }
+    // Frames of the fixed clock that cover so many seconds.
+    static constexpr int FramesFor(float seconds) { return static_cast<int>(seconds * 60) + 1; }
 
     engine::LogCapture log;
     engine::World world;

@@ -33,10 +33,10 @@ TEST_F(RoundEndTest, ADecidedRoundScoresOnceSlowsDownAndShowsThePostMatchScreen)
 
     RunFrames(RealSecondsOfFrames(3));
     ASSERT_TRUE(NewKruvWinLose::Instance);
-    EXPECT_EQ(NewKruvWinLose::Instance->Winner.get(), &PlayerNumber(1));
-    EXPECT_EQ(NewKruvWinLose::Instance->Loser.get(), &PlayerNumber(2));
+    EXPECT_EQ(NewKruvWinLose::Instance->Winner->player.get(), &PlayerNumber(1));
+    EXPECT_EQ(NewKruvWinLose::Instance->Loser->player.get(), &PlayerNumber(2));
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
-    EXPECT_EQ(frontEnd->stings, std::vector<Stings>{Stings::Victory});
+    EXPECT_EQ(frontEnd->stings, (std::vector<Stings>{Stings::FoundMatch, Stings::Victory})) << "the count-in's, then the round's";
 }
 
 TEST_F(RoundEndTest, ARoundWithASingleTeamEndsWithoutALoser) {
@@ -51,8 +51,8 @@ TEST_F(RoundEndTest, ARoundWithASingleTeamEndsWithoutALoser) {
 
     RunFrames(RealSecondsOfFrames(3));
     ASSERT_TRUE(NewKruvWinLose::Instance);
-    EXPECT_EQ(NewKruvWinLose::Instance->Winner.get(), &PlayerNumber(1));
-    EXPECT_FALSE(NewKruvWinLose::Instance->Loser);
+    EXPECT_EQ(NewKruvWinLose::Instance->Winner->player.get(), &PlayerNumber(1));
+    EXPECT_FALSE(NewKruvWinLose::Instance->Loser->gameObject()->activeSelf());
 }
 
 TEST_F(RoundEndTest, OnePlayAgainPressVotesForEveryLocalPlayerAndStartsTheNextRound) {
@@ -66,7 +66,7 @@ TEST_F(RoundEndTest, OnePlayAgainPressVotesForEveryLocalPlayerAndStartsTheNextRo
     match().LocalRestartCommandGiven();
     ASSERT_FALSE(online->sent.empty());
     EXPECT_TRUE(std::holds_alternative<AnotherRoundMessage>(online->sent.back())) << "the peers hear of the vote";
-    EXPECT_EQ(NewKruvWinLose::Instance->States.at(1), ReadyState::Ready);
+    EXPECT_EQ(NewKruvWinLose::Instance->players.at(1)->RematchReady->Pops, 1);
     EXPECT_EQ(match().RoundNumber, 1);
     PlayArena();
     EXPECT_FALSE(match().CurrentRound.RoundOver);
@@ -79,7 +79,7 @@ TEST_F(RoundEndTest, ARemoteWinnerPlaysTheDefeatSting) {
     PlayArena();
     PlayerNumber(1).Died();
     RunFrames(RealSecondsOfFrames(3));
-    EXPECT_EQ(frontEnd->stings, std::vector<Stings>{Stings::Defeat});
+    EXPECT_EQ(frontEnd->stings.back(), Stings::Defeat);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "match/WinLoseAnimationParticipant.h"
+
+#include <string>
+
+#include "match/Player.h"
+
+namespace {
+
+// Bodies outside the list show the first one, as the character art does.
+Characters BodyOf(int bodynum) {
+    return bodynum >= 0 && bodynum <= static_cast<int>(Characters::Pig) ? static_cast<Characters>(bodynum)
+                                                                        : Characters::ZaptorVexa;
+}
+
+const char* NameOf(Characters body) {
+    static const char* const names[] = {"ZaptorVexa", "RoboTron", "Ninjama", "KingDog", "Sally", "Pig"};
+    return names[static_cast<int>(body)];
+}
+
+void Show(const engine::Handle<engine::TextMesh>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void WinLoseAnimationParticipant::Init(Player& playa) {
+    player = &playa;
+    const PlayerInfo& record = *playa.Pinfo;
+    ShownCharacter = BodyOf(record.Appearance.BodyNum);
+    CharacterColours = playa.Colour;
+    Banner = playa.Colour.BaseColour;
+    Show(Score, std::to_string(playa.Score()));
+    Show(UserName, record.AI ? "" : record.Name);
+    // A computer opponent without a personality keeps its character's name.
+    Show(CharacterName,
+         record.AI && record._AIPersonality ? record._AIPersonality->Name : NameOf(ShownCharacter));
+}
