@@ -12,6 +12,7 @@
 #include "arena/PowerNode.h"
 #include "arena/Shop.h"
 #include "arena/TriggerZone.h"
+#include "arena/art/BlockArtTemplates.h"
 #include "arena/build/BuildTemplates.h"
 #include "arena/energy/EnergyTemplates.h"
 #include "arena/energy/EnergyWell.h"
@@ -89,7 +90,7 @@ void BuildBase(engine::GameObject& root) {
     corners->TheCorners = {{-2.5f, -1.5f, 0}, {0.5f, -1.5f, 0}, {0.5f, 1.5f, 0}, {-2.5f, 1.5f, 0}};
     infra->_Corners = corners;
     infra->_Bank = AddPart(root, "Bank", {-1, 0, 0}).AddComponent<Bank>();
-    infra->BaseArt = AddPart(root, "BaseArt", {-1, 0, 0}).AddComponent<BlockArt>();
+    infra->BaseArt = &BlockArtTemplates::AddBaseArt(AddPart(root, "BaseArt", {-1, 0, 0}));
 
     const std::pair<Things, float> wares[] = {{Things::Pgen, 1}, {Things::Wall, 0}, {Things::Zaptor, -1}};
     for (const auto& [ware, y] : wares) {
@@ -125,6 +126,7 @@ void BuildBase(engine::GameObject& root) {
 }  // namespace
 
 void ArenaTemplates::Register() {
+    BlockArtTemplates::Register();
     EnergyTemplates::Register();
     BuildTemplates::Register();
     const Prefabs names;
@@ -154,9 +156,4 @@ void ArenaTemplates::Register() {
     });
     engine::Templates::Register(names.TriggerZone,
                                 [](engine::GameObject& root) { root.AddComponent<TriggerZone>(); });
-
-    for (const std::string* art :
-         {&names.BlockART_Wall, &names.BlockART_Pgen, &names.BlockART_Zaptor, &names.BlockART_InertBlock,
-          &names.BlockART_SuperInertBlock, &names.BlockART_IndieShop})
-        engine::Templates::Register(*art, [](engine::GameObject& root) { root.AddComponent<BlockArt>(); });
 }

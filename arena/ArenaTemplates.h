@@ -1,7 +1,7 @@
 #pragma once
 // The arena's object templates under the template table's names: the bought blocks, the fuel
-// node, the independent shop, the pipe segment, the base and the two zones, plus a plain art object
-// for each block-art name until the block art takes those names over.
+// node, the independent shop, the pipe segment, the base and the two zones, and the block art and
+// explosions (BlockArtTemplates).
 //
 // The base ("BaseCore") stands on its Wall cell facing Right: shops selling Pgen, Wall and Zaptor
 // at (0, 1), (0, 0) and (0, -1), bank entry blocks at (-2, 1) and (-2, -1) where the map's pipes

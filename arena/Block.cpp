@@ -9,6 +9,9 @@
 #include "arena/HPSetter.h"
 #include "arena/Infrastructure.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/TeamsManager.h"
+#include "arena/art/ParticleColourer.h"
+#include "arena/art/Shake.h"
 #include "arena/energy/EnergyLines.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorCombiner.h"
@@ -174,6 +177,7 @@ void Block::ActualSplode() {
     if (DefenseBlock) AI().DefenseBlockSploded(PlayerNum, Position);
     RecordBlockSplode();
     SpawnExplosions();
+    Shake::TrembleCamera();
     if (Infrastructure* base = Infra.get()) {
         base->Die();
         gameObject()->SetActive(false);
@@ -186,13 +190,18 @@ void Block::RecordBlockSplode() {
     if (ArenaMatch().Recording()) ArenaMatch().RecordBlockSplode(PlayerNum, Position);
 }
 
-// The effects are made when their templates exist (headless runs may have none).
+// The effects are made when their templates exist (headless runs may have none): the team's
+// coloured blast and the plain one.
 void Block::SpawnExplosions() {
     const Prefabs* prefabs = Refs::Ref ? Refs::Ref->_Prefabs.get() : nullptr;
     if (!prefabs) return;
     const engine::Vector3 at = Position.ToVec3(0);
-    for (const std::string* effect : {&prefabs->KruvBlockSplosion, &prefabs->Splosion})
-        if (engine::Templates::Has(*effect)) engine::Instantiate(*effect, at, engine::Vector3{});
+    for (const std::string* effect : {&prefabs->KruvBlockSplosion, &prefabs->Splosion}) {
+        if (!engine::Templates::Has(*effect)) continue;
+        engine::GameObject* blast = engine::Instantiate(*effect, at, engine::Vector3{});
+        if (auto* colourer = blast ? blast->GetComponent<KruvParticleColourer>() : nullptr)
+            colourer->SetColor(Refs::Ref->Teams().GetTeamColour(TeamNum));
+    }
 }
 
 void Block::AddEnergonToEnergyGrid() {

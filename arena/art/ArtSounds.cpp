@@ -1,0 +1,58 @@
+#include "arena/art/ArtSounds.h"
+
+#include "engine/sdl/SoundClips.h"
+#include "engine/sdl/Synth.h"
+
+namespace {
+
+using engine::sdl::synth::Tone;
+using engine::sdl::synth::Wave;
+
+// A dull roar of low noise with sharp crackles scattered over it; a whole second, so the loop's
+// seam falls among the crackles.
+std::shared_ptr<const engine::AudioClip> Burn() {
+    namespace synth = engine::sdl::synth;
+    constexpr float kLength = 1.0f;
+    auto samples = synth::Silence(kLength);
+    Tone roar;
+    roar.wave = Wave::Noise;
+    roar.duration = kLength;
+    roar.fromHz = roar.toHz = 700;
+    roar.volume = 0.5f;
+    roar.attack = 0;
+    roar.fadeOut = false;
+    roar.seed = 11;
+    synth::AddTone(samples, roar);
+    constexpr float kCrackles[] = {0.04f, 0.17f, 0.23f, 0.41f, 0.55f, 0.62f, 0.78f, 0.91f};
+    std::uint32_t seed = 101;
+    for (float at : kCrackles) {
+        Tone crack;
+        crack.wave = Wave::Noise;
+        crack.start = at;
+        crack.duration = 0.03f;
+        crack.fromHz = 7000;
+        crack.toHz = 2500;
+        crack.volume = 0.6f;
+        crack.attack = 0.001f;
+        crack.decay = 120;
+        crack.seed = seed++;
+        synth::AddTone(samples, crack);
+    }
+    synth::Normalise(samples, 0.7f);
+    return std::make_shared<const engine::AudioClip>("burn", kLength, synth::kSampleRate, std::move(samples));
+}
+
+void RegisterOnce() {
+    static const bool registered = [] {
+        engine::sdl::SoundClips::Register("burn", Burn);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> ArtSounds::Get(std::string_view name) {
+    RegisterOnce();
+    return engine::sdl::SoundClips::Get(name);
+}
