@@ -10,6 +10,7 @@
 #include "arena/energy/EnergyLines.h"
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
+#include "arena/energy/SearchOrder.h"
 #include "arena/zaptor/Zaptor.h"
 #include "core/Constants.h"
 #include "core/DirectionTools.h"
@@ -201,4 +202,35 @@ void EnergyGrid::ReleaseElements() {
     for (auto& [cell, handle] : Elements)
         if (EnergyBlock* role = handle ? handle->Energon.get() : nullptr; role && role->EGridImIn == this)
             role->EGridImIn = nullptr;
+}
+
+std::shared_ptr<const SearchOrder> EnergyGrid::SearchOrderFrom(Coord start) const {
+    const std::uint64_t key = ConnectionKey();
+    if (key != searchOrdersKey_) {
+        searchOrders_.clear();
+        searchOrdersKey_ = key;
+    }
+    std::shared_ptr<const SearchOrder>& order = searchOrders_[start];
+    if (!order) order = SearchOrder::Find(*this, start);
+    return order;
+}
+
+std::uint64_t EnergyGrid::ConnectionKey() const {
+    std::uint64_t key = 14695981039346656037ull;  // FNV-1a over every element's cell, identity and refusals
+    const auto mix = [&key](std::uint64_t value) {
+        key ^= value;
+        key *= 1099511628211ull;
+    };
+    for (const auto& [cell, handle] : Elements) {
+        mix(HashCoord(cell));
+        mix((std::uint64_t{handle.id().generation} << 32) | handle.id().index);
+        const Block* element = handle.get();
+        const EnergyBlock* role = element ? element->Energon.get() : nullptr;
+        std::uint64_t refused = element ? 1 : 0;
+        if (role)
+            for (Direction dir : role->DontConnectInTheseDirections)
+                refused |= 2ull << (static_cast<int>(dir) & 7);
+        mix(refused);
+    }
+    return key;
 }

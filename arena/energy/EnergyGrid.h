@@ -5,6 +5,9 @@
 // of the contract cycle and hands the ball-path searches its neighbour function. A grid only
 // gains elements: a leaving element makes the team rebuild its grids (EnergyGrids).
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Coord.h"
@@ -15,6 +18,7 @@
 class Block;
 class EnergyBlock;
 class Infrastructure;
+class SearchOrder;
 
 class EnergyGrid {
 public:
@@ -54,6 +58,10 @@ public:
     std::vector<PositionAndCost> getneighbours(Coord position, Coord lastpos) const;
     // The live block entered at the cell, or null.
     Block* ElementAt(Coord cell) const;
+    // The order a source search from the cell takes the grid's cells in. Kept per start cell while
+    // the elements and their refused directions stay as they are, so that the searches of every
+    // contract cycle do not search again.
+    std::shared_ptr<const SearchOrder> SearchOrderFrom(Coord start) const;
 
     // One contract cycle: production, consumption in element order, then the reactors' surplus to
     // the banks while the team's base has room.
@@ -68,4 +76,9 @@ public:
 private:
     // Enters the block at its cell; a different element there leaves the grid.
     void Enter(BlockMap& map, Block& block);
+    // Changes whenever an element comes, goes, dies or changes the directions it refuses.
+    std::uint64_t ConnectionKey() const;
+
+    mutable std::unordered_map<Coord, std::shared_ptr<const SearchOrder>> searchOrders_;
+    mutable std::uint64_t searchOrdersKey_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "arena/Infrastructure.h"
 #include "arena/energy/EnergyGrid.h"
 #include "arena/energy/EnergyWell.h"
+#include "arena/energy/SearchOrder.h"
 
 namespace {
 
@@ -19,26 +20,24 @@ Block* EntryAt(const EnergyGrid::BlockMap& map, Coord cord) {
 }  // namespace
 
 void SearchForEnergySourcesForZaptors::Run() {
-    AStarSearch::GetPathFromTo(
-        consumer.Position, Coord::Null,
-        [this](Coord position, Coord lastpos) { return grid.getneighbours(position, lastpos); },
-        [](Coord, Coord) { return 0.0f; }, [this](const AStarNode& node) { return SuccessCheck(node); });
+    const std::shared_ptr<const SearchOrder> order = grid.SearchOrderFrom(consumer.Position);
+    for (std::size_t visit = 0; visit < order->Visits().size(); ++visit)
+        if (SuccessCheck(*order, visit)) return;
 }
 
-bool SearchForEnergySourcesForZaptors::SuccessCheck(const AStarNode& node) {
-    if (!IsESourceHere(node.position)) return false;
-    const int available = GetESourceAvailableE(node.position);
+bool SearchForEnergySourcesForZaptors::SuccessCheck(const SearchOrder& order, std::size_t visit) {
+    const Coord cell = order.Visits()[visit].cell;
+    if (!IsESourceHere(cell)) return false;
+    const int available = GetESourceAvailableE(cell);
     if (available < 1) return false;
-    if (EnergyBlock* energon = GetESourceEnergon(node.position))
-        RequestBalls(std::min(requiredEnergy, available), node, *energon);
+    if (EnergyBlock* energon = GetESourceEnergon(cell))
+        RequestBalls(std::min(requiredEnergy, available), order, visit, *energon);
     return requiredEnergy < 1;
 }
 
-EnergyPath SearchForEnergySourcesForZaptors::GetPathFromESource(const AStarNode& node, bool reverse) {
-    std::vector<Coord> path = node.whereIcamefrom;
-    path.push_back(node.position);
-    if (reverse) std::reverse(path.begin(), path.end());
-    return std::make_shared<const std::vector<Coord>>(std::move(path));
+const EnergyPath& SearchForEnergySourcesForZaptors::GetPathFromESource(const SearchOrder& order,
+                                                                       std::size_t visit, bool reverse) {
+    return order.PathTo(visit, reverse);
 }
 
 Infrastructure* SearchForEnergySourcesForZaptors::BankBase(Coord cord) const {
@@ -61,9 +60,10 @@ EnergyBlock* SearchForEnergySourcesForZaptors::GetESourceEnergon(Coord cord) con
 }
 
 // A bank already delivering to this consumer refuses without telling the search: it still counts.
-void SearchForEnergySourcesForZaptors::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+void SearchForEnergySourcesForZaptors::RequestBalls(int amount, const SearchOrder& order, std::size_t visit,
+                                                    EnergyBlock& energon) {
     requiredEnergy -= amount;
-    energon.RequestBalls(GetPathFromESource(node, true), amount, consumer, grid, {});
+    energon.RequestBalls(GetPathFromESource(order, visit, true), amount, consumer, grid, {});
 }
 
 bool SearchForPgensForZaptor::IsESourceHere(Coord cord) const {
@@ -80,10 +80,11 @@ EnergyBlock* SearchForPgensForZaptor::GetESourceEnergon(Coord cord) const {
     return pgen ? pgen->Energon.get() : nullptr;
 }
 
-void SearchForPgensForZaptor::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+void SearchForPgensForZaptor::RequestBalls(int amount, const SearchOrder& order, std::size_t visit,
+                                           EnergyBlock& energon) {
     requiredEnergy -= amount;
     energon.MyEnergy -= amount;
-    energon.RequestBalls(GetPathFromESource(node, true), amount, consumer, grid, {});
+    energon.RequestBalls(GetPathFromESource(order, visit, true), amount, consumer, grid, {});
 }
 
 int SearchForBanksForPgens::GetESourceAvailableE(Coord cord) const {
@@ -92,17 +93,20 @@ int SearchForBanksForPgens::GetESourceAvailableE(Coord cord) const {
 }
 
 // The giver plans or bursts the balls itself; the base gains as they arrive.
-void SearchForBanksForPgens::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+void SearchForBanksForPgens::RequestBalls(int amount, const SearchOrder& order, std::size_t visit,
+                                          EnergyBlock& energon) {
     requiredEnergy -= amount;
     Block* bank = energon.GetBlock();
     EnergyBlock* giver = consumer.Energon.get();
-    if (bank && giver) giver->RequestBalls(GetPathFromESource(node, false), amount, *bank, grid, {});
+    if (bank && giver) giver->RequestBalls(GetPathFromESource(order, visit, false), amount, *bank, grid, {});
 }
 
-void SearchForEnergySourceForShop::RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) {
+void SearchForEnergySourceForShop::RequestBalls(int amount, const SearchOrder& order, std::size_t visit,
+                                                EnergyBlock& energon) {
     requiredEnergy -= amount;
     auto* well = dynamic_cast<EnergyWell*>(&energon);
     if (!well) return;
-    if (Infrastructure* base = BankBase(node.position)) base->AlterEnergyAmount(-amount, well->BankEnd());
-    well->RequestBallsForShop(GetPathFromESource(node, true), amount, consumer, grid, {});
+    if (Infrastructure* base = BankBase(order.Visits()[visit].cell))
+        base->AlterEnergyAmount(-amount, well->BankEnd());
+    well->RequestBallsForShop(GetPathFromESource(order, visit, true), amount, consumer, grid, {});
 }

@@ -1,17 +1,19 @@
 #pragma once
-// The source searches behind ProsumerPaths. Each is made for one demand and run once: the grid
-// search starts at the block that asks and never reaches its goal, so it visits the grid's cells
-// cheapest path first (among equal costs the one reached last) until the demand is met, and asks
-// each source it reaches for what it can give. The base class finds bank entries for a turret.
+// The source searches behind ProsumerPaths. Each is made for one demand and run once: it walks the
+// grid's cells in the search order from the block that asks (cheapest path first, among equal
+// costs the one reached last) until the demand is met, and asks each source it reaches for what
+// it can give along the path found. The base class finds bank entries for a turret.
+
+#include <cstddef>
 
 #include "arena/energy/EnergyBallInfo.h"
 #include "core/Coord.h"
-#include "core/PathFinding.h"
 
 class Block;
 class EnergyBlock;
 class EnergyGrid;
 class Infrastructure;
+class SearchOrder;
 
 class SearchForEnergySourcesForZaptors {
 public:
@@ -30,16 +32,17 @@ protected:
     virtual bool IsESourceHere(Coord cord) const;
     virtual int GetESourceAvailableE(Coord cord) const;
     virtual EnergyBlock* GetESourceEnergon(Coord cord) const;
-    // The bank sends amount balls to the consumer, paid from its base at once.
-    virtual void RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon);
+    // The bank sends amount balls to the consumer, paid from its base at once. The source is the
+    // visit's cell of the search order.
+    virtual void RequestBalls(int amount, const SearchOrder& order, std::size_t visit, EnergyBlock& energon);
 
     // The cells from the consumer to the source; from the source to the consumer when reverse.
-    static EnergyPath GetPathFromESource(const AStarNode& node, bool reverse);
+    static const EnergyPath& GetPathFromESource(const SearchOrder& order, std::size_t visit, bool reverse);
     // The base behind the bank entry at the cell, or null.
     Infrastructure* BankBase(Coord cord) const;
 
 private:
-    bool SuccessCheck(const AStarNode& node);
+    bool SuccessCheck(const SearchOrder& order, std::size_t visit);
 };
 
 // A turret asks the reactors that stood on fuel nodes for their uncommitted energy.
@@ -51,7 +54,7 @@ protected:
     bool IsESourceHere(Coord cord) const override;
     int GetESourceAvailableE(Coord cord) const override;
     EnergyBlock* GetESourceEnergon(Coord cord) const override;
-    void RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) override;
+    void RequestBalls(int amount, const SearchOrder& order, std::size_t visit, EnergyBlock& energon) override;
 };
 
 // A reactor's surplus or a shop's refund goes to the bank entries whose bases have room.
@@ -61,7 +64,7 @@ public:
 
 protected:
     int GetESourceAvailableE(Coord cord) const override;
-    void RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) override;
+    void RequestBalls(int amount, const SearchOrder& order, std::size_t visit, EnergyBlock& energon) override;
 };
 
 // An independent shop's purchase is paid by the banks it reaches and their balls come to it.
@@ -70,5 +73,5 @@ public:
     using SearchForEnergySourcesForZaptors::SearchForEnergySourcesForZaptors;
 
 protected:
-    void RequestBalls(int amount, const AStarNode& node, EnergyBlock& energon) override;
+    void RequestBalls(int amount, const SearchOrder& order, std::size_t visit, EnergyBlock& energon) override;
 };

@@ -122,3 +122,16 @@ TEST_F(PathsTest, AShopPurchaseIsPaidAtOnceAndItsBallsComeToTheShop) {
     EXPECT_EQ(ProbeOf(shop).arrivals, 5);
     EXPECT_EQ(base.EnergyReserve, 10);
 }
+
+TEST_F(PathsTest, ASearchSeesAnElementChangeTheDirectionsItRefuses) {
+    Block& consumer = Probe({0, 0});
+    Block& pipe = Pipe({1, 0});
+    Pgen& reactor = ChargedReactor({2, 0}, 2);
+
+    ProsumerPaths::ConsumerRequestEnergyBallsFromPgens(consumer, 1, *GridOf(consumer));
+    EXPECT_EQ(reactor.MyEnergy, 1);
+
+    pipe.Energon->DontConnectInTheseDirections = {Direction::Right};  // as a turret changing role does
+    ProsumerPaths::ConsumerRequestEnergyBallsFromPgens(consumer, 1, *GridOf(consumer));
+    EXPECT_EQ(reactor.MyEnergy, 1);
+}
