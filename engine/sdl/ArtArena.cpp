@@ -2,6 +2,7 @@
 // reactors, fuel nodes, pipes, spawn squares and no-build zones. Team colour is the tint; the
 // accent (a mesh's highlight colour, else the tint) lights cores and edges.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/ArtCanvas.h"
@@ -27,6 +28,31 @@ void Floor(ArtCanvas& c, const ArtStyle& s) {
     const float line = 0.04f;
     c.Rect({-0.5f, -0.5f}, {0.5f, -0.5f + line}, Mixed(kFloorLine, s.tint, 0.06f));
     c.Rect({-0.5f, -0.5f}, {-0.5f + line, 0.5f}, Mixed(kFloorLine, s.tint, 0.06f));
+}
+
+// The arena's whole floor in one piece: cells of the plain floor, tiles.x across and tiles.y up.
+void VolumeFloor(ArtCanvas& c, const ArtStyle& s) {
+    const Color base = Mixed(kFloor, s.tint, 0.06f);
+    c.VerticalGradient({-0.5f, -0.5f}, {0.5f, 0.5f}, Scaled(base, 0.85f), base);
+    const int across = std::clamp(static_cast<int>(std::lround(s.tiles.x)), 1, 256);
+    const int up = std::clamp(static_cast<int>(std::lround(s.tiles.y)), 1, 256);
+    const Color line = Mixed(kFloorLine, s.tint, 0.06f);
+    const float width = 0.04f;
+    for (int i = 1; i < across; ++i) {
+        const float x = -0.5f + static_cast<float>(i) / static_cast<float>(across);
+        c.Segment({x, -0.5f}, {x, 0.5f}, width / static_cast<float>(across), line);
+    }
+    for (int j = 1; j < up; ++j) {
+        const float y = -0.5f + static_cast<float>(j) / static_cast<float>(up);
+        c.Segment({-0.5f, y}, {0.5f, y}, width / static_cast<float>(up), line);
+    }
+}
+
+// The frame round the arena floor (the floor covers its middle).
+void VolumeBorder(ArtCanvas& c, const ArtStyle& s) {
+    const Color steel = Mixed(kSteel, s.tint, 0.1f);
+    c.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, Scaled(steel, 0.7f));
+    c.Rect({-0.49f, -0.49f}, {0.49f, 0.49f}, steel);
 }
 
 void Border(ArtCanvas& c, const ArtStyle& s) {
@@ -143,6 +169,8 @@ void ExclusionZone(ArtCanvas& c, const ArtStyle& s) {
 
 void AddArenaArt(ArtTable& table) {
     table.insert({{"Floor", Floor},
+                  {"VolumeFloor", VolumeFloor},
+                  {"VolumeBorder", VolumeBorder},
                   {"Border", Border},
                   {"Wall", Wall},
                   {"Base", {Base, 2.4f, 24}},

@@ -128,6 +128,8 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
                   Packed(style.accent),
                   Whole(Mathf::Clamp01(style.amount) * 64),
                   frame,
+                  Whole(style.tiles.x * 4),
+                  Whole(style.tiles.y * 4),
                   Whole(mapping.ax.x),
                   Whole(mapping.ax.y),
                   Whole(mapping.ay.x),

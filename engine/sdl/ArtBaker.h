@@ -41,6 +41,7 @@ private:
         ArtFunction draw;
         std::uint32_t tint, accent;
         std::int32_t amount, frame;
+        std::int32_t tilesX, tilesY;  // in quarters
         // The mapping's axes in whole pixels: where local x and local y point on the target.
         std::int32_t xx, xy, yx, yy;
         friend bool operator==(const Key&, const Key&) = default;

@@ -1,5 +1,6 @@
 #include "engine/sdl/ArtRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -57,8 +58,9 @@ void ArtRegistry::DrawUnknown(ArtCanvas& canvas, const ArtStyle& style) {
     canvas.Segment({-0.5f, 0.5f - line / 2}, {0.5f, 0.5f - line / 2}, line, edge);
     canvas.Segment({-0.5f + line / 2, -0.5f}, {-0.5f + line / 2, 0.5f}, line, edge);
     canvas.Segment({0.5f - line / 2, -0.5f}, {0.5f - line / 2, 0.5f}, line, edge);
-    // Only where the label can be read.
-    if (canvas.mapping().Scale() >= 40) canvas.Label(style.name, {0, 0}, 0.22f, Color::white());
+    // Only where the label can be read, and never larger than a caption.
+    const float scale = canvas.mapping().Scale();
+    if (scale >= 40) canvas.Label(style.name, {0, 0}, std::min(0.22f, 16 / scale), Color::white());
 }
 
 }  // namespace engine::sdl

@@ -25,6 +25,9 @@ struct ArtStyle {
     float amount = 1;
     // How far through its loop moving art is, 0..1 (0 for still art).
     float phase = 0;
+    // Tiles across and up, for art that repeats over a large area (a mesh's "_MainTex_ScaleX"
+    // and "_MainTex_ScaleY": the arena floor's cells).
+    Vector2 tiles{1, 1};
 };
 
 using ArtFunction = void (*)(ArtCanvas& canvas, const ArtStyle& style);

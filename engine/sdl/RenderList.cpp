@@ -15,9 +15,8 @@ namespace engine::sdl {
 
 namespace {
 
-// Lights wash the floor: after everything on "BG", before everything above it.
-constexpr int kLightLayer = 0;
-constexpr int kLightOrder = INT_MAX;
+// Lights brighten what lies on the floor layers: after everything on "Default", before "ontop".
+constexpr int kLightOrder = INT_MIN;
 
 DrawKind KindOf(const Renderer& renderer, bool& known) {
     known = true;
@@ -49,7 +48,7 @@ void RenderList::Add(const Component& component, int index, std::uint64_t object
                               kind, renderer});
     } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
         if (light->type != LightType::Directional)
-            items_.push_back({kLightLayer, kLightOrder, sequence, DrawKind::Light, light});
+            items_.push_back({SortingLayerRank("ontop"), kLightOrder, sequence, DrawKind::Light, light});
     } else if (const auto* camera = dynamic_cast<const Camera*>(&component)) {
         (camera->targetTexture ? textureCameras_ : screenCameras_).push_back(camera);
     }

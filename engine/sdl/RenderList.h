@@ -1,7 +1,7 @@
 #pragma once
 // This frame's drawables, gathered from the world and sorted back to front: by sorting layer, then
 // sorting order, then creation order (objects, then components on an object). Lights draw as
-// soft glows just above the floor layer. The lists are kept between frames, so gathering a
+// soft glows over everything on "Default", under "ontop". The lists are kept between frames, so gathering a
 // steady scene allocates nothing.
 
 #include <cstdint>

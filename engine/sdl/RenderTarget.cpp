@@ -25,6 +25,8 @@ std::optional<Picture> RenderTarget::Capture() const {
         Log::Error(std::string("Reading the frame back failed: ") + SDL_GetError());
         return std::nullopt;
     }
+    // A frame is opaque; SDL's blending wears the target's alpha down a little with every copy.
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
     return picture;
 }
 

@@ -42,7 +42,7 @@ public:
     virtual void Present() {}
 
     void OutputSize(int& width, int& height) const;
-    // What the target shows now; empty (logged) when it cannot be read.
+    // What the target shows now, opaque; empty (logged) when it cannot be read.
     std::optional<Picture> Capture() const;
 };
 

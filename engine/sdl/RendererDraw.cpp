@@ -77,12 +77,14 @@ Affine2 WorldAffine(const Transform& transform) {
 }
 
 void DrawSprite(DrawContext& context, const SpriteRenderer& sprite, const CameraView& view) {
-    if (sprite.color.a <= 0) return;
+    // No sprite, nothing to show.
+    if (sprite.sprite.empty() || sprite.color.a <= 0) return;
     const ArtStyle style{sprite.sprite, sprite.color, sprite.color, 1, 0};
     DrawAt(context, sprite.transform(), sprite.flipX, sprite.flipY, style, view);
 }
 
 void DrawMesh(DrawContext& context, const MeshRenderer& mesh, const CameraView& view) {
+    if (mesh.mesh.empty()) return;
     const Material& m = mesh.material;
     ArtStyle style{mesh.mesh, Color::white(), Color::white(), 1, 0};
     if (m.HasProperty("_Color0"))
@@ -96,11 +98,14 @@ void DrawMesh(DrawContext& context, const MeshRenderer& mesh, const CameraView& 
         style.accent.a *= fade;
     }
     if (m.HasProperty("_Float0")) style.amount = m.GetFloat("_Float0");
+    if (m.HasProperty("_MainTex_ScaleX")) style.tiles.x = m.GetFloat("_MainTex_ScaleX");
+    if (m.HasProperty("_MainTex_ScaleY")) style.tiles.y = m.GetFloat("_MainTex_ScaleY");
     if (style.tint.a <= 0 && style.accent.a <= 0) return;
     DrawAt(context, mesh.transform(), false, false, style, view);
 }
 
 void DrawSkeleton(DrawContext& context, const SkeletonFigure& figure, const CameraView& view) {
+    if (figure.skeleton.empty()) return;
     const ArtStyle style{figure.skeleton, figure.color, figure.darkColor, 1, 0};
     DrawAt(context, figure.transform(), figure.flipX, false, style, view);
 }
@@ -175,12 +180,17 @@ void DrawTextMesh(DrawContext& context, const TextMesh& mesh, const CameraView& 
 void DrawLight(DrawContext& context, const Light& light, const CameraView& view) {
     const Vector2 at = Flat(light.transform().position());
     if (light.range <= 0 || light.intensity <= 0 || !view.Sees(at, light.range)) return;
-    const float strength = std::clamp(0.2f * light.intensity, 0.0f, 0.6f);
-    const float across = 2 * light.range * view.pixelsPerUnit;
+    // Seen from above, a light's pool is brightest under it and reaches about half its range.
+    const float strength = std::clamp(0.06f * light.intensity, 0.0f, 0.3f);
+    const float across = light.range * view.pixelsPerUnit;
     ArtStyle style;
     style.name = "Glow";
     style.tint = WithAlpha(light.color, light.color.a * strength);
+    // Light adds to what it falls on.
+    Painter& painter = context.canvas.painter();
+    painter.SetBlend(Blend::Add);
     DrawArt(context, style, {view.WorldToPixel(at), {across, 0}, {0, -across}});
+    painter.SetBlend(Blend::Alpha);
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,7 @@
 #pragma once
 // How each kind of renderer is drawn through a camera view: sprites, meshes and figures by their
 // art, lines as tapered strokes, trails and particles as dots, text meshes upright at their
-// anchor, lights as a soft wash.
+// anchor, lights as a soft glow added to what they fall on.
 
 #include "engine/sdl/Affine2.h"
 
