@@ -183,14 +183,16 @@ TEST_F(OffscreenRenderTest, ACameraWithATargetTextureFillsItBottomRowFirst) {
     EXPECT_EQ(pixel(32, 4), Color32(0, 0, 0));
 }
 
-TEST_F(OffscreenRenderTest, AnUnknownSpriteIsATintedSquareAndLoggedOnce) {
+TEST_F(OffscreenRenderTest, AnUnknownSpriteIsATintedSquareAndLoggedOnceANamelessOneIsNotDrawn) {
     Sprite("NoSuchArtAnywhere", {0, 0}, Color::green());
+    Sprite("", {3, 0}, Color::green());
     LogCapture log;
     const Picture picture = Draw();
     Draw();
     const Color32 middle = picture.At(640 + 20, 360 + 20);
     EXPECT_GT(middle.g, 100);
     EXPECT_LT(middle.r, 60);
+    EXPECT_EQ(picture.At(640 + 216, 360), kBackground32);
     int lines = 0;
     for (const LogLine& line : log.Lines()) lines += line.text.find("NoSuchArtAnywhere") != std::string::npos;
     EXPECT_EQ(lines, 1);
