@@ -5,9 +5,10 @@ namespace engine {
 class World;
 }
 
-// The scene a windowed game starts in: the arena once it is registered, else the demo.
-const char* WindowStartScene();
+// Starts what the window shows: a local two-player match on "Arena". Without the match launcher it
+// falls back to the demo scene and answers false.
+bool StartWindowedGame(engine::World& world);
 
-// Runs the loaded scene in the window; maxFrames > 0 closes it after that many frames. False,
-// logged, when no window can be opened (no display).
+// Runs the world in the window; maxFrames > 0 closes it after that many frames. False, logged,
+// when no window can be opened (no display).
 bool RunInWindow(engine::World& world, int maxFrames);

@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     engine::RegisterDemoScene();
     const bool windowed = !options->headless && options->screenshot.empty();
-    world.LoadSceneNow(windowed ? WindowStartScene() : "Demo");
+    if (windowed)
+        StartWindowedGame(world);
+    else
+        world.LoadSceneNow("Demo");
     if (!options->screenshot.empty()) {
         if (!RunForScreenshot(world, options->frames, options->screenshot)) return 1;
     } else if (windowed) {

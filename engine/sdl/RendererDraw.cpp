@@ -17,6 +17,9 @@ namespace engine::sdl {
 
 namespace {
 
+// Across a light's pool at most, in world units.
+constexpr float kWidestLightPool = 3;
+
 // A text mesh's line height in world units at font size 0 and character size 1.
 constexpr float kTextMeshDefaultSize = 13;
 
@@ -180,9 +183,10 @@ void DrawTextMesh(DrawContext& context, const TextMesh& mesh, const CameraView& 
 void DrawLight(DrawContext& context, const Light& light, const CameraView& view) {
     const Vector2 at = Flat(light.transform().position());
     if (light.range <= 0 || light.intensity <= 0 || !view.Sees(at, light.range)) return;
-    // Seen from above, a light's pool is brightest under it and reaches about half its range.
-    const float strength = std::clamp(0.06f * light.intensity, 0.0f, 0.3f);
-    const float across = light.range * view.pixelsPerUnit;
+    // Seen from above, a light's pool is brightest under it and reaches about half its range, but
+    // no further than a cell and a half: wide pools wash the whole arena and cost the most to draw.
+    const float strength = std::clamp(0.08f * light.intensity, 0.0f, 0.3f);
+    const float across = std::min(light.range, kWidestLightPool) * view.pixelsPerUnit;
     ArtStyle style;
     style.name = "Glow";
     style.tint = WithAlpha(light.color, light.color.a * strength);
