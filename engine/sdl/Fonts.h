@@ -24,7 +24,6 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     bool available() const { return !path_.empty(); }
-    const std::string& path() const { return path_; }
 
     // The font at that size (clamped to 4..256 pixels); null without a font.
     TTF_Font* At(int pixelSize);

@@ -52,6 +52,7 @@ struct StrokePoint {
 template <class PointAt, class StyleAt>
 void Stroke(DrawContext& context, int count, PointAt pointAt, StyleAt styleAt) {
     ArtCanvas& canvas = context.canvas;
+    const Affine2 mapping = canvas.mapping();  // a join dot drawn as shapes would change it
     float total = 0;
     for (int i = 0; i + 1 < count; ++i) total += Vector2::Distance(pointAt(i), pointAt(i + 1));
     float walked = 0;
@@ -64,9 +65,10 @@ void Stroke(DrawContext& context, int count, PointAt pointAt, StyleAt styleAt) {
         canvas.Segment(a, b, width, from.colour, to.colour);
         // Round joins fill the notches of thick opaque strokes; on translucent ones they would
         // show as darker knots.
-        if (const float across = width * canvas.mapping().Scale();
-            i > 0 && from.colour.a >= 0.99f && across > 3)
-            DrawDot(context, "Disc", canvas.mapping().Apply(a), across / 2, from.colour);
+        if (const float across = width * mapping.Scale(); i > 0 && from.colour.a >= 0.99f && across > 3) {
+            DrawDot(context, "Disc", mapping.Apply(a), across / 2, from.colour);
+            canvas.SetMapping(mapping);
+        }
         from = to;
     }
 }

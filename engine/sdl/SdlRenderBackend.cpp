@@ -41,7 +41,6 @@ void SdlRenderBackend::DrawFrame(World& world) {
 
 void SdlRenderBackend::Render(World& world) {
     DrawFrame(world);
-    if (keepFrames_) lastFrame_ = target_->Capture();
     target_->Present();
 }
 

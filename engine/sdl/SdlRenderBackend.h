@@ -5,7 +5,6 @@
 // while the backend lives.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +31,6 @@ public:
     void Render(World& world) override;
 
     RenderTarget& target() { return *target_; }
-    // The last frame as drawn (before it was presented, for windows).
-    const std::optional<Picture>& lastFrame() const { return lastFrame_; }
-    // Keep a copy of every frame for lastFrame (screenshots of the window).
-    void SetKeepFrames(bool keep) { keepFrames_ = keep; }
     // Draws the world now and writes it as a PNG; false (logged) on failure.
     bool SaveScreenshot(World& world, const std::string& path);
 
@@ -56,8 +51,6 @@ private:
     std::unique_ptr<SceneDrawer> drawer_;
     RenderList list_;
     std::vector<TextureSlot> textureSlots_;
-    std::optional<Picture> lastFrame_;
-    bool keepFrames_ = false;
     long lastFrameDrawCalls_ = 0;
 };
 

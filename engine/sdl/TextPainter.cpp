@@ -40,13 +40,6 @@ TextPainter::~TextPainter() {
             for (auto& [text, block] : map) Forget(block);
 }
 
-int TextPainter::cachedTexts() const {
-    int count = 0;
-    for (const auto& bySize : blocks_)
-        for (const auto& [size, map] : bySize) count += static_cast<int>(map.size());
-    return count;
-}
-
 void TextPainter::Forget(Block& block) {
     for (Piece& piece : block.pieces) SDL_DestroyTexture(piece.texture);
     block.pieces.clear();

@@ -49,7 +49,6 @@ public:
 
     // Once per frame: forgets texts left unshown for a while.
     void EndFrame();
-    int cachedTexts() const;
 
 private:
     struct Piece {
