@@ -1,8 +1,12 @@
 #include "input/SchemePlayer.h"
 
+#include "input/MatchSchemePlayer.h"
+#include "match/Player.h"
+
 namespace {
 
-// Forwards to the player component itself while it is alive; idle and deaf once it is gone.
+// A player component that answers for itself (a stand-in player), while it is alive; idle and
+// deaf once it is gone.
 class HandleSchemePlayer final : public SchemePlayer {
 public:
     explicit HandleSchemePlayer(engine::Handle<PlayerBase> player) : player_(player) {}
@@ -48,5 +52,7 @@ private:
 }  // namespace
 
 std::unique_ptr<SchemePlayer> SchemePlayer::For(engine::Handle<PlayerBase> player) {
+    if (auto* matchPlayer = dynamic_cast<Player*>(player.get()))
+        return std::make_unique<MatchSchemePlayer>(engine::Handle<Player>(matchPlayer));
     return std::make_unique<HandleSchemePlayer>(player);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What a control scheme tells the player it drives (steps, turns, free movement, the build action)
-// and reads back (facing, whether a step or turn wait is running). A player component answers it
-// itself, or through an adapter onto the match's player; the adapter holds a handle, so a player
-// that is gone reads as idle and ignores every call.
+// and reads back (facing, whether a step or turn wait is running). The match's player answers
+// through an adapter onto its parts; a stand-in player component may answer itself. Either way a
+// handle is kept, so a player that is gone reads as idle and ignores every call.
 
 #include <memory>
 
@@ -40,6 +40,7 @@ public:
     // The scheme the player is driven through now; null when it has none.
     virtual ControlScheme* CurrentScheme() const = 0;
 
-    // The player behind the handle, resolved on every call.
+    // The player behind the handle, resolved on every call: the match's player through its parts,
+    // any other player component that is a SchemePlayer itself.
     static std::unique_ptr<SchemePlayer> For(engine::Handle<PlayerBase> player);
 };
