@@ -42,8 +42,12 @@ void EnergyWell::RequestBalls(const EnergyPath& path, int amount, Block& dest, E
     if (amount <= 0 || std::find(WaitingList.begin(), WaitingList.end(), consumer) != WaitingList.end())
         return;
     WaitingList.push_back(consumer);
-    if (Infrastructure* base = Infra.get()) base->AlterEnergyAmountFactually(-amount);
-    StartRoutine(Deliver(amount, EnergyBallInfo{path, {}, &dest}, consumer));
+    Infrastructure* base = Infra.get();
+    if (base) base->AlterEnergyAmountFactually(-amount);
+    if (StartRoutine(Deliver(amount, EnergyBallInfo{path, {}, &dest}, consumer))) return;
+    // An entry whose object is inactive cannot deliver: nothing is paid and nobody waits.
+    if (base) base->AlterEnergyAmountFactually(amount);
+    EndDelivery(consumer);
 }
 
 engine::Routine EnergyWell::Deliver(int amount, EnergyBallInfo record, engine::Handle<EnergyBlock> consumer) {
