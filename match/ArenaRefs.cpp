@@ -4,6 +4,7 @@
 #include "arena/ExclusionZonesManager.h"
 #include "arena/TeamInfrastructureManager.h"
 #include "arena/TeamsManager.h"
+#include "arena/zaptor/ZaptorGrid.h"
 #include "core/Constants.h"
 #include "core/References.h"
 #include "core/services/FrontEndServices.h"
@@ -61,6 +62,7 @@ void ArenaRefs::SetUp() {
     Refs::Ref->Teams().AddNeutralTeams();
     _BaseManager->IntialiseAllBases();
     ExZoneMan->SetupAllExclusionZones();
+    if (_ZaptorGrid) _ZaptorGrid->Init();
     TinfraMan->InitialiseAllStartingBlocks();
     if (Online().AmISpectator()) Input().SetControllingWhat(ControllingWhat::Nothing);
     if (M.MatchType == SpecialMatchType::Practice && MaxRightPointForPractice)

@@ -25,6 +25,7 @@ class PlayBack;
 class TeamInfrastructureManager;
 class ThreeTwoOneGo;
 class VolumesManager;
+class ZaptorGrid;
 
 class ArenaRefs : public engine::Component {
 public:
@@ -50,6 +51,7 @@ public:
     engine::Handle<TeamInfrastructureManager> TinfraMan;
     engine::Handle<CameraManager> _CameraManager;
     engine::Handle<ExclusionZonesManager> ExZoneMan;
+    engine::Handle<ZaptorGrid> _ZaptorGrid;
     engine::Handle<engine::GameObject> MaxRightPointForPractice;  // the camera shows it in practice
 
     // Whether this round's map was loaded mirrored, and the record it was built from: a fresh

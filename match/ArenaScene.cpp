@@ -3,6 +3,7 @@
 #include "arena/BaseManager.h"
 #include "arena/ExclusionZonesManager.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/zaptor/ZaptorGrid.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "engine/Camera.h"
@@ -43,6 +44,7 @@ void ArenaScene::Build() {
     auto* tinfra = managers->AddComponent<TeamInfrastructureManager>();
     auto* zones = managers->AddComponent<ExclusionZonesManager>();
     auto* framing = managers->AddComponent<CameraManager>();
+    auto* turrets = managers->AddComponent<ZaptorGrid>();
     auto* recorder = managers->AddComponent<GameRecorder>();
     auto* playback = managers->AddComponent<PlayBack>();
     auto* demo = managers->AddComponent<DemoMode>();
@@ -61,6 +63,7 @@ void ArenaScene::Build() {
     refs->TinfraMan = tinfra;
     refs->ExZoneMan = zones;
     refs->_CameraManager = framing;
+    refs->_ZaptorGrid = turrets;
     refs->_GameRecorder = recorder;
     refs->_PlayBack = playback;
     refs->_DemoMode = demo;

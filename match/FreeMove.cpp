@@ -33,7 +33,7 @@ void FreeMove::MoveFree(engine::Vector2 normalisedstickvec, float magnitude, flo
         transform().SetPosition(before);
         return;
     }
-    move->ChangeCell(from, to);
+    if (move->ChangeCell(from, to)) move->PlaceBuildCursor();
 }
 
 void FreeMove::Turn(engine::Vector2 normalisedstickvec, float magnitude, float turnthresh) {

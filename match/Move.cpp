@@ -2,6 +2,7 @@
 
 #include "arena/Block.h"
 #include "arena/ExclusionZonesManager.h"
+#include "arena/build/Build.h"
 #include "core/Constants.h"
 #include "core/DirectionTools.h"
 #include "core/References.h"
@@ -99,11 +100,19 @@ void Move::ActualTurn(Direction dir, bool tellothers, bool dontactuallyturn) {
         if (tellothers) TellOtherPlayersIveTurned(dir);
         Facing = dir;
     }
+    PlaceBuildCursor();
+}
+
+void Move::PlaceBuildCursor() {
+    if (Build* cursor = _Player ? _Player->_Build.get() : nullptr) cursor->PositionBuildZone(Cell(), Facing);
 }
 
 void Move::RotateHeldBlock(Direction dir) {
-    (void)dir;
     TurnedWaitToMove(TurnTime());
+    Build* cursor = _Player ? _Player->_Build.get() : nullptr;
+    if (!cursor) return;
+    cursor->RotateHeldBlock(dir);
+    if (Constants::GetControlBool(ControlPrefs::QuickRotate)) cursor->Action();
 }
 
 void Move::TurnedWaitToMove(float time) {

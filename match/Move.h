@@ -48,7 +48,10 @@ public:
     // False for a player without a body.
     bool ChangeCell(Coord current, Coord tohere);
     void ChangePosition(Direction dir);
+    // Turns the held block instead of the player (and places it at once with QuickRotate).
     void RotateHeldBlock(Direction dir);
+    // The build cursor goes to the cell the player faces.
+    void PlaceBuildCursor();
     void TurnedWaitToMove(float time);
     void CanMoveAgainAfterTurn() { Moving = false; }
 

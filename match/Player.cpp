@@ -1,12 +1,17 @@
 #include "match/Player.h"
 
+#include <iterator>
+
 #include "arena/Block.h"
 #include "arena/TeamsManager.h"
+#include "arena/build/Build.h"
+#include "core/Prefabs.h"
 #include "core/References.h"
 #include "core/services/AIServices.h"
 #include "core/services/FrontEndServices.h"
 #include "core/services/InputServices.h"
 #include "core/services/OnlineServices.h"
+#include "engine/Templates.h"
 #include "match/GameMaster.h"
 #include "match/GameRecorder.h"
 #include "match/Move.h"
@@ -31,6 +36,7 @@ void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
         body->Init();
     }
     if (Move* move = _Move.get()) move->Initialise(Pinfo->LeftOrRight);
+    SetBuildCursor();
     if (PlayerInGameName* label = NameDisplay.get()) label->Init(*this);
     AssignControlScheme();
     // Already facing left, so nothing is recorded or sent; the turn places the cursor.
@@ -70,6 +76,15 @@ void Player::SetAI() {
     if (Pinfo->AI) _AIController = AI().AddAIController(*this);
 }
 
+void Player::SetBuildCursor() {
+    // The cursor stands on its own cell, so it is no child of the sliding character.
+    if (!_Build && Refs::Ref) {
+        const std::string& name = Refs::Ref->_Prefabs ? Refs::Ref->_Prefabs->Cursor : Prefabs().Cursor;
+        _Build = engine::Instantiate<Build>(name);
+    }
+    if (Build* cursor = _Build.get()) cursor->Initialise(*this);
+}
+
 void Player::SetColour() {
     if (Refs::Ref) Colour = Refs::Ref->GetPalette(Pinfo->Appearance.Colour);
 }
@@ -98,6 +113,7 @@ void Player::ActualDie() {
     IAmDead = true;
     if (Block* body = _Block.get(); body && Refs::Ref) Refs::Ref->_SolidsGrid.RemoveHere(body->Position, *body, true);
     if (PlayerInGameName* label = NameDisplay.get()) label->gameObject()->SetActive(false);
+    if (Build* cursor = _Build.get()) cursor->gameObject()->SetActive(false);
     if (Refs::Ref) Refs::Ref->Teams().PlayerDied(*this);
 }
 
@@ -116,15 +132,9 @@ engine::Routine Player::StopHurtingLater() {
 Block* Player::GetBody() const { return _Block.get(); }
 
 void Player::PlaySound(PlayerSound sound) {
-    engine::Handle<engine::AudioSource>* source = nullptr;
-    switch (sound) {
-        case PlayerSound::Buy: source = &Buy; break;
-        case PlayerSound::Sell: source = &Sell; break;
-        case PlayerSound::PlaceBlock: source = &PlaceBlock; break;
-        case PlayerSound::PickupBlock: source = &PickupBlock; break;
-        case PlayerSound::Negatory: source = &Negatory; break;
-    }
-    if (source && *source) (*source)->Play();
+    const engine::Handle<engine::AudioSource>* sources[] = {&Buy, &Sell, &PlaceBlock, &PickupBlock, &Negatory};
+    const auto index = static_cast<std::size_t>(sound);
+    if (index < std::size(sources) && *sources[index]) (*sources[index])->Play();
 }
 
 bool Player::IsRotating() const { return _Move && _Move->Rotating; }

@@ -1,8 +1,8 @@
 #pragma once
 // A player character in the arena. Ties the match record to the team and side tables, the stereo
 // pan of its sounds, an optional computer controller, its colours, its own body block on the
-// solids grid, its stepping, its name label and its control scheme; it dies exactly once.
-// The build cursor, the character art and its animator come with their own tasks.
+// solids grid, its stepping, its build cursor, its name label and its control scheme; it dies
+// exactly once. The character art and its animator come with their own tasks.
 
 #include <memory>
 
@@ -75,5 +75,6 @@ private:
     void SetLeftRightPlayerRefs();
     void SetSFXPan();
     void SetAI();
+    void SetBuildCursor();
     engine::Routine StopHurtingLater();
 };
