@@ -33,6 +33,8 @@ constexpr Color kEmber{1.0f, 0.55f, 0.15f, 1};
 constexpr Color kCrate{0.02f, 0.02f, 0.03f, 0.42f};
 constexpr Color kLedge{0.24f, 0.25f, 0.29f, 1};
 constexpr Color kLip{0.1f, 0.11f, 0.13f, 1};
+// The look of art no team has tinted yet: the grey of the arena's own walls.
+const ColourPalette kUnowned{Color(0.30f, 0.31f, 0.35f, 1), Color(0.62f, 0.64f, 0.70f, 1)};
 
 // Drawing order within the default layer: plinths and slabs under bodies, wear and bars over them.
 constexpr int kSlabOrder = -5, kPlinthOrder = -2, kBodyOrder = 0, kWearOrder = 1, kBarOrder = 3;
@@ -113,6 +115,13 @@ GameObject& AddBody(BlockArt& art) {
 template <class Art = BlockArt>
 Art& NewArt(GameObject& root) {
     return *root.AddComponent<Art>();
+}
+
+// A look's factory: builds the parts, then greys them until a team tints them.
+template <void (*Build)(GameObject&)>
+void Untinted(GameObject& root) {
+    Build(root);
+    if (auto* art = root.GetComponent<BlockArt>()) art->SetColour(kUnowned);
 }
 
 void BuildWall(GameObject& root) {
@@ -248,12 +257,12 @@ BlockArt& BlockArtTemplates::AddBaseArt(GameObject& object) {
 void BlockArtTemplates::Register() {
     const Prefabs names;
     if (!engine::Templates::Has(names.Colours)) DefaultPalettes::Register(names.Colours);
-    engine::Templates::Register(names.BlockART_Wall, BuildWall);
-    engine::Templates::Register(names.BlockART_InertBlock, BuildInertBlock);
-    engine::Templates::Register(names.BlockART_SuperInertBlock, BuildSuperInertBlock);
-    engine::Templates::Register(names.BlockART_Pgen, BuildReactor);
-    engine::Templates::Register(names.BlockART_Zaptor, BuildTurret);
-    engine::Templates::Register(names.BlockART_IndieShop, BuildIndieShop);
+    engine::Templates::Register(names.BlockART_Wall, Untinted<BuildWall>);
+    engine::Templates::Register(names.BlockART_InertBlock, Untinted<BuildInertBlock>);
+    engine::Templates::Register(names.BlockART_SuperInertBlock, Untinted<BuildSuperInertBlock>);
+    engine::Templates::Register(names.BlockART_Pgen, Untinted<BuildReactor>);
+    engine::Templates::Register(names.BlockART_Zaptor, Untinted<BuildTurret>);
+    engine::Templates::Register(names.BlockART_IndieShop, Untinted<BuildIndieShop>);
     engine::Templates::Register(names.KruvBlockSplosion,
                                 [](GameObject& root) { BuildTeamExplosion(root, 1); });
     engine::Templates::Register(names.KruvPlayerSplosion,
