@@ -7,6 +7,7 @@
 
 #include "MatchFixture.h"
 #include "arena/Block.h"
+#include "arena/build/Build.h"
 #include "core/Constants.h"
 #include "engine/Transform.h"
 #include "match/FreeMove.h"
@@ -40,6 +41,18 @@ private:
     float old_;
 };
 
+class ScopedSwitch {
+public:
+    ScopedSwitch(ControlPrefs pref, bool on) : pref_(pref), old_(Constants::GetControlBool(pref)) {
+        Constants::SetControlBool(pref, on);
+    }
+    ~ScopedSwitch() { Constants::SetControlBool(pref_, old_); }
+
+private:
+    ControlPrefs pref_;
+    bool old_;
+};
+
 // The default arena past its count-in, recording: player 1 (local, team 1) stands on (2, 5) facing
 // right, player 2 (a peer's, team 2) on (14, 5) facing left. Corner walls stand on (3, 0) and
 // (3, 10); team 2 is barred from x <= 4 and team 1 from x >= 12; the playable area is x 1 to 15,
@@ -55,10 +68,7 @@ protected:
         GameRecorder::Recording = true;
         online->sent.clear();
     }
-    void TearDown() override {
-        Service<PlayerActionRecords>::Uninstall();
-        Constants::SetControlBool(ControlPrefs::DontTurnOnMove, false);
-    }
+    void TearDown() override { Service<PlayerActionRecords>::Uninstall(); }
 
     Player& P(int num) { return *Refs::Ref->GetPlayer<Player>(num); }
     Move& M(int num) { return *P(num)._Move; }
@@ -73,6 +83,10 @@ protected:
         M(num).Facing = facing;
     }
     const Block* BodyOn(Coord cell) { return Refs::Ref->_SolidsGrid.GetThingHere(cell); }
+    // Until the step's slide or the turn's pause is over.
+    void Settle(int num) {
+        for (int i = 0; i < 60 && M(num).Moving; ++i) RunFrames(1);
+    }
     void ClearSentAndRecords() {
         online->sent.clear();
         records->moves.clear();
@@ -146,7 +160,7 @@ TEST_F(MovementTest, ABlockedStepTurnsTowardTheObstacleAndSendsOnlyThatTurn) {
 }
 
 TEST_F(MovementTest, WithDontTurnOnMoveStepsAndBlockedStepsKeepTheFacing) {
-    Constants::SetControlBool(ControlPrefs::DontTurnOnMove, true);
+    const ScopedSwitch keepFacing(ControlPrefs::DontTurnOnMove, true);
     M(1).LocalMove(Direction::Up);
     EXPECT_EQ(CellOf(1), Coord(2, 6));
     EXPECT_EQ(M(1).Facing, Direction::Right);
@@ -209,6 +223,45 @@ TEST_F(MovementTest, APeersStepSlidesAnyDistanceInOneMoveTimeAndFacesByTheXDiffe
     EXPECT_EQ(M(2).Facing, Direction::Left) << "a step to the cell it stands on changes nothing";
 }
 
+TEST_F(MovementTest, TheBuildCursorStandsOnTheCellThePlayerFaces) {
+    EXPECT_EQ(P(1)._Build->BuildPos, Coord(3, 5));
+    EXPECT_EQ(P(2)._Build->BuildPos, Coord(13, 5)) << "a right-side player spawns facing left";
+    M(1).LocalMove(Direction::Up);
+    EXPECT_EQ(P(1)._Build->BuildPos, Coord(2, 7));
+    Settle(1);
+    M(1).LocalTurn(Direction::Left);
+    EXPECT_EQ(P(1)._Build->BuildPos, Coord(1, 6));
+}
+
+TEST_F(MovementTest, InRotateModeDirectionsTurnTheHeldTurretAndQuickRotatePlacesIt) {
+    Stand(1, {1, 4}, Direction::Left);
+    M(1).PlaceBuildCursor();  // on the turret shop
+    P(1)._Build->Action();
+    const engine::Handle<Block> turret = P(1)._Build->inHand;
+    ASSERT_TRUE(turret);
+    Stand(1, {5, 5}, Direction::Right);
+    M(1).PlaceBuildCursor();
+    P(1).SetRotating(true);
+    ClearSentAndRecords();
+    {
+        const ScopedSwitch slow(ControlPrefs::QuickRotate, false);
+        M(1).LocalMove(Direction::Up);
+        EXPECT_EQ(CellOf(1), Coord(5, 5));
+        EXPECT_EQ(M(1).Facing, Direction::Right);
+        EXPECT_EQ(turret->Facing, Direction::Up);
+        EXPECT_TRUE(M(1).Moving) << "the turn's pause";
+        M(1).LocalTurn(Direction::Down);
+        EXPECT_EQ(turret->Facing, Direction::Down);
+        EXPECT_EQ(M(1).Facing, Direction::Right);
+        EXPECT_TRUE(online->sent.empty());
+    }
+    const ScopedSwitch quick(ControlPrefs::QuickRotate, true);
+    M(1).LocalMove(Direction::Left);
+    EXPECT_FALSE(P(1)._Build->AreYeHoldin());
+    EXPECT_EQ(BodyOn({6, 5}), turret.get());
+    EXPECT_EQ(turret->Facing, Direction::Left);
+}
+
 class FreeMovementTest : public MovementTest {
 protected:
     // One frame of the stick, with the gamepad's bounds: turn 0.05, moves from 0.2, full at 0.95.
@@ -238,6 +291,7 @@ TEST_F(FreeMovementTest, AFullStickCrossesOneCellPerMoveTimeAndReportsTheCellCha
     EXPECT_GT(WorldPos(1).x, 3);
     EXPECT_EQ(online->sent, (std::vector<MatchMessage>{MoveMessage{{3, 5}}}));
     EXPECT_EQ(records->moves, (std::vector<std::pair<int, Coord>>{{1, {3, 5}}}));
+    EXPECT_EQ(P(1)._Build->BuildPos, Coord(4, 5));
 }
 
 TEST_F(FreeMovementTest, GlidingIntoAWallStopsAtTheCentreOfTheCellBeforeIt) {
