@@ -32,6 +32,10 @@ struct SchemeCase {
     bool stopOnReverse = false;
 };
 
+void PrintTo(const SchemeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SchemeTableTest : public InputTest, public ::testing::WithParamInterface<SchemeCase> {
 protected:
     void Run(const SchemeCase& c) {
