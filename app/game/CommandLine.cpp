@@ -4,7 +4,7 @@
 
 const char* const kUsage =
     "usage: beamfield [--headless] [--frames N] [--seed S] [--screenshot out.png]\n"
-    "       beamfield --headless --map NAME [--mirror] [--frames N] --report";
+    "       beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report";
 
 namespace {
 
@@ -51,6 +51,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             options.map = args[++i];
         } else if (arg == "--mirror") {
             options.mirror = true;
+        } else if (arg == "--script") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--script needs a file of scripted input";
+                return std::nullopt;
+            }
+            options.script = args[++i];
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -60,8 +66,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--report needs --map";
         return std::nullopt;
     }
-    if (!options.report && (!options.map.empty() || options.mirror)) {
-        error = "--map and --mirror go with --report";
+    if (!options.report && (!options.map.empty() || options.mirror || !options.script.empty())) {
+        error = "--map, --mirror and --script go with --report";
         return std::nullopt;
     }
     return options;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line:
 //     beamfield [--headless] [--frames N] [--seed S] [--screenshot PNG]
-//     beamfield --headless --map NAME [--mirror] [--frames N] --report
+//     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,8 @@ struct CommandLine {
     bool report = false;
     std::string map;
     bool mirror = false;
+    // Input the players get during the report's run (match/InputScript.h).
+    std::string script;
 };
 
 // The options, or none with the reason in error.

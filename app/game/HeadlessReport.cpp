@@ -16,7 +16,9 @@
 #include "maps/GetLocalSavedMaps.h"
 #include "match/ArenaReport.h"
 #include "match/GameMaster.h"
+#include "match/InputScript.h"
 #include "match/MatchFlow.h"
+#include "match/PlayReport.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 std::shared_ptr<MapData> ReadMapFile(const std::string& path) {
-    return EndsWith(path, ".zvmap") ? GetLocalSavedMaps::Deserialize(path) : GetLocalSavedMaps::DeserializeJson(path);
+    return EndsWith(path, ".zvmap") ? GetLocalSavedMaps::Deserialize(path)
+                                    : GetLocalSavedMaps::DeserializeJson(path);
 }
 
 // What --map names: the practice room, a built-in map type, or a map read from its file.
@@ -83,6 +86,18 @@ void Launch(GameMaster& gm, const MapChoice& choice, bool mirror) {
     }
 }
 
+std::optional<InputScript> ReadScript(const std::string& path, std::string& error) {
+    if (path.empty()) return InputScript();
+    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    if (!text) {
+        error = "the input script " + path + " could not be read";
+        return std::nullopt;
+    }
+    std::optional<InputScript> script = InputScript::Parse(*text, error);
+    if (!script) error = path + ": " + error;
+    return script;
+}
+
 }  // namespace
 
 bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
@@ -92,6 +107,8 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
     }
     const std::optional<MapChoice> choice = ChooseMap(request.map, error);
     if (!choice) return false;
+    std::optional<InputScript> script = ReadScript(request.script, error);
+    if (!script) return false;
     engine::Random::InitState(request.seed);
     engine::World world;
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
@@ -105,7 +122,12 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
         return false;
     }
     Launch(*gm, *choice, request.mirror);
-    world.RunFrames(request.frames);
-    std::printf("%s\n", engine::DumpJson(ArenaReport::Build()).c_str());
+    for (int frame = 0; frame < request.frames; ++frame) {
+        script->RunDue(frame);
+        world.RunFrame();
+    }
+    engine::Json report = ArenaReport::Build();
+    PlayReport::AddTo(report);
+    std::printf("%s\n", engine::DumpJson(report).c_str());
     return true;
 }

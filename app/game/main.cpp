@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     if (options->report) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
-                                    options->seed};
+                                    options->seed, options->script};
         if (RunHeadlessReport(request, error)) return 0;
         std::fprintf(stderr, "beamfield: %s\n", error.c_str());
         return 1;

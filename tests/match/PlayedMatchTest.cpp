@@ -7,6 +7,7 @@
 #include "PlayedMatchFixture.h"
 #include "engine/Time.h"
 #include "match/NewKruvWinLose.h"
+#include "match/PlayReport.h"
 
 namespace matchtest {
 namespace {
@@ -48,6 +49,15 @@ TEST_F(ReactorLineTest, AReactorOnAPlainFuelNodeRaisesTheBasesStoredEnergyByOneE
     RunFrames(20 * 60);
     EXPECT_NEAR(BaseOf(1).EnergyReserve - before, 10, 1);
     EXPECT_EQ(BaseOf(2).EnergyReserve, 15) << "the other team earns nothing";
+
+    // Teams 1 and 2, and the neutral team of the map's weak walls.
+    const engine::Json teams = PlayReport::Energy()["teams"];
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams[0]["team"], 1);
+    EXPECT_EQ(teams[0]["storedEnergy"], BaseOf(1).EnergyReserve);
+    EXPECT_EQ(teams[0]["activeReactors"], 1);
+    EXPECT_EQ(teams[0]["netFlowToBanks"], 1) << "a plain node's reactor counts one a cycle";
+    EXPECT_EQ(teams[1]["activeReactors"], 0);
 }
 
 TEST_F(ReactorLineTest, ATurretFedByTheReactorBurnsAnEnemyWallDownInTenSeconds) {
@@ -71,13 +81,18 @@ TEST_F(ReactorLineTest, ATurretFedByTheReactorBurnsAnEnemyWallDownInTenSeconds) 
     ASSERT_EQ(BlockAt({4, 1})->Facing, Right);
 
     int firstShot = -1, fall = -1;
+    engine::Json shownWhileFiring;
     for (int frame = 0; frame < 30 * 60 && fall < 0; ++frame) {
         RunFrames(1);
         if (firstShot < 0 && turret->zapting) firstShot = frame;
+        if (frame == firstShot + 60) shownWhileFiring = PlayReport::Turrets();
         if (!wall) fall = frame;
     }
     ASSERT_GE(firstShot, 0) << "the turret never fired";
     ASSERT_GE(fall, 0) << "the wall still stands";
+    EXPECT_EQ(shownWhileFiring,
+              engine::Json::parse(R"([{"cell":{"x":4,"y":1},"team":1,"owner":1,"facing":"Right",
+        "role":"Muzzle","strength":0,"charge":0,"shotCost":1,"firing":true,"target":{"x":12,"y":1}}])"));
     // Ten hit points at one a second, as long as the fire does not break.
     EXPECT_NEAR(fall - firstShot, 10 * 60, 3);
 }
@@ -124,6 +139,8 @@ TEST_F(BaseRaidTest, TheBaseFallsItsTeamDiesAndTheRoundEndsInSlowMotionScoredOnc
     EXPECT_EQ(match().loseplayer, 2);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.3f);
     EXPECT_EQ(input->controlling.back(), ControllingWhat::Nothing);
+    EXPECT_EQ(PlayReport::Winner(), engine::Json::parse(R"({"round":0,"roundOver":true,"winningTeam":1,
+        "winPlayer":1,"losePlayer":2,"scores":[{"team":1,"score":1},{"team":2,"score":0}]})"));
 
     RunFrames(FramesFor(3));
     EXPECT_EQ(match().Scores.at(1), 1) << "raised once";
@@ -146,6 +163,8 @@ TEST_F(BaseRaidTest, TheBaseFallsItsTeamDiesAndTheRoundEndsInSlowMotionScoredOnc
     EXPECT_FLOAT_EQ(BaseOf(2).HP, 32);
     EXPECT_FALSE(TurretAt({7, 5})) << "the arena is built afresh";
     EXPECT_EQ(match().Scores.at(1), 1) << "the score carries over";
+    EXPECT_EQ(PlayReport::Winner()["roundOver"], false);
+    EXPECT_TRUE(PlayReport::Winner()["winPlayer"].is_null());
     PlayPastCountIn();
     EXPECT_EQ(std::count(frontEnd->stings.begin(), frontEnd->stings.end(), Stings::FoundMatch), 1)
         << "a rematch has no versus splash";
