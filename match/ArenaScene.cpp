@@ -3,6 +3,8 @@
 #include "arena/BaseManager.h"
 #include "arena/ExclusionZonesManager.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/art/DamageNoise.h"
+#include "arena/art/Shake.h"
 #include "arena/zaptor/ZaptorGrid.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
@@ -37,6 +39,8 @@ void ArenaScene::Build() {
     engine::GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().SetPosition({8, 5, CameraDepth});
     camera->AddComponent<engine::Camera>();
+    // Exploding blocks tremble the camera about where the set-up framed it.
+    Shake::CameraTrembler = camera->AddComponent<Shake>();
 
     engine::GameObject* managers = engine::CreateGameObject("ArenaManagers");
     auto* volumes = managers->AddComponent<VolumesManager>();
@@ -50,6 +54,7 @@ void ArenaScene::Build() {
     auto* demo = managers->AddComponent<DemoMode>();
     demo->SetEnabled(false);
     auto* enterDemo = managers->AddComponent<EnterDemoMode>();
+    DamageNoise::AddTo(*managers);
     engine::GameObject* countInObject = engine::CreateGameObject("ThreeTwoOneGo");
     auto* countIn = countInObject->AddComponent<ThreeTwoOneGo>();
     countIn->StartMessage = countInObject->AddComponent<engine::TextMesh>();

@@ -31,3 +31,8 @@ bool MatchArenaServices::OnlineWithRemotePlayers() const {
 }
 
 bool MatchArenaServices::Recording() const { return GameRecorder::Recording; }
+
+bool MatchArenaServices::RoundOver() const {
+    const OldMatch* match = CurrentMatch();
+    return match && match->CurrentRound.RoundOver;
+}

@@ -10,4 +10,5 @@ public:
     bool TutorialMatch() const override;
     bool OnlineWithRemotePlayers() const override;
     bool Recording() const override;
+    bool RoundOver() const override;
 };
