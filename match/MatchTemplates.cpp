@@ -9,12 +9,13 @@
 #include "match/Move.h"
 #include "match/MatchScreenTemplates.h"
 #include "match/Player.h"
+#include "match/PlayerFigure.h"
 #include "match/PlayerInGameName.h"
 
 namespace {
 
-// The character: its body block on the solids grid, its stepping and gliding, its sounds and,
-// below it, its name label.
+// The character: its body block on the solids grid, its stepping and gliding, its sounds, its
+// figure and, below it, its name label.
 void BuildPlayer(engine::GameObject& root) {
     auto* body = root.AddComponent<Block>();
     body->WhatAmI = Things::Player;
@@ -36,7 +37,12 @@ void BuildPlayer(engine::GameObject& root) {
     label->transform().SetLocalPosition({0, -0.6f, 0});
     auto* name = label->AddComponent<PlayerInGameName>();
     name->Name = label->AddComponent<engine::TextMesh>();
+    name->Name->characterSize = 0.28f;  // about a third of a cell tall
+    name->Name->anchor = engine::TextAnchor::UpperCenter;
+    name->Name->sortingLayerName = "ontop";
+    label->SetActive(false);  // the in-match display shows the names when asked
     player->NameDisplay = name;
+    PlayerFigure::AddTo(root, *player);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <charconv>
 
 const char* const kUsage =
-    "usage: beamfield [--headless] [--frames N] [--seed S] [--screenshot out.png]\n"
+    "usage: beamfield [--map NAME] [--mirror] [--frames N] [--seed S]\n"
+    "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
+    "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE]"
+    " [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report";
 
 namespace {
@@ -66,8 +69,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--report needs --map";
         return std::nullopt;
     }
-    if (!options.report && (!options.map.empty() || options.mirror || !options.script.empty())) {
-        error = "--map, --mirror and --script go with --report";
+    if (options.map.empty() && (options.mirror || !options.script.empty())) {
+        error = "--mirror and --script go with --map";
+        return std::nullopt;
+    }
+    if (!options.script.empty() && !options.headless && !options.report) {
+        error = "--script needs --headless";
+        return std::nullopt;
+    }
+    if (options.report && !options.screenshot.empty()) {
+        error = "--report and --screenshot do not go together";
         return std::nullopt;
     }
     return options;

@@ -1,6 +1,8 @@
 #pragma once
 // The game's command line:
-//     beamfield [--headless] [--frames N] [--seed S] [--screenshot PNG]
+//     beamfield [--map NAME] [--mirror] [--frames N] [--seed S]                     the window
+//     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
+//     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report
 
 #include <cstdint>
@@ -14,13 +16,15 @@ struct CommandLine {
     // --frames was given (the window then closes after them; otherwise it runs until closed).
     bool framesGiven = false;
     std::uint64_t seed = 1;
-    // Draws the last frame offscreen into this PNG file.
+    // Draws the last frame offscreen into this PNG file (a headless run).
     std::string screenshot;
-    // Prints the arena built from this map as JSON (app/game/HeadlessReport.h), mirrored when asked.
+    // Prints the arena built from the map as JSON (app/game/HeadlessReport.h).
     bool report = false;
+    // The map of the local match (app/game/MapChoice.h); empty: "Arena" in the window, the demo
+    // scene headless.
     std::string map;
     bool mirror = false;
-    // Input the players get during the report's run (match/InputScript.h).
+    // Input the players get in a headless run (match/InputScript.h).
     std::string script;
 };
 

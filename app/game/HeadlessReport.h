@@ -17,7 +17,7 @@ struct ReportRequest {
     bool mirror = false;  // this device plays the right-hand seat, so the map is shown mirrored
     int frames = 1;       // frames run in all; the arena is built at the end of the first
     std::uint64_t seed = 1;
-    std::string script;   // a file of scripted input (match/InputScript.h); none when empty
+    std::string script;  // a file of scripted input (match/InputScript.h); none when empty
 };
 
 // Prints the report to standard output; returns false with the reason in error when the map

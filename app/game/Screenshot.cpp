@@ -8,16 +8,26 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
-bool RunForScreenshot(engine::World& world, int frames, const std::string& path) {
+namespace {
+
+void RunFrame(engine::World& world, int framesRun, const std::function<void(int)>& beforeFrame) {
+    if (beforeFrame) beforeFrame(framesRun);
+    world.RunFrame();
+}
+
+}  // namespace
+
+bool RunForScreenshot(engine::World& world, int frames, const std::string& path,
+                      const std::function<void(int)>& beforeFrame) {
     // Only the frame that is kept needs drawing.
-    world.RunFrames(frames - 1);
+    for (int i = 0; i + 1 < frames; ++i) RunFrame(world, i, beforeFrame);
     auto backend =
         engine::sdl::SdlRenderBackend::Offscreen(engine::Screen::width(), engine::Screen::height());
     if (!backend) return false;
     if (frames <= 0) return backend->SaveScreenshot(world, path);
     engine::sdl::SdlRenderBackend& drawer = *backend;
     world.SetRenderBackend(std::move(backend));
-    world.RunFrame();
+    RunFrame(world, frames - 1, beforeFrame);
     const std::optional<engine::sdl::Picture> picture = drawer.target().Capture();
     const bool saved = picture && picture->SavePng(path);
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());

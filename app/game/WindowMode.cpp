@@ -1,28 +1,41 @@
 #include "app/game/WindowMode.h"
 
-#include "core/PersistentObject.h"
-#include "engine/Templates.h"
+#include <SDL.h>
+
+#include "app/game/GameStart.h"
+#include "app/game/MapChoice.h"
 #include "engine/World.h"
 #include "engine/sdl/WindowedRun.h"
-#include "maps/DefaultMapType.h"
-#include "match/GameMaster.h"
-#include "match/MatchFlow.h"
+#include "match/ApplicationQuit.h"
 
-bool StartWindowedGame(engine::World& world) {
-    MatchFlow::Register();
-    // As the first scene's spawner would: the persistent object with the registry and the launcher.
-    engine::Instantiate(PersistentTemplate::Name);
-    GameMaster* gm = GameMaster::Current();
+namespace {
+
+// The window's loop ends on SDL's quit event, as when the window is closed.
+void CloseTheWindow() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+}  // namespace
+
+bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror) {
+    GameMaster* gm = GameStart::Begin();
     if (!gm) {
         world.LoadSceneNow("Demo");
         return false;
     }
-    gm->StartLocalMatch(DefaultMapType::Arena, 1);
+    map.Launch(*gm, mirror);
     return true;
 }
 
 bool RunInWindow(engine::World& world, int maxFrames) {
     engine::sdl::WindowOptions options;
     options.maxFrames = maxFrames;
-    return engine::sdl::RunWindowed(world, options);
+    ApplicationQuit::SetStopper(CloseTheWindow);
+    const bool opened = engine::sdl::RunWindowed(world, options);
+    // Closing the window is quitting too; a quit from the game has saved already.
+    if (opened) ApplicationQuit::Quit();
+    return opened;
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The game in its window: 1280 x 720, resizable, the canvas letterboxed, until it is closed.
+// The game in its window: 1280 x 720, resizable, the canvas letterboxed, until it is closed or
+// the game quits.
 
 namespace engine {
 class World;
 }
+struct MapChoice;
 
-// Starts what the window shows: a local two-player match on "Arena". Without the match launcher it
-// falls back to the demo scene and answers false.
-bool StartWindowedGame(engine::World& world);
+// Starts what the window shows: a local two-player match on the chosen map ("Arena" unless told
+// otherwise). Without the match launcher it falls back to the demo scene and answers false.
+bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror);
 
-// Runs the world in the window; maxFrames > 0 closes it after that many frames. False, logged,
-// when no window can be opened (no display).
+// Runs the world in the window; maxFrames > 0 closes it after that many frames. Quitting the game
+// closes it too; either way the preferences are saved. False, logged, when no window can be
+// opened (no display).
 bool RunInWindow(engine::World& world, int maxFrames);

@@ -1,8 +1,12 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/game/CommandLine.h"
+#include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessReport.h"
+#include "app/game/MapChoice.h"
+#include "app/game/MatchSummary.h"
 #include "app/game/Screenshot.h"
 #include "app/game/WindowMode.h"
 #include "engine/AudioBackend.h"
@@ -11,6 +15,52 @@
 #include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+
+namespace {
+
+int Failed(const std::string& error) {
+    std::fprintf(stderr, "beamfield: %s\n", error.c_str());
+    return 1;
+}
+
+// The demo scene, headless, with or without its picture.
+int RunDemo(const CommandLine& options) {
+    engine::Random::InitState(options.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    engine::RegisterDemoScene();
+    world.LoadSceneNow("Demo");
+    if (!options.screenshot.empty()) {
+        if (!RunForScreenshot(world, options.frames, options.screenshot)) return 1;
+    } else {
+        world.RunFrames(options.frames);
+    }
+    const engine::DemoCounts counts = engine::CurrentDemoCounts();
+    std::printf("beamfield: scene %s, %d frames, %.3f s simulated, %d sparks made, %d alive, seed %llu\n",
+                world.activeScene().c_str(), engine::Time::frameCount(), engine::Time::time(), counts.made,
+                counts.alive, static_cast<unsigned long long>(options.seed));
+    return 0;
+}
+
+// The local match in the window, until it is closed or the game quits.
+int RunWindow(const CommandLine& options) {
+    std::string error;
+    const std::optional<MapChoice> map = MapChoice::Named(options.map.empty() ? "Arena" : options.map, error);
+    if (!map) return Failed(error);
+    engine::Random::InitState(options.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    engine::RegisterDemoScene();
+    StartWindowedGame(world, *map, options.mirror);
+    if (!RunInWindow(world, options.framesGiven ? options.frames : 0))
+        return Failed("no window could be opened (try --headless)");
+    std::printf("%s\n", MatchSummary(options.seed).c_str());
+    return 0;
+}
+
+}  // namespace
 
 // Headless runs (and screenshots) use the fixed clock and the null backends; otherwise the game
 // opens its window.
@@ -24,34 +74,12 @@ int main(int argc, char** argv) {
     if (options->report) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
                                     options->seed, options->script};
-        if (RunHeadlessReport(request, error)) return 0;
-        std::fprintf(stderr, "beamfield: %s\n", error.c_str());
-        return 1;
+        return RunHeadlessReport(request, error) ? 0 : Failed(error);
     }
-    engine::Random::InitState(options->seed);
-    engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-    engine::RegisterDemoScene();
-    const bool windowed = !options->headless && options->screenshot.empty();
-    if (windowed)
-        StartWindowedGame(world);
-    else
-        world.LoadSceneNow("Demo");
-    if (!options->screenshot.empty()) {
-        if (!RunForScreenshot(world, options->frames, options->screenshot)) return 1;
-    } else if (windowed) {
-        if (!RunInWindow(world, options->framesGiven ? options->frames : 0)) {
-            std::fprintf(stderr, "beamfield: no window could be opened (try --headless)\n");
-            return 1;
-        }
-    } else {
-        world.RunFrames(options->frames);
-    }
-
-    const engine::DemoCounts counts = engine::CurrentDemoCounts();
-    std::printf("beamfield: scene %s, %d frames, %.3f s simulated, %d sparks made, %d alive, seed %llu\n",
-                world.activeScene().c_str(), engine::Time::frameCount(), engine::Time::time(), counts.made,
-                counts.alive, static_cast<unsigned long long>(options->seed));
-    return 0;
+    const bool headless = options->headless || !options->screenshot.empty();
+    if (!headless) return RunWindow(*options);
+    if (options->map.empty()) return RunDemo(*options);
+    const MatchRun run{options->map,  options->mirror, options->frames,
+                       options->seed, options->script, options->screenshot};
+    return RunHeadlessMatch(run, error) ? 0 : Failed(error);
 }

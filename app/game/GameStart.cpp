@@ -1,0 +1,49 @@
+#include "app/game/GameStart.h"
+
+#include <memory>
+
+#include "app/game/StandInFrontEnd.h"
+#include "core/Constants.h"
+#include "core/PersistentObject.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "input/InputManagerService.h"
+#include "match/ApplicationQuit.h"
+#include "match/GameControls.h"
+#include "match/GameMaster.h"
+#include "match/MatchFlow.h"
+
+namespace {
+
+// True while "KruvMenu" is the stand-in registered here.
+bool StandInForTheMenuScene() {
+    static bool standIn = false;
+    if (!standIn && !engine::SceneManager::Has(Constants::SceneName_MainMenu)) {
+        engine::SceneManager::Register(Constants::SceneName_MainMenu, ApplicationQuit::Quit);
+        standIn = true;
+    }
+    return standIn;
+}
+
+void AddDeveloperKeys() {
+    engine::GameObject* keys = engine::CreateGameObject("GameControls");
+    keys->AddComponent<GameControls>();
+    keys->MarkPersistent();
+}
+
+}  // namespace
+
+GameMaster* GameStart::Begin() {
+    if (!Service<InputServices>::Installed()) InputManagerService::Install();
+    if (!Service<FrontEndServices>::Installed())
+        Service<FrontEndServices>::Install(std::make_unique<StandInFrontEnd>());
+    MatchFlow::Register();
+    if (StandInForTheMenuScene()) AddDeveloperKeys();
+    engine::Instantiate(PersistentTemplate::Name);
+    GameMaster* gm = GameMaster::Current();
+    if (!gm) engine::Log::Error("The persistent object has no match launcher");
+    return gm;
+}

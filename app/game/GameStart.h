@@ -1,0 +1,15 @@
+#pragma once
+// The game's start-up for play, in the window or headless: input through the input manager (so
+// the key binds of inputs 1 and 2 drive virtual pads after the real ones), the stand-in front end,
+// the match flow, and the persistent object as the first scene would make it. Until a menu scene
+// exists, "KruvMenu" stands for leaving the game: loading it quits, saving the preferences, and
+// the developer's keys (Escape quits, R reloads) are on.
+
+class GameMaster;
+
+struct GameStart {
+    GameStart() = delete;
+
+    // The launcher on the new persistent object; null (logged) when there is none.
+    static GameMaster* Begin();
+};

@@ -1,0 +1,47 @@
+#include "app/game/HeadlessMatch.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/game/GameStart.h"
+#include "app/game/MapChoice.h"
+#include "app/game/MatchSummary.h"
+#include "app/game/Screenshot.h"
+#include "app/game/ScriptFile.h"
+#include "engine/AudioBackend.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
+#include "engine/World.h"
+#include "match/GameMaster.h"
+
+bool RunHeadlessMatch(const MatchRun& run, std::string& error) {
+    const std::optional<MapChoice> choice = MapChoice::Named(run.map, error);
+    if (!choice) return false;
+    std::optional<InputScript> script = ReadScriptFile(run.script, error);
+    if (!script) return false;
+    engine::Random::InitState(run.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    GameMaster* gm = GameStart::Begin();
+    if (!gm) {
+        error = "the persistent object has no match launcher";
+        return false;
+    }
+    choice->Launch(*gm, run.mirror);
+    const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
+    if (!run.screenshot.empty()) {
+        if (!RunForScreenshot(world, run.frames, run.screenshot, beforeFrame)) {
+            error = "the picture " + run.screenshot + " could not be drawn or written";
+            return false;
+        }
+    } else {
+        for (int frame = 0; frame < run.frames; ++frame) {
+            beforeFrame(frame);
+            world.RunFrame();
+        }
+    }
+    std::printf("%s\n", MatchSummary(run.seed).c_str());
+    return true;
+}

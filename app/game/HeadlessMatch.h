@@ -1,0 +1,25 @@
+#pragma once
+// A local two-player match played headless on the fixed clock, for checks and pictures:
+//
+//     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] [--screenshot PNG]
+//
+// The game starts as it does in the window (app/game/GameStart.h) on the map named as for the
+// report (app/game/MapChoice.h); the players get the script's input, and through the input
+// manager whatever the engine's input holds. Frame N is drawn offscreen when a PNG is asked for.
+// It ends with the summary line (app/game/MatchSummary.h).
+
+#include <cstdint>
+#include <string>
+
+struct MatchRun {
+    std::string map;
+    bool mirror = false;
+    int frames = 120;
+    std::uint64_t seed = 1;
+    std::string script;
+    std::string screenshot;
+};
+
+// False, with the reason in error, when the map or the script cannot be used or the picture
+// cannot be written.
+bool RunHeadlessMatch(const MatchRun& run, std::string& error);

@@ -1,0 +1,68 @@
+#include "app/game/MapChoice.h"
+
+#include <iterator>
+
+#include "core/services/OnlineServices.h"
+#include "engine/Files.h"
+#include "maps/GetLocalSavedMaps.h"
+#include "match/GameMaster.h"
+
+namespace {
+
+constexpr DefaultMapType kBuiltInMaps[] = {
+    DefaultMapType::Arena,          DefaultMapType::ArenaWithWall,    DefaultMapType::ArenaBomberman,
+    DefaultMapType::ArenaMineCraft, DefaultMapType::ArenaCentreNodes, DefaultMapType::ArenaDiagonal,
+    DefaultMapType::ArenaSidewar,   DefaultMapType::ArenaSuper};
+constexpr const char* kBuiltInNames[] = {"Arena",          "ArenaWithWall",    "ArenaBomberman",
+                                         "ArenaMineCraft", "ArenaCentreNodes", "ArenaDiagonal",
+                                         "ArenaSidewar",   "ArenaSuper"};
+static_assert(std::size(kBuiltInMaps) == std::size(kBuiltInNames));
+
+std::optional<DefaultMapType> BuiltInMapNamed(const std::string& name) {
+    for (std::size_t i = 0; i < std::size(kBuiltInNames); ++i)
+        if (name == kBuiltInNames[i]) return kBuiltInMaps[i];
+    return std::nullopt;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::shared_ptr<MapData> ReadMapFile(const std::string& path) {
+    return EndsWith(path, ".zvmap") ? GetLocalSavedMaps::Deserialize(path)
+                                    : GetLocalSavedMaps::DeserializeJson(path);
+}
+
+}  // namespace
+
+std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
+    if (name == "practice") return MapChoice{true, DefaultMapType::Custom, nullptr};
+    if (std::optional<DefaultMapType> type = BuiltInMapNamed(name)) return MapChoice{false, *type, nullptr};
+    if (!engine::Files::Exists(name)) {
+        error = "unknown map " + name + ": give a built-in map type (Arena, ArenaWithWall, ...), practice, " +
+                "or the path of a map file";
+        return std::nullopt;
+    }
+    std::shared_ptr<MapData> record = ReadMapFile(name);
+    if (!record) {
+        error = "the map file " + name + " could not be read";
+        return std::nullopt;
+    }
+    return MapChoice{false, DefaultMapType::Custom, std::move(record)};
+}
+
+void MapChoice::Launch(GameMaster& gm, bool mirror) const {
+    if (practice) {
+        gm.StartSearch();
+    } else if (!record) {
+        gm.StartLocalMatch(type, 1);
+    } else {
+        gm.CreateLocalMatchInfo(1);
+        gm._Match->Map->MapType = DefaultMapType::Custom;
+        gm._Match->Map->MapData = record;
+        gm.LoadArena();
+    }
+    if (mirror) {
+        if (PlayerInfo* mine = gm._Match->GetPlayer(Online().WhatsMyPeerID())) mine->OnMirroredSide = true;
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The game as the window starts it, headless on the fixed clock: the input manager with the key
+// binds' virtual pads, the stand-in front end, the match flow and the persistent object, then a
+// local two-player match. Keys are scripted through the engine's input. The stored preferences
+// go to a fresh folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game/GameStart.h"
+#include "app/game/MapChoice.h"
+#include "app/game/StandInFrontEnd.h"
+#include "core/References.h"
+#include "engine/Files.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/ApplicationQuit.h"
+#include "match/ArenaRefs.h"
+#include "match/GameMaster.h"
+#include "match/Player.h"
+#include "match/ThreeTwoOneGo.h"
+
+namespace apptest {
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        configDir =
+            std::filesystem::temp_directory_path() /
+            ("beamfield-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(configDir);
+        engine::Files::SetConfigPath(configDir.string());
+        engine::PlayerPrefs::Unload();
+        engine::Input::Reset();
+        ApplicationQuit::SetStopper(nullptr);
+    }
+    ~GameTest() override {
+        engine::Input::Reset();
+        engine::Time::timeScale = 1;
+        engine::PlayerPrefs::Unload();
+        engine::Files::SetConfigPath("");
+        std::filesystem::remove_all(configDir);
+    }
+
+    // Starts the game on the map and plays until the count-in has let the players go.
+    void Begin(const std::string& map = "Arena") {
+        GameMaster* gm = GameStart::Begin();
+        ASSERT_TRUE(gm);
+        std::string error;
+        const auto choice = MapChoice::Named(map, error);
+        ASSERT_TRUE(choice) << error;
+        choice->Launch(*gm, false);
+        PlayUntilNewArena();
+        for (int i = 0; i < 600 && ThreeTwoOneGo::Instance; ++i) world.RunFrame();
+        ASSERT_FALSE(ThreeTwoOneGo::Instance) << "the count-in did not end";
+    }
+    void PlayUntilNewArena() {
+        const engine::Handle<ArenaRefs> before = ArenaRefs::Instance;
+        for (int i = 0; i < 3 && ArenaRefs::Instance == before; ++i) world.RunFrame();
+        ASSERT_NE(ArenaRefs::Instance, before) << "no new arena was loaded";
+        world.RunFrame();
+    }
+
+    void Frames(int n) { world.RunFrames(n); }
+    // Holds the key for so many frames, then lets it go.
+    void Hold(engine::KeyCode key, int frames) {
+        engine::Input::PressKey(key);
+        Frames(frames);
+        engine::Input::ReleaseKey(key);
+        Frames(1);
+    }
+    void Tap(engine::KeyCode key) {
+        engine::Input::TapKey(key);
+        Frames(2);
+    }
+
+    Player& P(int num) { return *Refs::Ref->GetPlayer<Player>(num); }
+    OldMatch& Match() { return *GameMaster::Current()->_Match; }
+    StandInFrontEnd& FrontEndStandIn() { return static_cast<StandInFrontEnd&>(FrontEnd()); }
+
+    std::filesystem::path configDir;
+    engine::World world;
+};
+
+}  // namespace apptest
