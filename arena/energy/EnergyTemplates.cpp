@@ -6,6 +6,7 @@
 #include "arena/energy/Pgen.h"
 #include "arena/energy/ShopEnergon.h"
 #include "arena/zaptor/Zaptor.h"
+#include "arena/zaptor/ZaptorBeamVisual.h"
 #include "core/Prefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -48,6 +49,7 @@ EnergyBlock* EnergyTemplates::AddRole(engine::GameObject& object, Things kind) {
         case Things::IndieShop:
             return object.AddComponent<ShopEnergon>();
         case Things::Zaptor:
+            object.AddComponent<ZaptorBeamVisual>();
             return object.AddComponent<Zaptor>();
         default:
             return object.AddComponent<EnergyBlock>();
