@@ -1,6 +1,7 @@
 #include "match/ArenaExiter.h"
 
 #include "core/Constants.h"
+#include "core/services/FrontEndServices.h"
 #include "core/services/OnlineServices.h"
 #include "engine/SceneManager.h"
 #include "match/GameMaster.h"
@@ -18,6 +19,8 @@ void ArenaExiter::ExitScene() {
     } else if ((match && match->MatchType == SpecialMatchType::Local) || !Online().IamLoggedOn()) {
         LoadMenu();
     } else {
+        // Matchmaking may still be searching: the menu waits until it has stopped.
+        FrontEnd().SetTVText("Exiting", false);
         Online().StopSearch(LoadMenu);
     }
 }

@@ -18,6 +18,7 @@
 #include "match/DemoMode.h"
 #include "match/EnterDemoMode.h"
 #include "match/GameRecorder.h"
+#include "match/InMatchDisplay.h"
 #include "match/PlayBack.h"
 #include "match/ThreeTwoOneGo.h"
 
@@ -61,6 +62,8 @@ void ArenaScene::Build() {
 
     engine::GameObject* practiceEdge = engine::CreateGameObject("MaxRightPointForPractice");
     practiceEdge->transform().SetPosition({PracticeRightEdgeX, 5, 0});
+
+    InMatchDisplay::Build();
 
     auto* refs = engine::CreateGameObject("ArenaRefs")->AddComponent<ArenaRefs>();
     refs->_VolumesManager = volumes;

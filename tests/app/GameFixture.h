@@ -12,6 +12,7 @@
 #include "app/game/GameStart.h"
 #include "app/game/MapChoice.h"
 #include "app/game/StandInFrontEnd.h"
+#include "arena/Block.h"
 #include "core/References.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -79,6 +80,7 @@ protected:
     }
 
     Player& P(int num) { return *Refs::Ref->GetPlayer<Player>(num); }
+    Coord CellOf(int num) { return P(num)._Block->Position; }
     OldMatch& Match() { return *GameMaster::Current()->_Match; }
     StandInFrontEnd& FrontEndStandIn() { return static_cast<StandInFrontEnd&>(FrontEnd()); }
 

@@ -3,7 +3,6 @@
 #include "GameFixture.h"
 #include "app/game/RowMenu.h"
 #include "arena/BaseManager.h"
-#include "arena/Block.h"
 #include "arena/Infrastructure.h"
 #include "arena/build/Build.h"
 #include "match/DisplayScore.h"
@@ -15,7 +14,6 @@ using engine::KeyCode;
 
 class OneKeyboardTest : public GameTest {
 protected:
-    Coord CellOf(int num) { return P(num)._Block->Position; }
     int Reserve(int team) { return BaseManager::Instance->Bases.at(team - 1)->EnergyReserve; }
 };
 
