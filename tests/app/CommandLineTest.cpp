@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game/CommandLine.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool accepted;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, AcceptsTheModesAndRefusesOptionsOutsideThem) {
+    std::string error;
+    const auto options = ParseCommandLine(GetParam().args, error);
+    EXPECT_EQ(options.has_value(), GetParam().accepted) << error;
+    EXPECT_EQ(error.empty(), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CommandLineTest,
+    ::testing::Values(Case{{}, true}, Case{{"--map", "ArenaSidewar"}, true},
+                      Case{{"--map", "Arena", "--mirror", "--frames", "30"}, true},
+                      Case{{"--headless", "--frames", "10", "--screenshot", "a.png"}, true},
+                      Case{{"--headless", "--map", "practice", "--frames", "5", "--screenshot", "a.png"},
+                           true},
+                      Case{{"--headless", "--map", "Arena", "--script", "s.json"}, true},
+                      Case{{"--map", "Arena", "--script", "s.json", "--report"}, true},
+                      Case{{"--mirror"}, false}, Case{{"--headless", "--script", "s.json"}, false},
+                      Case{{"--map", "Arena", "--script", "s.json"}, false}, Case{{"--report"}, false},
+                      Case{{"--map", "Arena", "--report", "--screenshot", "a.png"}, false},
+                      Case{{"--map"}, false}, Case{{"--frames", "-1"}, false}, Case{{"--window"}, false}));
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/game/HeadlessMatch.h"
+#include "app/game/MapChoice.h"
+#include "maps/DefaultMapType.h"
+
+namespace apptest {
+namespace {
+
+TEST(MapChoiceTest, NamesTheBuiltInMapsPracticeAndFilesAndRefusesTheRest) {
+    std::string error;
+    EXPECT_EQ(MapChoice::Named("ArenaDiagonal", error)->type, DefaultMapType::ArenaDiagonal);
+    EXPECT_TRUE(MapChoice::Named("practice", error)->practice);
+    EXPECT_FALSE(MapChoice::Named("arena", error)) << "names are exact";
+    EXPECT_NE(error.find("unknown map arena"), std::string::npos);
+
+    const std::filesystem::path junk = std::filesystem::temp_directory_path() / "beamfield-junk.zvmap3";
+    { std::ofstream(junk) << "not a map"; }
+    error.clear();
+    EXPECT_FALSE(MapChoice::Named(junk.string(), error));
+    EXPECT_NE(error.find("could not be read"), std::string::npos);
+    std::filesystem::remove(junk);
+}
+
+class HeadlessMatchTest : public ::testing::Test {
+protected:
+    ~HeadlessMatchTest() override { std::filesystem::remove(picture); }
+    std::filesystem::path picture = std::filesystem::temp_directory_path() / "beamfield-headless-match.png";
+};
+
+TEST_F(HeadlessMatchTest, DrawsTheRequestedFrameOfTheMatchIntoAPicture) {
+    MatchRun run;
+    run.map = "ArenaSidewar";
+    run.frames = 3;
+    run.screenshot = picture.string();
+    std::string error;
+    ASSERT_TRUE(RunHeadlessMatch(run, error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 10'000u) << "an arena, not an empty canvas";
+}
+
+TEST_F(HeadlessMatchTest, AMissingScriptIsRefusedBeforeAnythingRuns) {
+    MatchRun run;
+    run.map = "Arena";
+    run.script = "/nonexistent/script.json";
+    run.screenshot = picture.string();
+    std::string error;
+    EXPECT_FALSE(RunHeadlessMatch(run, error));
+    EXPECT_NE(error.find("could not be read"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+}  // namespace
+}  // namespace apptest
