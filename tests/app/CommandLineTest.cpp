@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace {
 struct Case {
     std::vector<std::string> args;
     bool accepted;
+
+    friend void PrintTo(const Case& c, std::ostream* out) {
+        *out << "beamfield";
+        for (const std::string& arg : c.args) *out << ' ' << arg;
+    }
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {};
