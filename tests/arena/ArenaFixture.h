@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/InstallFake.h"
+
 #include "arena/ArenaMatchServices.h"
 #include "arena/ArenaPlayer.h"
 #include "arena/ArenaTemplates.h"
@@ -100,14 +102,6 @@ public:
     std::vector<std::pair<int, Coord>> defenceLosses;
     void DefenseBlockSploded(int owner, Coord pos) override { defenceLosses.emplace_back(owner, pos); }
 };
-
-template <class S, class Fake>
-Fake* InstallFake() {
-    auto fake = std::make_unique<Fake>();
-    Fake* raw = fake.get();
-    Service<S>::Install(std::move(fake));
-    return raw;
-}
 
 class ArenaTest : public ::testing::Test {
 protected:

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/InstallFake.h"
+
 #include "core/PersistentObject.h"
 #include "core/References.h"
 #include "core/services/FrontEndServices.h"
@@ -91,14 +93,6 @@ public:
     void ShowSkipTuteLevel(bool shown) override { skipShown += shown; }
     void EnableTuteDemo() override { ++tuteDemos; }
 };
-
-template <class S, class Fake>
-Fake* InstallFake() {
-    auto fake = std::make_unique<Fake>();
-    Fake* raw = fake.get();
-    Service<S>::Install(std::move(fake));
-    return raw;
-}
 
 class MatchTest : public ::testing::Test {
 protected:

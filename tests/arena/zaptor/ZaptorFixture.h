@@ -34,7 +34,7 @@ public:
 class ZaptorTest : public arenatest::ArenaTest {
 protected:
     ZaptorTest() {
-        match = turretMatch = arenatest::InstallFake<ArenaMatchServices, TurretMatch>();
+        match = turretMatch = InstallFake<ArenaMatchServices, TurretMatch>();
         engine::GameObject* managers = world.CreateGameObject("turret managers");
         managers->AddComponent<VolumesManager>()->AddVolume(CoordRect({1, 0}, {15, 11}));
         lines = managers->AddComponent<ZaptorGrid>();
