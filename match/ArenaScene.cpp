@@ -58,7 +58,13 @@ void ArenaScene::Build() {
     DamageNoise::AddTo(*managers);
     engine::GameObject* countInObject = engine::CreateGameObject("ThreeTwoOneGo");
     auto* countIn = countInObject->AddComponent<ThreeTwoOneGo>();
-    countIn->StartMessage = countInObject->AddComponent<engine::TextMesh>();
+    auto* countInLabel = countInObject->AddComponent<engine::TextMesh>();
+    // Three units tall, centred on the arena once the count-in starts, over everything in it.
+    countInLabel->anchor = engine::TextAnchor::MiddleCenter;
+    countInLabel->fontSize = 100;
+    countInLabel->characterSize = 0.3f;
+    countInLabel->sortingLayerName = "ultraontop";
+    countIn->StartMessage = countInLabel;
 
     engine::GameObject* practiceEdge = engine::CreateGameObject("MaxRightPointForPractice");
     practiceEdge->transform().SetPosition({PracticeRightEdgeX, 5, 0});

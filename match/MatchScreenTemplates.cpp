@@ -10,8 +10,16 @@
 
 namespace {
 
-engine::TextMesh* Label(const char* name, engine::GameObject& parent) {
-    return engine::CreateGameObject(name, &parent.transform())->AddComponent<engine::TextMesh>();
+// A centred line of the given height in world units, its middle y above the side's centre, over the arena.
+engine::TextMesh* Label(const char* name, engine::GameObject& parent, float y, float height) {
+    engine::GameObject* object = engine::CreateGameObject(name, &parent.transform());
+    object->transform().SetLocalPosition({0, y, 0});
+    auto* label = object->AddComponent<engine::TextMesh>();
+    label->anchor = engine::TextAnchor::MiddleCenter;
+    label->fontSize = 100;
+    label->characterSize = height / 10;
+    label->sortingLayerName = "ultraontop";
+    return label;
 }
 
 // The tick stays hidden until its player first asks for a rematch or leaves.
@@ -27,20 +35,25 @@ Rematch* BuildTick(engine::GameObject& side) {
     return tick;
 }
 
-WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& screen) {
+// x is the side's offset from the screen's centre; its labels stack name over user over score.
+WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& screen, float x) {
     engine::GameObject* object = engine::CreateGameObject(name, &screen.transform());
+    object->transform().SetLocalPosition({x, 0, 0});
     auto* side = object->AddComponent<WinLoseAnimationParticipant>();
-    side->Score = Label("Score", *object);
-    side->CharacterName = Label("CharacterName", *object);
-    side->UserName = Label("UserName", *object);
+    side->CharacterName = Label("CharacterName", *object, 1.6f, 1);
+    side->UserName = Label("UserName", *object, 0.6f, 0.6f);
+    side->Score = Label("Score", *object, -1, 2);
     side->RematchReady = BuildTick(*object);
     return side;
 }
 
+// Each side's centre lies this far left or right of the screen's centre, in world units.
+constexpr float SideOffset = 4;
+
 void BuildWinLose(engine::GameObject& root) {
     auto* screen = root.AddComponent<NewKruvWinLose>();
-    screen->Winner = BuildSide("Winner", root);
-    screen->Loser = BuildSide("Loser", root);
+    screen->Winner = BuildSide("Winner", root, -SideOffset);
+    screen->Loser = BuildSide("Loser", root, SideOffset);
 }
 
 void BuildWinLoseMenu(engine::GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include "core/Prefabs.h"
 #include "core/References.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "match/Player.h"
 
@@ -28,6 +29,11 @@ void NewKruvWinLose::Start() {
 
 void NewKruvWinLose::Init(Player* winner, Player* loser) {
     Instance = this;
+    // The two sides stand either side of the middle of the framed arena.
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector3 centre = camera->gameObject()->transform().position();
+        gameObject()->transform().SetPosition({centre.x, centre.y, 0});
+    }
     if (winner) ZaptorColour = winner->Colour;
     players.clear();
     SetUpSide(Winner, winner, players);

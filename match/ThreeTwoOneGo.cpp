@@ -4,6 +4,7 @@
 #include "core/Prefabs.h"
 #include "core/References.h"
 #include "core/services/FrontEndServices.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -109,9 +110,17 @@ void ThreeTwoOneGo::Done() {
     engine::Destroy(gameObject());
 }
 
+void ThreeTwoOneGo::CentreOnCamera(engine::TextMesh& label) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vector3 centre = camera->gameObject()->transform().position();
+    label.gameObject()->transform().SetPosition({centre.x, centre.y, 0});
+}
+
 void ThreeTwoOneGo::CallFader(float delay, const std::string& message, EmptyCallback callback) {
     StopRoutine(fade_);
     if (engine::TextMesh* label = StartMessage.get()) {
+        CentreOnCamera(*label);
         label->text = message;
         label->color.a = 1;
     }

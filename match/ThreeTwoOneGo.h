@@ -49,6 +49,8 @@ protected:
 private:
     engine::Routine FadeOut(float delay, EmptyCallback callback);
     bool AnyPlayerHasMoved() const;
+    // The framed arena's middle is where the camera looks.
+    static void CentreOnCamera(engine::TextMesh& label);
 
     bool released_ = false;  // "GO!" has come: nothing more to cut short
     engine::RoutineRef fade_;
