@@ -5,6 +5,8 @@
 
 #include "MatchFixture.h"
 #include "arena/Block.h"
+#include "engine/Camera.h"
+#include "engine/Transform.h"
 #include "match/Move.h"
 #include "match/Player.h"
 #include "match/ThreeTwoOneGo.h"
@@ -76,6 +78,21 @@ TEST_F(CountInTest, AFirstRoundShowsTheSplashThenCountsInAfterTheStingAndRelease
     EXPECT_NEAR(line.splashGone, 2.2f, Frame) << "whatever the sting's length";
     EXPECT_NEAR(line.removed, line.At("GO!") + 1, Frame);
     EXPECT_FALSE(Frozen(2));
+}
+
+TEST_F(CountInTest, TheNumbersStandCentredOnTheFramedArenaOverEverythingInIt) {
+    gm().StartLocalMatch(DefaultMapType::Arena, 1);
+    PlayArena();
+    RunFrames(FramesFor(0.1f));
+    ASSERT_EQ(Label(), "3");
+    const engine::TextMesh& label = *ThreeTwoOneGo::Instance->StartMessage;
+    const engine::Vector3 centre = engine::Camera::main()->gameObject()->transform().position();
+    const engine::Vector3 at = label.gameObject()->transform().position();
+    EXPECT_FLOAT_EQ(at.x, centre.x);
+    EXPECT_FLOAT_EQ(at.y, centre.y);
+    EXPECT_NE(centre.x, 0) << "the arena is framed away from the origin";
+    EXPECT_EQ(label.anchor, engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(label.sortingLayerName, "ultraontop");
 }
 
 TEST_F(CountInTest, ARematchCountsInAfterASecondWithoutSplashOrSting) {

@@ -7,6 +7,7 @@
 #include "MatchFixture.h"
 #include "core/services/AIPersonalities.h"
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "match/NewKruvWinLose.h"
 #include "match/Player.h"
@@ -57,6 +58,23 @@ TEST_F(PostMatchTest, EachSideShowsItsPlayersNamesBodyScoreAndColours) {
     EXPECT_EQ(loser.Score->text, "0");
     EXPECT_EQ(Screen().ZaptorColour, P(1).Colour) << "the beam takes the winner's colours";
     EXPECT_FALSE(TickOf(winner).gameObject()->activeSelf()) << "no tick before a vote";
+}
+
+TEST_F(PostMatchTest, TheWinnerStandsLeftAndTheLoserRightOfTheArenasMiddleTheirLabelsStacked) {
+    StartMatch();
+    EndRound(2);
+    const engine::Vector3 centre = engine::Camera::main()->gameObject()->transform().position();
+    auto at = [](const engine::Handle<engine::TextMesh>& label) {
+        return label->gameObject()->transform().position();
+    };
+    for (WinLoseAnimationParticipant* side : {Screen().Winner.get(), Screen().Loser.get()}) {
+        const float x = side->gameObject()->transform().position().x;
+        EXPECT_EQ(x < centre.x, side == Screen().Winner.get()) << "winner left, loser right";
+        EXPECT_GT(at(side->CharacterName).y, at(side->UserName).y);
+        EXPECT_GT(at(side->UserName).y, at(side->Score).y);
+        EXPECT_FLOAT_EQ(at(side->Score).x, x);
+    }
+    EXPECT_FLOAT_EQ(Screen().gameObject()->transform().position().y, centre.y);
 }
 
 TEST_F(PostMatchTest, AComputerOpponentShowsItsPersonalityInPlaceOfANameAndBody) {
