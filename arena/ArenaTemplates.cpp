@@ -145,8 +145,13 @@ void ArenaTemplates::Register() {
         BuildTemplates::AddPriceSlot(*shop, {0, 0, 0});
     });
     engine::Templates::Register(names.EnergyPipe, [](engine::GameObject& root) {
-        AddBlock(root, {Things::PipeSegment, BlockTypes::Solid, true}).SelfInit =
-            true;  // the loader only sets it up
+        Block& block = AddBlock(root, {Things::PipeSegment, BlockTypes::Solid, true});
+        block.SelfInit = true;  // the loader only sets it up
+        // A plain look under everything on the floor; the loader picks its shape and colour.
+        auto* look = AddPart(root, "Pipe", {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+        look->sprite = "Pipe";
+        look->sortingLayerName = "BG";
+        block._Sprite = look;
         AddCellCorners(root);
     });
     engine::Templates::Register(names.BaseCore, BuildBase);

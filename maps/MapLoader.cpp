@@ -9,11 +9,13 @@
 #include "arena/PowerNode.h"
 #include "arena/Shop.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/TeamsManager.h"
 #include "arena/TriggerZone.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
 #include "core/services/EditorServices.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "maps/CameraFraming.h"
 #include "maps/Corners.h"
@@ -154,8 +156,33 @@ engine::GameObject* MapLoader::LoadSinglePipeSegment(const MapPipeSegmentData& p
     block->PlayerNum = OwnerOfTeam(pipe.T);
     block->NoArt = unipipe;
     if (MadeNeutral(block->TeamNum)) block->PlayerNum = block->TeamNum = Neutral;
+    ShapePipeLook(*block, pipe);
     if (Corners* corners = block->GetComponent<Corners>()) corners->AddCornersToCamManager();
     return block->gameObject();
+}
+
+void MapLoader::ShapePipeLook(Block& block, const MapPipeSegmentData& pipe) {
+    engine::SpriteRenderer* look = block._Sprite.get();
+    if (!look) return;
+    if (block.NoArt) {  // a team's hidden copy under a universal pipe
+        look->SetEnabled(false);
+        return;
+    }
+    // A straight run along x, turned upright for an up-down run; anything else is a junction.
+    const bool noUp = pipe.Dcon.find('U') != std::string::npos;
+    const bool noDown = pipe.Dcon.find('D') != std::string::npos;
+    const bool noLeft = pipe.Dcon.find('L') != std::string::npos;
+    const bool noRight = pipe.Dcon.find('R') != std::string::npos;
+    const bool across = noUp && noDown && !noLeft && !noRight;
+    const bool upright = noLeft && noRight && !noUp && !noDown;
+    look->sprite = across || upright ? "Pipe" : "PipeJunction";
+    if (upright) look->transform().SetEulerAngles({0, 0, 90});
+    if (!Refs::Ref) return;
+    const bool universal = block.TeamNum == Universal;
+    TeamsManager& teams = Refs::Ref->Teams();
+    const bool known = block.TeamNum == Neutral || teams.Teams.find(block.TeamNum) != teams.Teams.end();
+    if (universal || known)
+        block.Tint(universal ? Refs::Ref->GetPalette(Universal) : teams.GetTeamColour(block.TeamNum), true);
 }
 
 engine::GameObject* MapLoader::LoadBlock(const MapBlock& blokdata) {

@@ -18,6 +18,8 @@
 
 enum class SpecialMatchType : int;  // the kind of match, defined with the match
 
+class Block;
+
 class MapLoader {
 public:
     MapLoader() = delete;
@@ -46,6 +48,8 @@ public:
     static engine::GameObject* CreatePipeSegForThisTeam(int teamnum, const MapPipeSegmentData& orig,
                                                         bool uni);
     static engine::GameObject* LoadSinglePipeSegment(const MapPipeSegmentData& pipe, bool unipipe);
+    // Picks the segment's look from the directions it joins, tinted in its team's colour.
+    static void ShapePipeLook(Block& block, const MapPipeSegmentData& pipe);
     // The block's object, or null when a player spawns on its cell.
     static engine::GameObject* LoadBlock(const MapBlock& blokdata);
 
