@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "core/References.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 void TeamInfrastructureManager::AddTeamMember(int playernum, int teamnum) {
     std::vector<int>& members = TeamMembers[teamnum];
@@ -59,6 +60,16 @@ void TeamInfrastructureManager::AddEnergyGridsFor(int teamnum) {
 void TeamInfrastructureManager::InitialiseAllStartingBlocks() {
     for (const auto& handle : PrePlacedBlocks)
         if (Block* block = handle.get()) InitialiseStartingBlock(*block);
+    TintTeamPipes();
+}
+
+void TeamInfrastructureManager::TintTeamPipes() {
+    if (!Refs::Ref) return;
+    TeamsManager& teams = Refs::Ref->Teams();
+    for (Block* pipe : engine::FindObjectsOfType<Block>()) {
+        if (!pipe->AmIPipe() || pipe->AmIUniPipe() || !teams.Teams.contains(pipe->TeamNum)) continue;
+        pipe->Tint(teams.GetTeamColour(pipe->TeamNum), true);
+    }
 }
 
 void TeamInfrastructureManager::InitialiseStartingBlock(Block& block) {

@@ -45,6 +45,8 @@ public:
     // Last team step of the set-up: every map block gets its team, art, colour and facing, and is
     // initialised; an independent shop also gets its price slot and shows its ware.
     void InitialiseAllStartingBlocks();
+    // Map pipes are made before their teams: each team pipe takes its team's colour here.
+    void TintTeamPipes();
 
 protected:
     void Awake() override { Instance = this; }
