@@ -1,6 +1,6 @@
 // Zaptor turrets and their beams: the plinth, the barrel (pointing along local +y from the
 // centre), the beam (along local x over the whole square, its glow filling the square's height),
-// the muzzle ball and the hit flash.
+// the muzzle ball, the hit flash, and the build cursor's tractor beam on a carried block.
 
 #include <cmath>
 
@@ -56,6 +56,13 @@ void BeamHit(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.1f, WithAlpha(Color::white(), s.accent.a));
 }
 
+// The build cursor's hold on a carried block: a pulsing halo around the block's square.
+void TractorBeam(ArtCanvas& c, const ArtStyle& s) {
+    const float pulse = 0.75f + 0.25f * std::sin(2 * Mathf::PI * s.phase);
+    c.Glow({0, 0}, 0.6f, WithAlpha(s.tint, 0.3f * s.tint.a * pulse));
+    c.Ring({0, 0}, 0.5f, 0.56f, WithAlpha(Lighter(s.accent, 0.3f), 0.7f * s.accent.a * pulse));
+}
+
 }  // namespace
 
 void AddZaptorArt(ArtTable& table) {
@@ -63,7 +70,8 @@ void AddZaptorArt(ArtTable& table) {
                   {"ZaptorBarrel", ZaptorBarrel},
                   {"Beam", {Beam, 0.2f, 4}},
                   {"BeamBall", BeamBall},
-                  {"BeamHit", {BeamHit, 0.25f, 6}}});
+                  {"BeamHit", {BeamHit, 0.25f, 6}},
+                  {"TractorBeam", {TractorBeam, 0.6f, 6}}});
 }
 
 }  // namespace engine::sdl
