@@ -5,6 +5,7 @@
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
 #include "arena/energy/ShopEnergon.h"
+#include "arena/energy/StaticEnergyBall.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorBeamVisual.h"
 #include "core/Prefabs.h"
@@ -38,6 +39,7 @@ void EnergyTemplates::Register() {
     engine::Templates::Register(names.EnergyBall, BuildEnergyBall);
     engine::Templates::Register(names.PowerLines,
                                 [](engine::GameObject& root) { root.AddComponent<EnergyLines>(); });
+    engine::Templates::Register(names.StaticEnergyBall, staticEnergyBall::Build);
 }
 
 EnergyBlock* EnergyTemplates::AddRole(engine::GameObject& object, Things kind) {

@@ -21,6 +21,7 @@ ArtTable& Table() {
         AddZaptorArt(built);
         AddEffectArt(built);
         AddFigureArt(built);
+        AddReceptacleArt(built);
         return built;
     }();
     return table;

@@ -22,5 +22,6 @@ void AddEnergyArt(ArtTable& table);
 void AddZaptorArt(ArtTable& table);
 void AddEffectArt(ArtTable& table);
 void AddFigureArt(ArtTable& table);
+void AddReceptacleArt(ArtTable& table);
 
 }  // namespace engine::sdl
