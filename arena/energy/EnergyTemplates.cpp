@@ -7,7 +7,7 @@
 #include "arena/energy/ShopEnergon.h"
 #include "arena/energy/StaticEnergyBall.h"
 #include "arena/zaptor/Zaptor.h"
-#include "arena/zaptor/ZaptorBeamVisual.h"
+#include "arena/zaptor/ZaptorTemplates.h"
 #include "core/Prefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -51,8 +51,7 @@ EnergyBlock* EnergyTemplates::AddRole(engine::GameObject& object, Things kind) {
         case Things::IndieShop:
             return object.AddComponent<ShopEnergon>();
         case Things::Zaptor:
-            object.AddComponent<ZaptorBeamVisual>();
-            return object.AddComponent<Zaptor>();
+            return ZaptorTemplates::AddTurretRole(object);
         default:
             return object.AddComponent<EnergyBlock>();
     }
