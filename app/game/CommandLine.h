@@ -11,6 +11,8 @@
 #include <vector>
 
 struct CommandLine {
+    // --help or -h: print the usage and do nothing else.
+    bool help = false;
     bool headless = false;
     int frames = 120;
     // --frames was given (the window then closes after them; otherwise it runs until closed).

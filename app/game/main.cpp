@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "beamfield: %s\n%s\n", error.c_str(), kUsage);
         return 2;
     }
+    if (options->help) {
+        std::printf("%s\n", kUsage);
+        return 0;
+    }
     if (options->report) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
                                     options->seed, options->script};

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                            true},
                       Case{{"--headless", "--map", "Arena", "--script", "s.json"}, true},
                       Case{{"--map", "Arena", "--script", "s.json", "--report"}, true},
+                      Case{{"--help"}, true}, Case{{"--frames", "x", "-h"}, false},
                       Case{{"--mirror"}, false}, Case{{"--headless", "--script", "s.json"}, false},
                       Case{{"--map", "Arena", "--script", "s.json"}, false}, Case{{"--report"}, false},
                       Case{{"--map", "Arena", "--report", "--screenshot", "a.png"}, false},
