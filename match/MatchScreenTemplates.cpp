@@ -1,10 +1,13 @@
 #include "match/MatchScreenTemplates.h"
 
+#include "arena/art/MaterialColourers.h"
 #include "core/Prefabs.h"
 #include "engine/AudioSource.h"
+#include "engine/Renderer.h"
 #include "engine/RendererFigures.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "match/AllCharactersForMenu.h"
 #include "match/NewKruvWinLose.h"
 #include "match/WinLoseMenuHandler.h"
 
@@ -35,11 +38,29 @@ Rematch* BuildTick(engine::GameObject& side) {
     return tick;
 }
 
-// x is the side's offset from the screen's centre; its labels stack name over user over score.
+// A tall banner behind the side, from just under its score to above its character.
+KruvUnlitColor* BuildBanner(engine::GameObject& side) {
+    engine::GameObject* object = engine::CreateGameObject("Banner", &side.transform());
+    object->transform().SetLocalPosition({0, 0.9f, 0});
+    object->transform().SetLocalScale({3.8f, 6.6f, 1});
+    auto* mesh = object->AddComponent<engine::MeshRenderer>();
+    mesh->mesh = "Banner";
+    mesh->sortingLayerName = "ultraontop";
+    mesh->sortingOrder = -1;
+    auto* banner = object->AddComponent<KruvUnlitColor>();
+    banner->Mesh = mesh;
+    return banner;
+}
+
+// x is the side's offset from the screen's centre; under its character its labels stack name
+// over user over score.
 WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& screen, float x) {
     engine::GameObject* object = engine::CreateGameObject(name, &screen.transform());
     object->transform().SetLocalPosition({x, 0, 0});
     auto* side = object->AddComponent<WinLoseAnimationParticipant>();
+    side->Banner = BuildBanner(*object);
+    side->Characters = AllCharactersForMenu::AddTo(*object, 1.7f);
+    side->Characters->transform().SetLocalPosition({0, 3.1f, 0});
     side->CharacterName = Label("CharacterName", *object, 1.6f, 1);
     side->UserName = Label("UserName", *object, 0.6f, 0.6f);
     side->Score = Label("Score", *object, -1, 2);

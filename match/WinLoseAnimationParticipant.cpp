@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "arena/art/MaterialColourers.h"
+#include "match/AllCharactersForMenu.h"
 #include "match/Player.h"
 
 namespace {
@@ -26,12 +28,12 @@ void Show(const engine::Handle<engine::TextMesh>& label, const std::string& text
 void WinLoseAnimationParticipant::Init(Player& playa) {
     player = &playa;
     const PlayerInfo& record = *playa.Pinfo;
-    ShownCharacter = BodyOf(record.Appearance.BodyNum);
-    CharacterColours = playa.Colour;
-    Banner = playa.Colour.BaseColour;
+    const ::Characters body = BodyOf(record.Appearance.BodyNum);
+    if (AllCharactersForMenu* art = Characters.get()) art->ShowCharacter(body, playa.Colour);
+    if (KruvUnlitColor* banner = Banner.get()) banner->SetColour(playa.Colour.BaseColour);
     Show(Score, std::to_string(playa.Score()));
     Show(UserName, record.AI ? "" : record.Name);
     // A computer opponent without a personality keeps its character's name.
     Show(CharacterName,
-         record.AI && record._AIPersonality ? record._AIPersonality->Name : NameOf(ShownCharacter));
+         record.AI && record._AIPersonality ? record._AIPersonality->Name : NameOf(body));
 }

@@ -1,5 +1,6 @@
 // The characters from above: a round robot in the light colour with a dark rim, its visor facing
-// local +y, and a small antenna light.
+// local +y, and a small antenna light; and the banner a character stands on in the screens
+// outside the arena.
 
 #include <cmath>
 
@@ -24,10 +25,25 @@ void Character(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, -0.14f}, 0.05f, WithAlpha(Lighter(body, 0.7f), body.a * blink));
 }
 
+// A hanging banner in the tint: translucent so the arena shows through, a bright rod along its
+// top and a swallow-tail cut at the bottom.
+void Banner(ArtCanvas& c, const ArtStyle& s) {
+    const Color cloth = WithAlpha(s.tint, 0.62f * s.tint.a);
+    const Color trim = WithAlpha(Lighter(s.tint, 0.45f), s.tint.a);
+    c.Rect({-0.42f, -0.36f}, {0.42f, 0.47f}, cloth);
+    const Vector2 leftTail[] = {{-0.42f, -0.36f}, {0, -0.36f}, {-0.42f, -0.5f}};
+    const Vector2 rightTail[] = {{0, -0.36f}, {0.42f, -0.36f}, {0.42f, -0.5f}};
+    c.Polygon(leftTail, 3, cloth);
+    c.Polygon(rightTail, 3, cloth);
+    c.Segment({-0.42f, 0.47f}, {-0.42f, -0.5f}, 0.012f, trim);
+    c.Segment({0.42f, 0.47f}, {0.42f, -0.5f}, 0.012f, trim);
+    c.Segment({-0.48f, 0.48f}, {0.48f, 0.48f}, 0.03f, trim);
+}
+
 }  // namespace
 
 void AddFigureArt(ArtTable& table) {
-    table.insert({{"Character", {Character, 1.5f, 12}}});
+    table.insert({{"Character", {Character, 1.5f, 12}}, {"Banner", Banner}});
 }
 
 }  // namespace engine::sdl

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "MatchFixture.h"
+#include "arena/art/MaterialColourers.h"
 #include "core/services/AIPersonalities.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
+#include "match/AllCharactersForMenu.h"
 #include "match/NewKruvWinLose.h"
 #include "match/Player.h"
 #include "match/WinLoseMenuHandler.h"
@@ -50,11 +53,14 @@ TEST_F(PostMatchTest, EachSideShowsItsPlayersNamesBodyScoreAndColours) {
     EXPECT_EQ(winner.UserName->text, "Ada");
     EXPECT_EQ(winner.CharacterName->text, "Sally");
     EXPECT_EQ(winner.Score->text, "1");
-    EXPECT_EQ(winner.Banner, P(1).Colour.BaseColour);
-    EXPECT_EQ(winner.CharacterColours, P(1).Colour);
+    EXPECT_EQ(winner.Banner->Mesh->material.GetColor("_Color"), P(1).Colour.BaseColour);
+    EXPECT_EQ(winner.Characters->Shown, Characters::Sally);
+    EXPECT_TRUE(winner.Characters->Figure->enabled());
+    EXPECT_EQ(winner.Characters->Figure->color, P(1).Colour.HighLightColour);
+    EXPECT_EQ(winner.Characters->Figure->darkColor, P(1).Colour.BaseColour);
     EXPECT_EQ(loser.UserName->text, "Bo");
     EXPECT_EQ(loser.CharacterName->text, "ZaptorVexa") << "a body outside the list shows the first";
-    EXPECT_EQ(loser.ShownCharacter, Characters::ZaptorVexa);
+    EXPECT_EQ(loser.Characters->Shown, Characters::ZaptorVexa);
     EXPECT_EQ(loser.Score->text, "0");
     EXPECT_EQ(Screen().ZaptorColour, P(1).Colour) << "the beam takes the winner's colours";
     EXPECT_FALSE(TickOf(winner).gameObject()->activeSelf()) << "no tick before a vote";
