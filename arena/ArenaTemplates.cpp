@@ -17,6 +17,8 @@
 #include "arena/energy/EnergyTemplates.h"
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pipe.h"
+#include "arena/receptacles/ReceptacleTemplates.h"
+#include "arena/receptacles/Receptacles.h"
 #include "core/Prefabs.h"
 #include "engine/RendererEffects.h"
 #include "engine/Templates.h"
@@ -84,12 +86,30 @@ void BuildFuelNode(engine::GameObject& root) {
     node->Light = root.AddComponent<engine::Light>();
 }
 
+// The bank fills the middle column of the base (three cells tall) with seven rows of five holes; the
+// bank object stands on the bottom row's first hole.
+constexpr engine::Vector3 kBankFirstHole{-1.38f, -1.26f, 0};
+constexpr engine::Vector3 kBankCentre{0.38f, 1.26f, 0};  // the column's middle, from the first hole
+constexpr float kBankRowSpan = 2.52f, kBankHoleSpan = 0.76f;
+
+Bank& AddBank(engine::GameObject& base) {
+    engine::GameObject& object = AddPart(base, "Bank", kBankFirstHole);
+    auto* bank = object.AddComponent<Bank>();
+    bank->_Receptacles = object.AddComponent<Receptacles>();
+    bank->TopofHoles = &AddPart(object, "TopofHoles", {0, kBankRowSpan, 0});
+    bank->RightMostHole = &AddPart(object, "RightMostHole", {kBankHoleSpan, 0, 0});
+    return *bank;
+}
+
 void BuildBase(engine::GameObject& root) {
     auto* infra = root.AddComponent<Infrastructure>();
     auto* corners = root.AddComponent<Corners>();
     corners->TheCorners = {{-2.5f, -1.5f, 0}, {0.5f, -1.5f, 0}, {0.5f, 1.5f, 0}, {-2.5f, 1.5f, 0}};
     infra->_Corners = corners;
-    infra->_Bank = AddPart(root, "Bank", {-1, 0, 0}).AddComponent<Bank>();
+    infra->_Bank = &AddBank(root);
+    // Purchases' balls fly between the price slot and the middle of the bank, which also glows.
+    engine::GameObject& bankCentre = AddPart(*infra->_Bank->gameObject(), "BankCentre", kBankCentre);
+    bankCentre.transform().SetLocalScale({1, 3, 1});  // the glow covers the column
     infra->BaseArt = &BlockArtTemplates::AddBaseArt(AddPart(root, "BaseArt", {-1, 0, 0}));
 
     const std::pair<Things, float> wares[] = {{Things::Pgen, 1}, {Things::Wall, 0}, {Things::Zaptor, -1}};
@@ -100,10 +120,10 @@ void BuildBase(engine::GameObject& root) {
         shop->WhatISell = ware;
         shop->_Block = &block;
         block._Shop = shop;
-        BuildTemplates::AddPriceSlot(*shop, {0.32f, 0, 0}, infra->_Bank->gameObject());
+        BuildTemplates::AddPriceSlot(*shop, {0.32f, 0, 0}, &bankCentre);
         infra->Shops.emplace_back(&block);
     }
-    BuildTemplates::AddNoMoneyGlow(*infra, *infra->_Bank->gameObject());
+    BuildTemplates::AddNoMoneyGlow(*infra, bankCentre);
     for (float y : {1.0f, -1.0f}) {
         Block& entry = AddBasePart(root, *infra, "BankEntry", {-2, y, 0},
                                    {Things::BankEnergyConnection, BlockTypes::Solid, true});
@@ -129,6 +149,7 @@ void ArenaTemplates::Register() {
     BlockArtTemplates::Register();
     EnergyTemplates::Register();
     BuildTemplates::Register();
+    ReceptacleTemplates::Register();
     const Prefabs names;
     RegisterBoughtBlock(names.Wall, {Things::Wall});
     RegisterBoughtBlock(names.WeakWall, {Things::WeakWall});

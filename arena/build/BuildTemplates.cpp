@@ -43,7 +43,11 @@ EnergySlot& BuildTemplates::AddPriceSlot(Shop& shop, const engine::Vector3& at,
 
 BankNoMoneyFade& BuildTemplates::AddNoMoneyGlow(Infrastructure& infra, engine::GameObject& bank) {
     auto* glow = bank.AddComponent<BankNoMoneyFade>();
-    glow->Mren = bank.AddComponent<engine::MeshRenderer>();
+    auto* mesh = bank.AddComponent<engine::MeshRenderer>();
+    mesh->mesh = "BankNoMoneyGlow";
+    mesh->sortingOrder = 4;  // over the base's walls, under the bank's holes
+    mesh->material.SetColor(BankNoMoneyFade::ColourProperty, engine::Color::black());  // black shows nothing
+    glow->Mren = mesh;
     infra.NoMoney = glow;
     return *glow;
 }

@@ -20,6 +20,6 @@ struct BuildTemplates {
     // to bankEntryExit when given.
     static EnergySlot& AddPriceSlot(Shop& shop, const engine::Vector3& at,
                                     engine::GameObject* bankEntryExit = nullptr);
-    // The glow on the base's bank object.
+    // The glow on the bank's object, as large as the object's scale.
     static BankNoMoneyFade& AddNoMoneyGlow(Infrastructure& infra, engine::GameObject& bank);
 };

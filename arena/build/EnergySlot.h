@@ -1,7 +1,7 @@
 #pragma once
 // A shop's price slot: a hole display with one hole per unit of the ware's price, which fills and
 // empties when a block is bought and flashes when money is short. An energy role that takes part
-// in no energy contract. The display itself is drawn from the fields below.
+// in no energy contract.
 
 #include "arena/EnergyBlock.h"
 #include "core/Direction.h"
@@ -11,21 +11,18 @@
 #include "engine/Handle.h"
 #include "engine/Renderer.h"
 
+class Receptacles;
+
 class EnergySlot : public EnergyBlock {
 public:
+    engine::Handle<Receptacles> _Receptacles;       // the hole display, made by SetReceptacles
     engine::Handle<engine::SpriteRenderer> MyPipe;  // the short pipe drawn at the slot, if any
     // Where balls leave and enter for a base shop's purchases and sales; the slot itself without one.
     engine::Handle<engine::GameObject> BankEntryExitPos;
 
-    // What the hole display shows.
-    int Holes = 0;
-    Direction HolesFacing = Direction::Right;
-    ColourPalette Palette;
-    int BallsUsed = 0;       // balls that arrived for purchases and were used up at once
-    int NoMoneyFlashes = 0;  // refusals shown
-
     // Lays the display out for the ware's price, in the palette; the pipe takes its highlight.
     void Init(Things WhatISell, Direction facing, const ColourPalette& pal);
+    // A new display of price holes in place of any earlier one.
     void SetReceptacles(int price, Direction facing, const ColourPalette& pal);
     // Price balls arrive in the display and are used up.
     void BoughtFrom(int Price);

@@ -1,5 +1,7 @@
 // Receptacle displays: the rings of the holes that energy balls fill in banks, price slots and
-// turret muzzles.
+// turret muzzles, and the bank's refusal glow.
+
+#include <algorithm>
 
 #include "engine/sdl/ArtCanvas.h"
 #include "engine/sdl/ArtThemes.h"
@@ -8,16 +10,26 @@ namespace engine::sdl {
 
 namespace {
 
-// An empty hole: a dark well with a rim in the sprite's colour.
+// An empty hole: a dark well with a rim in the sprite's colour, lit a little on its upper edge.
 void HoleRing(ArtCanvas& c, const ArtStyle& s) {
-    c.Disc({0, 0}, 0.42f, WithAlpha(Scaled(s.tint, 0.35f), s.tint.a));
-    c.Disc({0, 0}, 0.3f, WithAlpha(Color{0.04f, 0.05f, 0.08f, 1}, s.tint.a));
+    c.Disc({0, 0}, 0.46f, WithAlpha(Scaled(s.tint, 0.3f), s.tint.a));
+    c.Ring({0, 0}, 0.34f, 0.46f, s.tint);
+    c.Disc({0, 0}, 0.34f, WithAlpha(Color{0.04f, 0.05f, 0.08f, 1}, s.tint.a));
+    c.Disc({0, 0.06f}, 0.2f, WithAlpha(Color{0.09f, 0.1f, 0.14f, 1}, s.tint.a));
+}
+
+// The bank's refusal glow over its column: as bright as its colour, so black shows nothing.
+void BankNoMoneyGlow(ArtCanvas& c, const ArtStyle& s) {
+    const float strength = std::max({s.tint.r, s.tint.g, s.tint.b}) * s.tint.a;
+    if (strength <= 0) return;
+    c.RoundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.08f, WithAlpha(s.tint, 0.35f * strength));
+    c.RoundedRect({-0.42f, -0.47f}, {0.42f, 0.47f}, 0.06f, WithAlpha(s.tint, 0.3f * strength));
 }
 
 }  // namespace
 
 void AddReceptacleArt(ArtTable& table) {
-    table.insert({{"HoleRing", HoleRing}});
+    table.insert({{"HoleRing", HoleRing}, {"BankNoMoneyGlow", BankNoMoneyGlow}});
 }
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 #include "arena/Bank.h"
 #include "arena/Shop.h"
 #include "maps/CameraFraming.h"
+#include "receptacles/DisplayProbe.h"
 
 using namespace arenatest;
 
@@ -91,14 +92,40 @@ TEST_F(BaseTest, ABaseOfAMapTeamWithoutPlayersIsNeutralAndItsDeathKillsNobody) {
 TEST_F(BaseTest, TheBankFillsBallByBall) {
     TwoTeams();
     Infrastructure& base = Ready(1, 0, {0, 5}, Direction::Right, 6);
-    Bank& bank = *base._Bank;
-    EXPECT_EQ(bank.ShownEnergy, 1);  // the first ball arrives at once
-    RunFrames(2);                    // 0.033 s
-    EXPECT_EQ(bank.ShownEnergy, 2);
+    const Receptacles& display = *base._Bank->_Receptacles;
+    EXPECT_EQ(display.HolesInUse(), 35);
+    EXPECT_EQ(display.currentballs, 1);  // the first ball arrives at once
+    RunFrames(2);                        // 0.033 s
+    EXPECT_EQ(display.currentballs, 2);
     RunFrames(20);
-    EXPECT_EQ(bank.ShownEnergy, 6);
+    EXPECT_EQ(display.currentballs, 6);
+    EXPECT_EQ(display.DrawnBalls(), 6);
     base.AlterEnergyAmount(-4, {});
-    EXPECT_EQ(bank.ShownEnergy, 2);
+    EXPECT_EQ(display.currentballs, 2);
+    EXPECT_EQ(display.DrawnBalls(), 2);
+}
+
+TEST_F(BaseTest, AChangeDuringTheFillShowsTheNewAmountAndEndsTheFill) {
+    TwoTeams();
+    Infrastructure& base = Ready(1, 0, {0, 5}, Direction::Right, 6);
+    RunFrames(2);
+    base.AlterEnergyAmount(1, {});
+    RunFrames(30);
+    EXPECT_EQ(base._Bank->_Receptacles->currentballs, 7);
+}
+
+TEST_F(BaseTest, TheBankLaysItsRowsUpTheMiddleOfTheBase) {
+    TwoTeams();
+    const Receptacles& display = *Ready(1, 0, {0, 5}, Direction::Right)._Bank->_Receptacles;
+    const std::vector<HoleFade*> holes = receptacletest::HolesInUse(display);
+    const engine::Vector3 first = holes.front()->transform().position();
+    const engine::Vector3 last = holes.back()->transform().position();
+    EXPECT_NEAR(first.x, -1.38f, 1e-4f);  // the base's wall is at x 0: its middle column is x -1
+    EXPECT_NEAR(first.y, 5 - 1.26f, 1e-4f);
+    EXPECT_NEAR(last.x, -0.62f, 1e-4f);  // five to a row, bottom row first
+    EXPECT_NEAR(last.y, 5 + 1.26f, 1e-4f);
+    EXPECT_NEAR(holes[1]->transform().position().x - first.x, 0.19f, 1e-4f);
+    EXPECT_NEAR(holes[5]->transform().position().y - first.y, 0.42f, 1e-4f);
 }
 
 TEST_F(BaseTest, HitPointsArePooledAndThe32ndPointKills) {
@@ -124,6 +151,7 @@ TEST_F(BaseTest, ADyingBaseBlowsUpItsShopsAndLeavesTheGrids) {
     base.Die();
     base.Die();
     EXPECT_TRUE(base._Bank->dead);
+    EXPECT_EQ(base._Bank->_Receptacles->currentballs, 0);  // the holes burst
     EXPECT_FALSE(base.BaseArt->gameObject()->activeSelf());
     RunFrames(1);
     for (int y : {3, 4, 5, 6, 7}) EXPECT_FALSE(refs()._SolidsGrid.IsSomethingHere({0, y})) << y;

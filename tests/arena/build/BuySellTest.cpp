@@ -3,6 +3,7 @@
 #include "BuildFixture.h"
 #include "arena/Infrastructure.h"
 #include "arena/build/BankNoMoneyFade.h"
+#include "arena/receptacles/DisplayProbe.h"
 #include "core/services/PlayerColours.h"
 
 using namespace buildtest;
@@ -65,12 +66,16 @@ TEST_F(BuySellTest, ShortOfEnergyTheBankAndThePriceSlotFlashAndNothingIsBought) 
     EXPECT_FALSE(player.Cursor().AreYeHoldin());
     EXPECT_EQ(player.sounds, std::vector<PlayerSound>{PlayerSound::Negatory});
     EXPECT_TRUE(online->sent.empty());
-    EXPECT_EQ(base->getShop(Things::Pgen)->_Shop->_EnergySlot->NoMoneyFlashes, 1);
-    EXPECT_EQ(base->getShop(Things::Wall)->_Shop->_EnergySlot->NoMoneyFlashes, 0);
+    const HoleFade& reactorSlot =
+        *receptacletest::HolesInUse(*base->getShop(Things::Pgen)->_Shop->_EnergySlot->_Receptacles)[4];
+    const HoleFade& wallSlot =
+        *receptacletest::HolesInUse(*base->getShop(Things::Wall)->_Shop->_EnergySlot->_Receptacles)[0];
 
     const engine::Material& glow = base->NoMoney->Mren->material;
     RunFrames(12);  // 0.2 s: the peak
     EXPECT_NEAR(glow.GetColor(BankNoMoneyFade::ColourProperty).r, 1, 0.1f);
+    EXPECT_EQ(receptacletest::RingColour(reactorSlot), refs()._playerColours->NotEnoughMoney);
+    EXPECT_EQ(receptacletest::RingColour(wallSlot), wallSlot.emptyColor);
     RunFrames(13);
     EXPECT_EQ(glow.GetColor(BankNoMoneyFade::ColourProperty), engine::Color::black());
 }

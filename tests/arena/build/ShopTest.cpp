@@ -4,8 +4,12 @@
 #include "arena/Buyable.h"
 #include "arena/Infrastructure.h"
 #include "arena/build/BankNoMoneyFade.h"
+#include "arena/receptacles/DisplayProbe.h"
+#include "core/services/PlayerColours.h"
 
 using namespace buildtest;
+using receptacletest::HolesInUse;
+using receptacletest::RingColour;
 
 namespace {
 
@@ -32,8 +36,11 @@ TEST_F(ShopTest, PriceSlotsShowTheWaresPrice) {
     Infrastructure& left = LeftBase(15);
     for (const auto& [ware, holes] : {std::pair{Things::Pgen, 5}, {Things::Wall, 1}, {Things::Zaptor, 5}}) {
         const EnergySlot& slot = *left.getShop(ware)->_Shop->_EnergySlot;
-        EXPECT_EQ(slot.Holes, holes);
-        EXPECT_EQ(slot.Palette, TestPalette(0));
+        const Receptacles& display = *slot._Receptacles;
+        EXPECT_EQ(display.HolesInUse(), holes);
+        const HoleFade& hole = *HolesInUse(display).front();
+        EXPECT_EQ(hole.emptyColor, TestPalette(0).BaseColour);
+        EXPECT_EQ(hole.fullColor, TestPalette(0).HighLightColour);
     }
     struct Case {
         ShopWares ware;
@@ -55,7 +62,7 @@ TEST_F(ShopTest, AnIndependentShopIsPaidByItsGridsBanksAndRefundsIntoThem) {
     Infrastructure& left = LeftBase(15);  // a bank entry at (-2, 6)
     Shop& shop = IndieShop({-3, 6}, Things::Pgen, Direction::Up);
     const EnergySlot& slot = *shop._EnergySlot;
-    EXPECT_EQ(slot.Holes, 5);
+    EXPECT_EQ(slot._Receptacles->HolesInUse(), 5);
     EXPECT_EQ(slot.transform().localScale(), engine::Vector3(0.75f, 0.75f, 0.001f));
     EXPECT_EQ(shop.Infra, nullptr);
 
@@ -63,7 +70,9 @@ TEST_F(ShopTest, AnIndependentShopIsPaidByItsGridsBanksAndRefundsIntoThem) {
     player.Cursor().Action();
     EXPECT_EQ(player.Cursor().WhatAreYeHoldin(), Things::Pgen);
     EXPECT_EQ(left.EnergyReserve, 10);  // the banks pay at once, the balls follow
-    EXPECT_EQ(slot.BallsUsed, 5);
+    // The price arrived in the holes and is used up: the count is gone, the balls fade.
+    EXPECT_EQ(slot._Receptacles->currentballs, 0);
+    for (const HoleFade* hole : HolesInUse(*slot._Receptacles)) EXPECT_EQ(hole->BallAlpha(), 1);
 
     player.Cursor().Action();  // sold back: the refund travels to the bank as balls
     EXPECT_FALSE(player.Cursor().AreYeHoldin());
@@ -74,14 +83,16 @@ TEST_F(ShopTest, AnIndependentShopIsPaidByItsGridsBanksAndRefundsIntoThem) {
 TEST_F(ShopTest, AnIndependentShopWithoutBankedEnergyRefusesAndOnlyItsSlotFlashes) {
     Builder& player = MakeBuilder(1, 1, {4, 5});
     Infrastructure& left = LeftBase(15);  // not connected to the shop
+    refs()._playerColours->NotEnoughMoney = engine::Color(1, 0, 0, 1);
     Shop& shop = IndieShop({5, 5}, Things::Wall, Direction::Right);
     player.Face(Direction::Right);
     player.Cursor().Action();
     EXPECT_FALSE(player.Cursor().AreYeHoldin());
     EXPECT_EQ(player.LastSound(), PlayerSound::Negatory);
-    EXPECT_EQ(shop._EnergySlot->NoMoneyFlashes, 1);
-    RunFrames(12);
-    EXPECT_EQ(left.NoMoney->Mren->material.GetColor(BankNoMoneyFade::ColourProperty), engine::Color());
+    RunFrames(12);  // 0.2 s: the slot's flash at its peak, the bank dark
+    EXPECT_EQ(RingColour(*HolesInUse(*shop._EnergySlot->_Receptacles).front()),
+              refs()._playerColours->NotEnoughMoney);
+    EXPECT_EQ(left.NoMoney->Mren->material.GetColor(BankNoMoneyFade::ColourProperty), engine::Color::black());
     EXPECT_EQ(left.EnergyReserve, 15);
 }
 
