@@ -4,16 +4,51 @@
 
 #include "arena/Block.h"
 #include "arena/EnergyBlock.h"
+#include "arena/TeamsManager.h"
+#include "core/References.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/World.h"
 
 namespace {
 
 constexpr Direction LineOrder[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+// Turn of each line's bar (drawn from the centre toward local +y), by line index.
+constexpr float LineTurn[] = {0, -90, 180, 90};
+const char* const LineNames[] = {"Up", "Right", "Down", "Left"};
+// Pipe bodies lie under the connection lines, and both over the body of the element's own look.
+constexpr int PipeLineOrder = 0, LineOrderOnTop = 1;
 
 bool IsPipeKind(Things whatami) {
     return whatami == Things::PipeSegment || whatami == Things::MapPipeSegment;
 }
 
+bool IsOn(const EnergyLines::Line& line) {
+    const engine::MeshRenderer* renderer = line.get();
+    return renderer && renderer->enabled();
+}
+
+engine::MeshRenderer* OffMesh(engine::GameObject& object, const char* mesh, int order) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->sortingOrder = order;
+    renderer->SetEnabled(false);
+    return renderer;
+}
+
 }  // namespace
+
+void EnergyLines::Build(engine::GameObject& root) {
+    auto* lines = root.AddComponent<EnergyLines>();
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* bar = engine::CreateGameObject(LineNames[i], &root.transform());
+        bar->transform().SetLocalEulerAngles({0, 0, LineTurn[i]});
+        lines->PipeLines[i] = OffMesh(*bar, "PipeLine", PipeLineOrder);
+        lines->Lines[i] = OffMesh(*bar, "ConnectionLine", LineOrderOnTop);
+    }
+    engine::GameObject* circle = engine::CreateGameObject("CentreCircle", &root.transform());
+    lines->CentreCircle = OffMesh(*circle, "ConnectionDot", LineOrderOnTop);
+}
 
 int EnergyLines::LineIndex(Direction dir) {
     switch (dir) {
@@ -28,26 +63,42 @@ int EnergyLines::LineIndex(Direction dir) {
     }
 }
 
-bool EnergyLines::Shown(bool onoff) const {
+ColourPalette EnergyLines::PaletteFor(int teamnum) const {
+    if (!Refs::Ref) return {};
     const EnergyBlock* role = Energon.get();
-    return onoff && !(role && role->NoConnectionLines);
+    if (const Block* block = role ? role->GetBlock() : nullptr)
+        return Refs::Ref->Teams().GetTeamColour(block->TeamNum);
+    const auto& teams = Refs::Ref->Teams().Teams;
+    const auto team = teams.find(teamnum);
+    return Refs::Ref->GetPalette(team != teams.end() ? team->second.Color : 0);
 }
 
-void EnergyLines::Connect(Direction dir, bool onoff, int teamnum, Things whatami) {
-    (void)teamnum;  // the lines' colours come from the team; the art reads them
+void EnergyLines::Connect(Direction dir, bool onoff, int teamnum, Things whatami,
+                          const std::optional<ColourPalette>& pal) {
     if (whatami == Things::PipeSegment && !onoff) return;
+    const ColourPalette palette = pal ? *pal : PaletteFor(teamnum);
     const int index = LineIndex(dir);
-    Lines[index] = Shown(onoff);
-    PipeLines[index] = Shown(onoff && IsPipeKind(whatami));
+    TurnOnOff(Lines[index], onoff, palette, false);
+    TurnOnOff(PipeLines[index], onoff && IsPipeKind(whatami), palette, true);
     ConnectBlockArt();
-    SetCentreCircle(whatami);
+    SetCentreCircle(whatami, palette.HighLightColour);
+}
+
+void EnergyLines::TurnOnOff(const Line& line, bool onoff, const ColourPalette& col, bool pipe) {
+    engine::MeshRenderer* renderer = line.get();
+    if (!renderer) return;
+    const EnergyBlock* role = Energon.get();
+    const bool shown = onoff && !(role && role->NoConnectionLines);
+    if (shown) renderer->material.SetColor("_Color0", pipe ? col.BaseColour : col.HighLightColour);
+    renderer->SetEnabled(shown);
 }
 
 void EnergyLines::TurnAllOff() {
-    Lines.fill(false);
-    PipeLines.fill(false);
+    for (const auto* group : {&Lines, &PipeLines})
+        for (const Line& line : *group)
+            if (engine::MeshRenderer* renderer = line.get()) renderer->SetEnabled(false);
     ConnectBlockArt();
-    CentreCircle = false;
+    if (engine::MeshRenderer* circle = CentreCircle.get()) circle->SetEnabled(false);
 }
 
 void EnergyLines::ForceTurnOnConnectionLines(const Block& block) {
@@ -58,13 +109,13 @@ void EnergyLines::ForceTurnOnConnectionLines(const Block& block) {
 }
 
 int EnergyLines::HowManyConnections() const {
-    return static_cast<int>(std::count(Lines.begin(), Lines.end(), true));
+    return static_cast<int>(std::count_if(Lines.begin(), Lines.end(), IsOn));
 }
 
 std::vector<Direction> EnergyLines::GetNotConnected() const {
     std::vector<Direction> off;
     for (Direction dir : LineOrder)
-        if (!Lines[LineIndex(dir)]) off.push_back(dir);
+        if (!IsOn(Lines[LineIndex(dir)])) off.push_back(dir);
     return off;
 }
 
@@ -74,7 +125,9 @@ void EnergyLines::ConnectBlockArt() {
 
 // Pipes show the circle at junctions of three or four, wall-kind elements with any line; other
 // kinds leave it as it is.
-void EnergyLines::SetCentreCircle(Things whatami) {
+void EnergyLines::SetCentreCircle(Things whatami, const engine::Color& col) {
+    engine::MeshRenderer* circle = CentreCircle.get();
+    if (!circle) return;
     int threshold;
     if (IsPipeKind(whatami))
         threshold = 2;
@@ -82,5 +135,7 @@ void EnergyLines::SetCentreCircle(Things whatami) {
         threshold = 0;
     else
         return;
-    CentreCircle = HowManyConnections() > threshold;
+    const bool shown = HowManyConnections() > threshold;
+    if (shown) circle->material.SetColor("_Color0", col);
+    circle->SetEnabled(shown);
 }

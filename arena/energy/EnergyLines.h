@@ -1,39 +1,55 @@
 #pragma once
 // The connection lines an energy element shows toward its connected neighbours: one connection
-// line per direction, a pipe-body line per direction for pipes, and a centre circle at junctions.
-// The grid switches them as connections come and go; how they are drawn is the lines' art.
+// line per direction (highlight colour), a wider pipe-body line per direction for pipes (base
+// colour, under it), and a centre circle at junctions. The grid switches them as connections come
+// and go; a line is shown exactly while its renderer is enabled.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Direction.h"
 #include "core/Things.h"
+#include "core/services/ColourPalette.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
 class Block;
 class EnergyBlock;
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
 
 class EnergyLines : public engine::Component {
 public:
+    using Line = engine::Handle<engine::MeshRenderer>;
+
     // By direction index: Up 0, Right 1, Down 2, Left 3.
-    std::array<bool, 4> Lines{};
-    std::array<bool, 4> PipeLines{};
-    bool CentreCircle = false;
+    std::array<Line, 4> Lines{};
+    std::array<Line, 4> PipeLines{};
+    Line CentreCircle;
     engine::Handle<EnergyBlock> Energon;  // may be empty
 
-    // A pipe never loses a line this way (onoff false for a pipe does nothing).
-    void Connect(Direction dir, bool onoff, int teamnum, Things whatami);
+    // A pipe never loses a line this way (onoff false for a pipe does nothing). Without a palette
+    // the lines take the team colour of the role's block, else that of teamnum, else palette 0.
+    void Connect(Direction dir, bool onoff, int teamnum, Things whatami,
+                 const std::optional<ColourPalette>& pal = std::nullopt);
     void TurnAllOff();
     // Lines toward every direction the block's role may connect in (universal pipes).
     void ForceTurnOnConnectionLines(const Block& block);
+    // Connection lines switched on, 0 to 4.
     int HowManyConnections() const;
     // The directions whose connection line is off, in the order Up, Down, Left, Right.
     std::vector<Direction> GetNotConnected() const;
 
+    // The "PowerLines" template: the bars and the circle, all off.
+    static void Build(engine::GameObject& root);
+
 private:
     static int LineIndex(Direction dir);
-    bool Shown(bool onoff) const;
+    ColourPalette PaletteFor(int teamnum) const;
+    void TurnOnOff(const Line& line, bool onoff, const ColourPalette& col, bool pipe);
     void ConnectBlockArt();
-    void SetCentreCircle(Things whatami);
+    void SetCentreCircle(Things whatami, const engine::Color& col);
 };

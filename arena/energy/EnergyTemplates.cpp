@@ -1,9 +1,11 @@
 #include "arena/energy/EnergyTemplates.h"
 
+#include "arena/energy/EballGlowScale.h"
 #include "arena/energy/EnergyBall.h"
 #include "arena/energy/EnergyLines.h"
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
+#include "arena/energy/ReactorLook.h"
 #include "arena/energy/ShopEnergon.h"
 #include "arena/energy/StaticEnergyBall.h"
 #include "arena/zaptor/Zaptor.h"
@@ -17,19 +19,26 @@
 
 namespace {
 
+// Balls in flight pass over every block and its lines.
+constexpr const char* BallLayer = "ontop";
+
 void BuildEnergyBall(engine::GameObject& root) {
     auto* ball = root.AddComponent<EnergyBall>();
     auto* core = root.AddComponent<engine::MeshRenderer>();
     core->mesh = "EnergyBall";
+    core->sortingLayerName = BallLayer;
     ball->Ball = core;
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->time = 0.15f;
     trail->startWidth = 0.12f;
+    trail->sortingLayerName = BallLayer;
     ball->Tren = trail;
     engine::GameObject* glow = engine::CreateGameObject("Glow", &root.transform());
     auto* halo = glow->AddComponent<engine::MeshRenderer>();
-    halo->mesh = "EnergyBallGlow";
+    halo->mesh = "BallGlow";
+    halo->sortingLayerName = BallLayer;
     ball->Glew = halo;
+    glow->AddComponent<EballGlowScale>()->Glow = glow;
 }
 
 }  // namespace
@@ -37,9 +46,9 @@ void BuildEnergyBall(engine::GameObject& root) {
 void EnergyTemplates::Register() {
     const Prefabs names;
     engine::Templates::Register(names.EnergyBall, BuildEnergyBall);
-    engine::Templates::Register(names.PowerLines,
-                                [](engine::GameObject& root) { root.AddComponent<EnergyLines>(); });
+    engine::Templates::Register(names.PowerLines, EnergyLines::Build);
     engine::Templates::Register(names.StaticEnergyBall, staticEnergyBall::Build);
+    ReactorLook::Register();
 }
 
 EnergyBlock* EnergyTemplates::AddRole(engine::GameObject& object, Things kind) {

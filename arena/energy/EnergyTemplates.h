@@ -1,6 +1,7 @@
 #pragma once
-// The energy network's object templates under the template table's names (the energy ball and the
-// connection lines), and the energy role that each kind of block carries on its template.
+// The energy network's object templates under the template table's names (the energy ball, the
+// connection lines, the still ball and the reactor's look), and the energy role that each kind of
+// block carries on its template.
 
 #include "core/Things.h"
 

@@ -1,5 +1,8 @@
 // Energy as it flows: balls with a bright core and a halo in the team's highlight colour, the halo
-// alone, and the dots where connection lines meet.
+// alone, the connection lines and pipe bodies from a cell's centre to its edge, the dots where
+// lines meet, and the reactor's symbol.
+
+#include <cmath>
 
 #include "engine/sdl/ArtCanvas.h"
 #include "engine/sdl/ArtThemes.h"
@@ -27,6 +30,36 @@ void StaticEnergyBall(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.16f, WithAlpha(Lighter(light, 0.7f), light.a));
 }
 
+// From the centre to the cell's edge along local +y, so that the lines of two neighbours meet.
+void ConnectionLine(ArtCanvas& c, const ArtStyle& s) {
+    const Color light = s.tint;
+    c.Segment({0, 0}, {0, 0.5f}, 0.16f, WithAlpha(light, 0.22f * light.a));
+    c.Segment({0, 0}, {0, 0.5f}, 0.06f, light);
+    c.Segment({0, 0}, {0, 0.5f}, 0.025f, WithAlpha(Lighter(light, 0.6f), light.a));
+}
+
+// Half a pipe, as wide as a pipe run's look, so that a junction's arms join the runs beside it.
+void PipeLine(ArtCanvas& c, const ArtStyle& s) {
+    c.Segment({0, 0}, {0, 0.5f}, 0.34f, Scaled(s.tint, 0.45f));
+    c.Segment({0, 0}, {0, 0.5f}, 0.24f, s.tint);
+}
+
+// Three arcs round the reactor's core; dark in the body's colour, bright as its ball grows.
+void ReactorSymbol(ArtCanvas& c, const ArtStyle& s) {
+    constexpr int kSteps = 6;
+    constexpr float kRadius = 0.345f, kArc = 1.3f;  // radians per arc
+    const Color colour = s.tint;
+    for (int arc = 0; arc < 3; ++arc) {
+        const float start = Mathf::PI / 2 - kArc / 2 + static_cast<float>(arc) * 2 * Mathf::PI / 3;
+        for (int i = 0; i < kSteps; ++i) {
+            const float a = start + kArc * static_cast<float>(i) / kSteps;
+            const float b = start + kArc * static_cast<float>(i + 1) / kSteps;
+            c.Segment({kRadius * std::cos(a), kRadius * std::sin(a)},
+                      {kRadius * std::cos(b), kRadius * std::sin(b)}, 0.055f, colour);
+        }
+    }
+}
+
 void ConnectionDot(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.16f, Scaled(s.tint, 0.6f));
     c.Disc({0, 0}, 0.1f, Lighter(s.accent, 0.35f));
@@ -35,9 +68,13 @@ void ConnectionDot(ArtCanvas& c, const ArtStyle& s) {
 }  // namespace
 
 void AddEnergyArt(ArtTable& table) {
-    table.insert({{"EnergyBall", EnergyBall}, {"BallGlow", BallGlow},
+    table.insert({{"EnergyBall", EnergyBall},
+                  {"BallGlow", BallGlow},
                   {"StaticEnergyBall", StaticEnergyBall},
-                  {"ConnectionDot", ConnectionDot}});
+                  {"ConnectionDot", ConnectionDot},
+                  {"ConnectionLine", ConnectionLine},
+                  {"PipeLine", PipeLine},
+                  {"ReactorSymbol", ReactorSymbol}});
 }
 
 }  // namespace engine::sdl

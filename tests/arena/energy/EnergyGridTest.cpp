@@ -5,6 +5,7 @@
 #include "arena/energy/EnergyLines.h"
 #include "arena/energy/Pgen.h"
 #include "core/Constants.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 
 using namespace energytest;
@@ -19,7 +20,7 @@ const EnergyLines& LinesOf(const Block& block) {
 
 bool LineOn(const Block& block, Direction dir) {
     static constexpr int index[] = {0, 2, 3, 1};  // Up, Down, Left, Right -> line order Up, Right, Down, Left
-    return LinesOf(block).Lines[index[static_cast<int>(dir)]];
+    return LinesOf(block).Lines[index[static_cast<int>(dir)]]->enabled();
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ TEST_F(GridsTest, AForbiddenDirectionNeitherConnectsNorShowsAStub) {
     EXPECT_FALSE(LineOn(pipe, Direction::Right));
     EXPECT_FALSE(LineOn(reactor, Direction::Left));
     for (Direction open : {Direction::Up, Direction::Down, Direction::Left}) EXPECT_TRUE(LineOn(pipe, open));
-    EXPECT_TRUE(LinesOf(pipe).CentreCircle);  // three stubs make a junction
+    EXPECT_TRUE(LinesOf(pipe).CentreCircle->enabled());  // three stubs make a junction
 }
 
 TEST_F(GridsTest, AUniversalPipeJoinsNoNetworkAndShowsEveryAllowedLine) {
