@@ -30,32 +30,38 @@ void StaticEnergyBall(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.16f, WithAlpha(Lighter(light, 0.7f), light.a));
 }
 
-// From the centre to the cell's edge along local +y, so that the lines of two neighbours meet.
+// From the centre to the cell's edge along local +y, a hair over it so that the lines of two
+// neighbours join without a seam.
+constexpr Vector2 kEdge{0, 0.51f};
+
 void ConnectionLine(ArtCanvas& c, const ArtStyle& s) {
     const Color light = s.tint;
-    c.Segment({0, 0}, {0, 0.5f}, 0.16f, WithAlpha(light, 0.22f * light.a));
-    c.Segment({0, 0}, {0, 0.5f}, 0.06f, light);
-    c.Segment({0, 0}, {0, 0.5f}, 0.025f, WithAlpha(Lighter(light, 0.6f), light.a));
+    c.Segment({0, 0}, kEdge, 0.16f, WithAlpha(light, 0.22f * light.a));
+    c.Segment({0, 0}, kEdge, 0.06f, light);
+    c.Segment({0, 0}, kEdge, 0.025f, WithAlpha(Lighter(light, 0.6f), light.a));
 }
 
 // Half a pipe, as wide as a pipe run's look, so that a junction's arms join the runs beside it.
 void PipeLine(ArtCanvas& c, const ArtStyle& s) {
-    c.Segment({0, 0}, {0, 0.5f}, 0.34f, Scaled(s.tint, 0.45f));
-    c.Segment({0, 0}, {0, 0.5f}, 0.24f, s.tint);
+    c.Segment({0, 0}, kEdge, 0.34f, Scaled(s.tint, 0.45f));
+    c.Segment({0, 0}, kEdge, 0.24f, s.tint);
 }
 
 // Three arcs round the reactor's core; dark in the body's colour, bright as its ball grows.
 void ReactorSymbol(ArtCanvas& c, const ArtStyle& s) {
-    constexpr int kSteps = 6;
-    constexpr float kRadius = 0.345f, kArc = 1.3f;  // radians per arc
+    constexpr int kSteps = 12;
+    constexpr float kRadius = 0.345f, kWidth = 0.05f, kArc = 1.3f;  // arc length in radians
     const Color colour = s.tint;
     for (int arc = 0; arc < 3; ++arc) {
         const float start = Mathf::PI / 2 - kArc / 2 + static_cast<float>(arc) * 2 * Mathf::PI / 3;
-        for (int i = 0; i < kSteps; ++i) {
+        Vector2 from(kRadius * std::cos(start), kRadius * std::sin(start));
+        c.Disc(from, kWidth / 2, colour);
+        for (int i = 1; i <= kSteps; ++i) {
             const float a = start + kArc * static_cast<float>(i) / kSteps;
-            const float b = start + kArc * static_cast<float>(i + 1) / kSteps;
-            c.Segment({kRadius * std::cos(a), kRadius * std::sin(a)},
-                      {kRadius * std::cos(b), kRadius * std::sin(b)}, 0.055f, colour);
+            const Vector2 to(kRadius * std::cos(a), kRadius * std::sin(a));
+            c.Segment(from, to, kWidth, colour);
+            c.Disc(to, kWidth / 2, colour);  // round joints and ends
+            from = to;
         }
     }
 }
