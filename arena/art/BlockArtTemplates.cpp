@@ -11,7 +11,9 @@
 #include "arena/art/ParticleColourer.h"
 #include "arena/art/SetHealthbar.h"
 #include "arena/art/Shake.h"
-#include "arena/art/TurretBlockArt.h"
+#include "arena/zaptor/ZaptorTemplates.h"
+#include "arena/zaptor/art/ZaptorArt.h"
+#include "arena/zaptor/art/ZaptorLooks.h"
 #include "core/DestroyAfterXTime.h"
 #include "core/Prefabs.h"
 #include "core/services/DefaultPalettes.h"
@@ -149,8 +151,7 @@ void BuildSuperInertBlock(GameObject& root) {
 }
 
 void BuildReactor(GameObject& root) {
-    BlockArt& art = NewArt(root);
-    Tinted(art, Part(AddBody(art), "Shape"), "Reactor", kBodyOrder);
+    BlockArtTemplates::AddReactorLook(NewArt(root));
 }
 
 // The plinth shows a ledge behind the turret: below it facing up, above it facing down, and on
@@ -169,14 +170,13 @@ void AddTurretPlinth(BlockArt& art) {
     art.GreyBaseLRMany.emplace_back(ledge("LedgeRight", {0.44f, 0, 0}, {0.12f, 0.7f, 1}));
 }
 
+// The housing every turret block keeps under the one-block and combined looks.
 void BuildTurret(GameObject& root) {
-    TurretBlockArt& art = NewArt<TurretBlockArt>(root);
+    ZaptorArt& art = NewArt<ZaptorArt>(root);
     GameObject& body = AddBody(art);
     AddTurretPlinth(art);
     Tinted(art, Part(body, "Shape"), "Zaptor", kBodyOrder);
-    GameObject& barrel = Part(body, "Barrel", {0, 0, BlockArt::forwardZ});
-    Tinted(art, barrel, "ZaptorBarrel", kBodyOrder);
-    art.Barrel = &barrel;
+    ZaptorLooks::Add(art, body);
     art.SetFacing(Direction::Up);
 }
 
@@ -254,13 +254,21 @@ BlockArt& BlockArtTemplates::AddBaseArt(GameObject& object) {
     return art;
 }
 
+GameObject& BlockArtTemplates::AddReactorLook(BlockArt& art) {
+    GameObject& body = AddBody(art);
+    Tinted(art, Part(body, "Shape"), "Reactor", kBodyOrder);
+    art.SetColour(kUnowned);
+    return body;
+}
+
 void BlockArtTemplates::Register() {
     const Prefabs names;
     if (!engine::Templates::Has(names.Colours)) DefaultPalettes::Register(names.Colours);
     engine::Templates::Register(names.BlockART_Wall, Untinted<BuildWall>);
     engine::Templates::Register(names.BlockART_InertBlock, Untinted<BuildInertBlock>);
     engine::Templates::Register(names.BlockART_SuperInertBlock, Untinted<BuildSuperInertBlock>);
-    engine::Templates::Register(names.BlockART_Pgen, Untinted<BuildReactor>);
+    engine::Templates::Register(names.BlockART_Pgen, BuildReactor);
+    ZaptorTemplates::Register();  // the pieces the turret's look copies, its beam and hit effect
     engine::Templates::Register(names.BlockART_Zaptor, Untinted<BuildTurret>);
     engine::Templates::Register(names.BlockART_IndieShop, Untinted<BuildIndieShop>);
     engine::Templates::Register(names.KruvBlockSplosion,

@@ -21,4 +21,7 @@ struct BlockArtTemplates {
     // The base's look on its art object (the base's centre cell): a slab over the three by three
     // cells with counters under the shops, and a health bar along its top.
     static BlockArt& AddBaseArt(engine::GameObject& object);
+    // The reactor's look built onto art (a BlockArt or a subclass on the look's root), grey until
+    // a team tints it. Returns the body, where further parts go.
+    static engine::GameObject& AddReactorLook(BlockArt& art);
 };

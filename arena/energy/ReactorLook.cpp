@@ -1,6 +1,6 @@
 #include "arena/energy/ReactorLook.h"
 
-#include "arena/art/Shake.h"
+#include "arena/art/BlockArtTemplates.h"
 #include "arena/energy/BallMaker.h"
 #include "arena/energy/PgenArt.h"
 #include "arena/energy/StaticEnergyBall.h"
@@ -15,40 +15,6 @@ using engine::GameObject;
 
 // Over the reactor's body and the connection lines crossing it.
 constexpr int InnerOrder = 2;
-
-engine::TemplateFactory& PlainLook() {
-    static engine::TemplateFactory plain;
-    return plain;
-}
-
-// The plain look wires its parts into an art of its own; the reactor's art takes them over.
-void TakeOver(PgenArt& art, const BlockArt& plain) {
-    art.BaseColorMeshes = plain.BaseColorMeshes;
-    art.Shaker = plain.Shaker;
-    art.HealthBar = plain.HealthBar;
-    art.DamageMesh = plain.DamageMesh;
-    art.GreyBase = plain.GreyBase;
-    art.GreyBaseLR = plain.GreyBaseLR;
-    art.GreyBaseLRMany = plain.GreyBaseLRMany;
-    art.GreyBaseUp = plain.GreyBaseUp;
-    art.GreyBaseDown = plain.GreyBaseDown;
-    art.Palette = plain.Palette;
-}
-
-// Builds the plain look on a child and returns the part that shakes, where the reactor's own
-// parts go (the root when there is no plain look).
-GameObject& AddPlainLook(PgenArt& art) {
-    GameObject& root = *art.gameObject();
-    if (!PlainLook()) return root;
-    GameObject& plain = *engine::CreateGameObject("Plain", &root.transform());
-    PlainLook()(plain);
-    BlockArt* look = plain.GetComponent<BlockArt>();
-    if (!look) return root;
-    TakeOver(art, *look);
-    engine::Destroy(look);
-    Shake* shaker = art.Shaker.get();
-    return shaker ? *shaker->gameObject() : root;
-}
 
 void BuildInnerBall(GameObject& body, PgenArt& art) {
     auto* maker = art.gameObject()->AddComponent<BallMaker>();
@@ -67,7 +33,7 @@ void BuildInnerBall(GameObject& body, PgenArt& art) {
 
 void BuildReactorLook(GameObject& root) {
     auto& art = *root.AddComponent<PgenArt>();
-    GameObject& body = AddPlainLook(art);
+    GameObject& body = BlockArtTemplates::AddReactorLook(art);
     GameObject* symbol = engine::CreateGameObject("Symbol", &body.transform());
     symbol->transform().SetLocalPosition({0, 0, BlockArt::forwardZ});
     auto* mesh = symbol->AddComponent<engine::MeshRenderer>();
@@ -81,10 +47,5 @@ void BuildReactorLook(GameObject& root) {
 }  // namespace
 
 void ReactorLook::Register() {
-    const std::string name = Prefabs().BlockART_Pgen;
-    using Factory = void (*)(GameObject&);
-    const engine::TemplateFactory* current = engine::Templates::Find(name);
-    const Factory* built = current ? current->target<Factory>() : nullptr;
-    if (current && !(built && *built == BuildReactorLook)) PlainLook() = *current;
-    engine::Templates::Register(name, BuildReactorLook);
+    engine::Templates::Register(Prefabs().BlockART_Pgen, BuildReactorLook);
 }
