@@ -86,11 +86,6 @@ void Shop(ArtCanvas& c, const ArtStyle& s) {
     c.Rect({-0.3f, 0.26f}, {0.3f, 0.3f}, WithAlpha(Lighter(s.accent, 0.5f), 0.6f * s.tint.a));
 }
 
-void PriceHole(ArtCanvas& c, const ArtStyle& s) {
-    c.Disc({0, 0}, 0.42f, WithAlpha(kHole, s.tint.a));
-    c.Ring({0, 0}, 0.34f, 0.46f, s.tint);
-}
-
 void Reactor(ArtCanvas& c, const ArtStyle& s) {
     Vector2 hexagon[6];
     for (int i = 0; i < 6; ++i) {
@@ -175,7 +170,6 @@ void AddArenaArt(ArtTable& table) {
                   {"Wall", Wall},
                   {"Base", {Base, 2.4f, 24}},
                   {"Shop", Shop},
-                  {"PriceHole", PriceHole},
                   {"Reactor", {Reactor, 2.4f, 36}},
                   {"FuelNode", FuelNode},
                   {"FuelNodeSuper", FuelNodeSuper},
