@@ -4,12 +4,18 @@
 
 #include "arena/ArenaMatchServices.h"
 #include "arena/Block.h"
+#include "arena/BlockArt.h"
 #include "arena/energy/EnergyGrid.h"
 #include "arena/energy/ProsumerPaths.h"
+#include "arena/receptacles/Receptacles.h"
+#include "arena/zaptor/KruvZaptorHitEffect.h"
+#include "arena/zaptor/ZaptorBeam.h"
 #include "arena/zaptor/ZaptorGrid.h"
+#include "arena/zaptor/ZaptorSoundDecider.h"
 #include "core/Constants.h"
 #include "core/References.h"
 #include "core/services/OnlineServices.h"
+#include "engine/AudioSource.h"
 #include "engine/Time.h"
 
 bool Zaptor::OwnerIsLocal() const {
@@ -25,6 +31,10 @@ bool Zaptor::TellsPeers() const {
 void Zaptor::Startup(Block& blok) {
     if (StartedUp) return;
     EnergyBlock::Startup(blok);
+    CreateBeam();
+    SetZaptorParticulars();
+    SetSprite();
+    SetSFXPan();
     StoredEnergy = 0;
 }
 
@@ -65,11 +75,13 @@ void Zaptor::ConsumeEnergy(int& PgenEnergy, bool bankConnected, EnergyGrid& mygr
 void Zaptor::BallArrived() {
     if (ArenaMatch().RoundOver() || !IsMuzzle()) return;
     ++StoredEnergy;
+    if (Receptacles* display = _Receptacles.get()) display->BallArrived(engine::Vector3::zero());
     if (StoredEnergy < ZaptorEngyUsageDetermine(_DamageType)) {
         PoweringUp();
         return;
     }
     StoredEnergy = 0;
+    if (Receptacles* display = _Receptacles.get()) display->BallsUsed();
     if (!OwnerIsLocal()) return;  // the owner's peer decides the shot
     StartZapting();
     timelefttoZapt = ZaptTime;
@@ -91,8 +103,16 @@ void Zaptor::StartZapting() {
     // zapting is still false here: earlier walks see this turret as a plain block, and its own
     // walk, last in the list, settles any head-on duel.
     if (ZaptorGrid* grid = ZaptorGrid::Instance.get()) grid->ZaptOn(*this, false);
+    if (ZaptorBeam* drawn = beam.get()) {
+        drawn->SetWidth(_DamageType);
+        drawn->StartZapting();
+    }
+    if (engine::AudioSource* start = ZaptorStart.get()) start->Play();
+    if (ZaptorSoundDecider* decider = _ZaptorSoundDecider.get()) decider->Decide();
+    if (engine::AudioSource* loop = ZaptorLoop.get()) loop->Play();
     zaptRoutine_ = StartRoutine(Zapt());
     zapting = true;
+    CreateParticles();
 }
 
 void Zaptor::StopZapting(bool witholdChange) {
@@ -105,8 +125,12 @@ void Zaptor::StopZapting(bool witholdChange) {
     ShootingOtherActivezaptor = false;
     zapting = false;
     if (ZaptorGrid* grid = ZaptorGrid::Instance.get()) grid->ZaptOff(*this, witholdChange);
+    if (engine::AudioSource* loop = ZaptorLoop.get()) loop->Stop();
     StopRoutine(zaptRoutine_);
     zaptRoutine_ = {};
+    if (ZaptorBeam* drawn = beam.get()) drawn->StopZapting();
+    if (KruvZaptorHitEffect* effect = HitEffect.get()) effect->Done();
+    HitEffect = nullptr;
 }
 
 void Zaptor::Update() {
@@ -124,16 +148,15 @@ void Zaptor::Update() {
 void Zaptor::SetRole(BigLaserRole role) {
     StoredEnergy = 0;
     _BigLaserRole = role;
+    SetSprite();
     StopZapting(true);
     SetConnectionsDirs();
 }
 
 void Zaptor::SetDamageType(DamageType dam) {
     _DamageType = dam;
-}
-
-void Zaptor::SetReceptacles() {
-    ChargeHoles = IsMuzzle() ? ZaptorEngyUsageDetermine(_DamageType) : 0;
+    if (const Block* blok = GetBlock())
+        if (BlockArt* art = blok->_BlockArt.get()) art->SetSize(_BigLaserRole, dam);
 }
 
 void Zaptor::SetConnectionsDirs() {

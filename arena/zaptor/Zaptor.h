@@ -16,19 +16,31 @@
 #include "core/Coord.h"
 #include "core/Direction.h"
 #include "core/Things.h"
+#include "core/services/ColourPalette.h"
 #include "engine/Handle.h"
 #include "engine/Mathf.h"
 #include "engine/Routine.h"
 
 class Block;
 class EnergyGrid;
+class KruvZaptorHitEffect;
+class Receptacles;
+class ZaptorBeam;
+class ZaptorSoundDecider;
+namespace engine {
+class AudioSource;
+}
 
 class Zaptor : public EnergyBlock {
 public:
     static constexpr float ZaptTime = 2.4f;  // seconds of fire per full charge
 
+    engine::Handle<ZaptorBeam> beam;  // made at start-up under the turret
     bool Charging = false;  // a charge is building while the turret is not firing (the charging effect)
-    int ChargeHoles = 0;    // holes of the charge display: the shot cost on a muzzle, none on a barrel
+    engine::Handle<ZaptorSoundDecider> _ZaptorSoundDecider;
+    engine::Handle<engine::AudioSource> ZaptorStart, ZaptorLoop;
+    engine::Handle<Receptacles> _Receptacles;       // a muzzle's charge display: a hole per ball of the cost
+    engine::Handle<KruvZaptorHitEffect> HitEffect;  // where the beam ends, while it fires
     bool zapting = false;
     engine::Handle<Block> targetblock;  // none at the map's edge, at a duel's meeting point or own muzzle
     bool PointBlank = false;            // the beam's first cell is taken or off the map: nothing drawn
@@ -76,6 +88,8 @@ public:
     // The line grid's calls on every firing turret, in this order, at each recomputation.
     void Clear();
     void CalculateTarget();
+    // Draws the beam as the walks left it and moves the hit effect to its end.
+    void SetLren();
     // One damage step on the current target.
     void DoDamage();
 
@@ -92,6 +106,13 @@ private:
     bool TellsPeers() const;
     void PoweringUp();
     void SetConnectionsDirs();
+    void CreateBeam();
+    void SetZaptorParticulars();
+    void SetSprite();
+    void SetSFXPan();
+    void CreateParticles();
+    void SetParticlePos();
+    ColourPalette TeamPalette() const;
 
     // thing was found in cell.
     void HitAThing(Block& thing, Coord cell);

@@ -71,6 +71,8 @@ void ZaptorGrid::Changed() {
     for (const auto& z : Zaptors) z->Clear();
     for (const auto& z : Zaptors)
         if (Zaptor* live = z.get()) live->CalculateTarget();
+    for (const auto& z : Zaptors)
+        if (Zaptor* live = z.get()) live->SetLren();
 }
 
 Zaptor* ZaptorGrid::GetEnemyBeamHere(Coord cell, int playernum) const {

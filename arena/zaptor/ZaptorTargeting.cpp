@@ -2,6 +2,7 @@
 // that meet head-on settle it) and the damage it deals every frame while it fires.
 
 #include "arena/Block.h"
+#include "arena/zaptor/KruvZaptorHitEffect.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorGrid.h"
 #include "core/Constants.h"
@@ -119,6 +120,7 @@ void Zaptor::ImFightingABiggerzaptor() {
 engine::Routine Zaptor::Zapt() {
     for (;;) {
         DoDamage();
+        if (KruvZaptorHitEffect* effect = HitEffect.get()) effect->UpdateDamage(damaging, targetblock.get());
         co_await engine::NextFrame();
     }
 }

@@ -1,10 +1,142 @@
 #include "arena/zaptor/ZaptorTemplates.h"
 
+#include "arena/ArenaMatchServices.h"
+#include "arena/art/ArtSounds.h"
+#include "arena/art/FlareUp.h"
+#include "arena/art/ParticleColourer.h"
+#include "arena/zaptor/KruvZaptorHitEffect.h"
 #include "arena/zaptor/Zaptor.h"
-#include "arena/zaptor/ZaptorBeamVisual.h"
+#include "arena/zaptor/ZaptorBeam.h"
+#include "arena/zaptor/ZaptorSoundDecider.h"
+#include "arena/zaptor/art/ZaptorLooks.h"
+#include "core/Prefabs.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/RendererEffects.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
 
-Zaptor* ZaptorTemplates::AddTurretRole(engine::GameObject& object) {
-    object.AddComponent<ZaptorBeamVisual>();
-    return object.AddComponent<Zaptor>();
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Beams and their ends pass over every block, its display and the balls in flight.
+constexpr const char* kBeamLayer = "ontopofontop";
+// Sideways beams sit just in front of the turret.
+constexpr float kBeamDepth = -0.1f;
+// The beam mesh's thickness for a lone turret's width; stronger lines multiply it.
+constexpr float kBeamThickness = 0.3f;
+constexpr float kBallSize = 0.42f;
+constexpr float kStartVolume = 0.35f;
+
+GameObject& Child(GameObject& parent, const char* name, Vector3 at = {}, Vector3 scale = Vector3::one()) {
+    GameObject* part = engine::CreateGameObject(name, &parent.transform());
+    part->transform().SetLocalPosition(at);
+    part->transform().SetLocalScale(scale);
+    return *part;
+}
+
+engine::MeshRenderer& BeamMesh(GameObject& object, const char* mesh, int order) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->sortingLayerName = kBeamLayer;
+    renderer->sortingOrder = order;
+    return *renderer;
+}
+
+// Drawn along local +x from the muzzle's centre; the turret turns it to its facing.
+void BuildBeam(GameObject& root) {
+    root.transform().SetLocalPosition({0, 0, kBeamDepth});
+    auto* beam = root.AddComponent<ZaptorBeam>();
+    beam->ZaptorBeamZaptorend = &Child(root, "ZaptorEnd", {0.5f, 0, 0});
+
+    GameObject& pair = Child(root, "Beam", {1, 0, 0}, {1, kBeamThickness, 1});
+    auto* meshes = pair.AddComponent<KruvZaptorBeam>();
+    meshes->Glow = &BeamMesh(Child(pair, "Glow"), "BeamGlow", 0);
+    meshes->MainBeam = &BeamMesh(Child(pair, "Core"), "Beam", 1);
+    beam->Beam = meshes;
+    pair.SetActive(false);
+
+    GameObject& ball = Child(root, "Ball", {0.5f, 0, 0}, {kBallSize, kBallSize, 1});
+    beam->BallRen = &BeamMesh(ball, "BeamBall", 2);
+    auto* flare = ball.AddComponent<FlareUp>();
+    flare->SetEnabled(false);  // until the beam starts
+    beam->BallFlare = flare;
+    beam->Ball = &ball;
+    ball.SetActive(false);
+}
+
+engine::ParticleSystem& Particles(GameObject& object, float size, float speed, float lifetime, float rate,
+                                  bool worldSpace) {
+    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    particles->startSize = size;
+    particles->startSpeed = speed;
+    particles->startLifetime = lifetime;
+    particles->emissionRate = rate;
+    particles->worldSpace = worldSpace;
+    particles->sortingLayerName = kBeamLayer;
+    particles->sortingOrder = 3;
+    return *particles;
+}
+
+// A cloud in the beam's colours that grows with the beam's strength, sparks flying off it that
+// stay where they fly, and the damage sparks in the target's colours, shown while it is hurt.
+void BuildBeamEnd(GameObject& root) {
+    auto* effect = root.AddComponent<KruvZaptorHitEffect>();
+
+    GameObject& cloud = Child(root, "BeamEnd");
+    auto* cloudColours = cloud.AddComponent<KruvParticleColourer>();
+    GameObject& flash = Child(cloud, "Flash", {}, {0.55f, 0.55f, 1});
+    effect->Flash = &BeamMesh(flash, "BeamHit", 2);
+    GameObject& puffs = Child(cloud, "Cloud");
+    Particles(puffs, 0.22f, 0.5f, 0.35f, 40, false);
+    cloudColours->RandomBetween2Colours.emplace_back(&puffs);
+    effect->BeamEnd = cloudColours;
+
+    GameObject& sparks = Child(root, "Sparks");
+    effect->Sparks = &Particles(sparks, 0.06f, 2.4f, 0.3f, 30, true);
+    cloudColours->HighLightColour.emplace_back(&sparks);
+
+    GameObject& damage = Child(root, "DamageSparks");
+    auto* damageColours = damage.AddComponent<KruvParticleColourer>();
+    GameObject& bits = Child(damage, "Bits");
+    Particles(bits, 0.1f, 1.6f, 0.4f, 35, false);
+    damageColours->RandomBetweenBaseColourAndWhite.emplace_back(&bits);
+    effect->DamageSparks = damageColours;
+    damage.SetActive(false);
+}
+
+engine::AudioSource& Sound(GameObject& object, const char* clip, float volume, bool loop) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->clip = ArtSounds::Get(clip);
+    source->volume = volume;
+    source->loop = loop;
+    source->playOnAwake = false;
+    source->outputGroup = engine::MixerGroup::Sfx;
+    source->mute = ArenaMatch().PlaybackSoundsOff();
+    return *source;
+}
+
+}  // namespace
+
+void ZaptorTemplates::Register() {
+    const Prefabs names;
+    ZaptorLooks::Register();
+    engine::Templates::Register(names.ZaptorBeam, BuildBeam);
+    engine::Templates::Register(names.ZaptorBeamEnd, BuildBeamEnd);
+}
+
+Zaptor* ZaptorTemplates::AddTurretRole(GameObject& object) {
+    auto* turret = object.AddComponent<Zaptor>();
+    turret->ZaptorStart = &Sound(object, "beam start", kStartVolume, false);
+    turret->ZaptorLoop = &Sound(object, "beam hum 2 small", 0, true);
+    auto* decider = object.AddComponent<ZaptorSoundDecider>();
+    decider->Laza = turret;
+    decider->Zaptor1Small = ArtSounds::Get("beam hum 1 small");
+    decider->Zaptor2Small = ArtSounds::Get("beam hum 2 small");
+    decider->Zaptor1Big = ArtSounds::Get("beam hum 1 big");
+    decider->Zaptor2Big = ArtSounds::Get("beam hum 2 big");
+    turret->_ZaptorSoundDecider = decider;
+    return turret;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The turret's parts on a turret block's template: its energy role and the visuals that follow it.
+// The turret's templates and its parts on a turret block's template: "ZaptorBeam" (the beam as
+// drawn), "ZaptorBeamEnd" (the hit effect) and the pieces the turret's look copies; on the block,
+// its energy role with its start and loop sounds and the choice of hum.
 
 class Zaptor;
 namespace engine {
@@ -9,5 +11,7 @@ class GameObject;
 struct ZaptorTemplates {
     ZaptorTemplates() = delete;
 
+    // Registering again replaces the factories.
+    static void Register();
     static Zaptor* AddTurretRole(engine::GameObject& object);
 };

@@ -70,24 +70,53 @@ std::shared_ptr<const AudioClip> Refusal() {
     return Finish("refusal", 0.26f, std::move(s));
 }
 
-// An electric drone. Every part completes whole cycles in the clip's one second, so it loops
-// without a seam.
-std::shared_ptr<const AudioClip> BeamHum() {
+// An electric drone on a fundamental of hz (a whole number, so that every part completes whole
+// cycles in the clip's one second and it loops without a seam); heavy adds a low growl under it.
+std::shared_ptr<const AudioClip> Hum(const char* name, int hz, bool heavy) {
     constexpr float kLength = 1.0f;
     auto s = synth::Silence(kLength);
-    auto add = [&](Wave wave, float hz, float volume) {
-        Tone tone = Note(wave, 0, kLength, hz, hz, volume, 0, 0);
+    auto add = [&](Wave wave, int partial, float volume) {
+        const float at = static_cast<float>(partial);
+        Tone tone = Note(wave, 0, kLength, at, at, volume, 0, 0);
         tone.fadeOut = false;
         synth::AddTone(s, tone);
     };
-    add(Wave::Saw, 110, 0.3f);
-    add(Wave::Sine, 220, 0.35f);
-    add(Wave::Sine, 330, 0.12f);
+    add(Wave::Saw, hz, heavy ? 0.4f : 0.3f);
+    add(Wave::Sine, 2 * hz, 0.35f);
+    add(Wave::Sine, 3 * hz, 0.12f);
+    if (heavy) add(Wave::Square, hz / 2, 0.22f);
     // A slow wobble of the level, six times a second.
     for (std::size_t i = 0; i < s.size(); ++i)
         s[i] *= 0.85f + 0.15f * static_cast<float>(std::sin(6.283185307179586 * 6 * static_cast<double>(i) /
                                                             synth::kSampleRate));
-    return Finish("beam hum", kLength, std::move(s));
+    return Finish(name, kLength, std::move(s));
+}
+
+std::shared_ptr<const AudioClip> BeamHum() {
+    return Hum("beam hum", 110, false);
+}
+
+// A turret's hum, one pair per side told apart by pitch: a line's deeper and heavier.
+std::shared_ptr<const AudioClip> BeamHum1Small() {
+    return Hum("beam hum 1 small", 110, false);
+}
+std::shared_ptr<const AudioClip> BeamHum2Small() {
+    return Hum("beam hum 2 small", 98, false);
+}
+std::shared_ptr<const AudioClip> BeamHum1Big() {
+    return Hum("beam hum 1 big", 74, true);
+}
+std::shared_ptr<const AudioClip> BeamHum2Big() {
+    return Hum("beam hum 2 big", 66, true);
+}
+
+// A crackle and a rising sweep: a beam bursting out.
+std::shared_ptr<const AudioClip> BeamStart() {
+    auto s = synth::Silence(0.35f);
+    synth::AddTone(s, Note(Wave::Saw, 0.0f, 0.35f, 180, 620, 0.45f, 0.005f, 7));
+    synth::AddTone(s, Note(Wave::Square, 0.0f, 0.2f, 90, 240, 0.25f, 0.005f, 9));
+    synth::AddTone(s, Note(Wave::Noise, 0.0f, 0.12f, 8000, 3000, 0.35f, 0.001f, 30));
+    return Finish("beam start", 0.35f, std::move(s));
 }
 
 // A burst of noise that dulls as it dies away, over a falling boom.
@@ -102,9 +131,17 @@ std::shared_ptr<const AudioClip> Explosion() {
 
 struct Library {
     std::mutex lock;
-    std::map<std::string, SoundClips::Maker, std::less<>> makers{
-        {"buy", Buy},         {"place", Place},      {"sell", Sell},
-        {"refusal", Refusal}, {"beam hum", BeamHum}, {"explosion", Explosion}};
+    std::map<std::string, SoundClips::Maker, std::less<>> makers{{"buy", Buy},
+                                                                 {"place", Place},
+                                                                 {"sell", Sell},
+                                                                 {"refusal", Refusal},
+                                                                 {"beam hum", BeamHum},
+                                                                 {"explosion", Explosion},
+                                                                 {"beam start", BeamStart},
+                                                                 {"beam hum 1 small", BeamHum1Small},
+                                                                 {"beam hum 2 small", BeamHum2Small},
+                                                                 {"beam hum 1 big", BeamHum1Big},
+                                                                 {"beam hum 2 big", BeamHum2Big}};
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> made;
     std::set<std::string, std::less<>> reported;
 };

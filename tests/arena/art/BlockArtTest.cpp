@@ -9,7 +9,7 @@
 #include "arena/art/IndieShopArt.h"
 #include "arena/art/SetHealthbar.h"
 #include "arena/art/Shake.h"
-#include "arena/art/TurretBlockArt.h"
+#include "arena/zaptor/art/ZaptorArt.h"
 
 using namespace arttest;
 
@@ -86,25 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WearTest,
                                            WearCase{-0.5f, true, 0}, WearCase{1.5f, false, 1},
                                            WearCase{std::numeric_limits<float>::quiet_NaN(), false, 1}));
 
-TEST_F(ArtTest, ATurretShowsThePlinthLedgeOfItsFacingAndPointsItsBarrelThere) {
-    auto& art = MakeArt<TurretBlockArt>("BlockART_Zaptor");
-    struct Case {
-        Direction dir;
-        bool up, down, sideways;
-        float angle;
-    };
-    for (const Case& c :
-         {Case{Direction::Up, true, false, false, 0}, Case{Direction::Down, false, true, false, 180},
-          Case{Direction::Left, false, false, true, 90}, Case{Direction::Right, false, false, true, -90}}) {
-        art.SetFacing(c.dir);
-        EXPECT_EQ(Shown(art.GreyBaseUp), c.up);
-        EXPECT_EQ(Shown(art.GreyBaseDown), c.down);
-        EXPECT_EQ(Shown(art.GreyBaseLR), c.sideways);
-        EXPECT_EQ(Shown(art.GreyBaseLRMany[0]), c.sideways);
-        EXPECT_FLOAT_EQ(art.Barrel->transform().localEulerAngles().z, c.angle);
-    }
-}
-
 TEST_F(ArtTest, FacingLeavesArtWithoutAllThreePlinthPartsAsItIs) {
     BlockArt& art = MakeArt("BlockART_Zaptor");
     art.GreyBaseDown = {};
@@ -134,7 +115,7 @@ TEST_F(ArtTest, ChangingAnIndependentShopsWareReplacesTheWaresArtInTheShopsColou
     RunFrames(1);  // the old ware goes at the end of the frame
     engine::Transform& wares = art.WarePos->transform();
     ASSERT_EQ(wares.childCount(), 1u);
-    auto* ware = wares.GetChild(0)->gameObject()->GetComponent<TurretBlockArt>();
+    auto* ware = wares.GetChild(0)->gameObject()->GetComponent<ZaptorArt>();
     ASSERT_NE(ware, nullptr);
     EXPECT_EQ(ware->Palette, team);
     EXPECT_FALSE(Shown(ware->GreyBase));

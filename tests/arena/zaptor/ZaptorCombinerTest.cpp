@@ -27,7 +27,7 @@ protected:
             EXPECT_EQ(muzzle._BigLaserRole, BigLaserRole::Muzzle);
             EXPECT_EQ(muzzle._DamageType, strength);
             EXPECT_EQ(muzzle.MyMuzzle.get(), &muzzle);
-            EXPECT_EQ(muzzle.ChargeHoles, Zaptor::ZaptorEngyUsageDetermine(strength));
+            EXPECT_EQ(ChargeHoles(muzzle), Zaptor::ZaptorEngyUsageDetermine(strength));
             ASSERT_EQ(muzzle.ComponentsBehindMe.size(), line.size() - 1);
             for (std::size_t i = 0; i + 1 < line.size(); ++i) {
                 Zaptor& barrel = Turret(At(line[line.size() - 2 - i]));
@@ -36,7 +36,7 @@ protected:
                 EXPECT_EQ(barrel._DamageType, strength);
                 EXPECT_EQ(barrel.MyMuzzle.get(), &muzzle);
                 EXPECT_TRUE(barrel.ComponentsBehindMe.empty());
-                EXPECT_EQ(barrel.ChargeHoles, 0);
+                EXPECT_EQ(ChargeHoles(barrel), 0);
             }
         }
     }
@@ -85,7 +85,7 @@ TEST_F(ZaptorCombinerTest, ALineLosingABlockFallsApartIntoWhatIsLeft) {
         PickUp(gone);
         ExpectLines(lines);
         EXPECT_EQ(Turret(gone)._DamageType, DamageType::OneNormal);
-        EXPECT_EQ(Turret(gone).ChargeHoles, 1);
+        EXPECT_EQ(ChargeHoles(Turret(gone)), 1);
         engine::Destroy(gone.gameObject());
         for (int x : {1, 2, 3})
             if (x != removed) engine::Destroy(At(x).gameObject());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../ArenaFixture.h"
+#include "arena/receptacles/Receptacles.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorCombiner.h"
 #include "arena/zaptor/ZaptorGrid.h"
@@ -71,6 +72,11 @@ protected:
     }
 
     static Zaptor& Turret(Block& block) { return *dynamic_cast<Zaptor*>(block.Energon.get()); }
+    // The holes of the turret's charge display; none without one.
+    static int ChargeHoles(const Zaptor& z) {
+        const Receptacles* display = z._Receptacles.get();
+        return display ? display->HolesInUse() : 0;
+    }
     // A full charge arrives: a local owner's turret fires.
     static void Charge(Block& block) {
         Zaptor& z = Turret(block);
