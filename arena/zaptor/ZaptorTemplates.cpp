@@ -87,10 +87,10 @@ void BuildBeamEnd(GameObject& root) {
 
     GameObject& cloud = Child(root, "BeamEnd");
     auto* cloudColours = cloud.AddComponent<KruvParticleColourer>();
-    GameObject& flash = Child(cloud, "Flash", {}, {0.55f, 0.55f, 1});
+    GameObject& flash = Child(cloud, "Flash", {}, {0.8f, 0.8f, 1});
     effect->Flash = &BeamMesh(flash, "BeamHit", 2);
     GameObject& puffs = Child(cloud, "Cloud");
-    Particles(puffs, 0.22f, 0.5f, 0.35f, 40, false);
+    Particles(puffs, 0.3f, 0.6f, 0.35f, 40, false);
     cloudColours->RandomBetween2Colours.emplace_back(&puffs);
     effect->BeamEnd = cloudColours;
 

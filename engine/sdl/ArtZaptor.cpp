@@ -93,8 +93,8 @@ void Beam(ArtCanvas& c, const ArtStyle& s) {
 // The soft glow round the core in the base colour, filling the square's height.
 void BeamGlow(ArtCanvas& c, const ArtStyle& s) {
     const float shimmer = 0.85f + 0.15f * std::sin(2 * Mathf::PI * (s.phase + 0.5f));
-    const Color glow = WithAlpha(s.tint, 0.4f * s.tint.a * shimmer);
-    c.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, WithAlpha(glow, glow.a * 0.45f));
+    const Color glow = WithAlpha(s.tint, 0.6f * s.tint.a * shimmer);
+    c.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, WithAlpha(glow, glow.a * 0.5f));
     c.Rect({-0.5f, -0.34f}, {0.5f, 0.34f}, glow);
 }
 
