@@ -6,7 +6,8 @@
 // (hidden in a shop) and shows wear and a health bar once it has lost hit points. Registers the
 // game's palette table as "Colours" too, unless a palette template is registered already.
 //
-// Registered before the energy and turret templates, so those may replace a look of their own.
+// The turret's look is the turret's own (ZaptorArt), built here with the shared parts. Registered
+// before the energy templates, so those may replace a look of their own.
 
 namespace engine {
 class GameObject;

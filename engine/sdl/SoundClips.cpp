@@ -92,10 +92,6 @@ std::shared_ptr<const AudioClip> Hum(const char* name, int hz, bool heavy) {
     return Finish(name, kLength, std::move(s));
 }
 
-std::shared_ptr<const AudioClip> BeamHum() {
-    return Hum("beam hum", 110, false);
-}
-
 // A turret's hum, one pair per side told apart by pitch: a line's deeper and heavier.
 std::shared_ptr<const AudioClip> BeamHum1Small() {
     return Hum("beam hum 1 small", 110, false);
@@ -135,7 +131,6 @@ struct Library {
                                                                  {"place", Place},
                                                                  {"sell", Sell},
                                                                  {"refusal", Refusal},
-                                                                 {"beam hum", BeamHum},
                                                                  {"explosion", Explosion},
                                                                  {"beam start", BeamStart},
                                                                  {"beam hum 1 small", BeamHum1Small},

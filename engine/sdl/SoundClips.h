@@ -1,6 +1,7 @@
 #pragma once
 // The game's sounds by name, synthesised on first use and shared: "buy", "place", "sell",
-// "refusal", "beam hum" (made to loop seamlessly) and "explosion". They carry their samples, so
+// "refusal", "explosion", "beam start", and the beam hums made to loop seamlessly, one per side and
+// size: "beam hum 1 small", "beam hum 2 small", "beam hum 1 big", "beam hum 2 big". They carry their samples, so
 // headless runs time them exactly as the window plays them. The game may add its own.
 
 #include <functional>

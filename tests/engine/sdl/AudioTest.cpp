@@ -23,9 +23,9 @@ float Rms(const std::vector<float>& samples, std::size_t first = 0, std::size_t 
 }
 
 TEST(SoundClipsTest, EachSoundIsAudibleAndAsLongAsItSays) {
-    const std::pair<const char*, float> sounds[] = {{"buy", 0.2f},      {"place", 0.14f},
-                                                    {"sell", 0.22f},    {"refusal", 0.26f},
-                                                    {"beam hum", 1.0f}, {"explosion", 0.9f}};
+    const std::pair<const char*, float> sounds[] = {
+        {"buy", 0.2f},      {"place", 0.14f},           {"sell", 0.22f},
+        {"refusal", 0.26f}, {"beam hum 1 small", 1.0f}, {"explosion", 0.9f}};
     for (const auto& [name, seconds] : sounds) {
         SCOPED_TRACE(name);
         const auto clip = SoundClips::Get(name);
@@ -44,7 +44,7 @@ TEST(SoundClipsTest, EachSoundIsAudibleAndAsLongAsItSays) {
 }
 
 TEST(SoundClipsTest, TheBeamHumLoopsWithoutASeam) {
-    const auto& s = SoundClips::Get("beam hum")->samples();
+    const auto& s = SoundClips::Get("beam hum 1 small")->samples();
     float largestStep = 0;
     for (std::size_t i = 1; i < s.size(); ++i)
         largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(AudioBackendTest, APlayingSourceSoundsAndKeepsTheNullBackendsTiming) {
-    AudioSource* hum = Source("beam hum", true);
+    AudioSource* hum = Source("beam hum 1 small", true);
     EXPECT_EQ(Left(Frame()), 0);
     hum->Play();
     const auto out = Frame();
@@ -99,7 +99,7 @@ TEST_F(AudioBackendTest, APlayingSourceSoundsAndKeepsTheNullBackendsTiming) {
 }
 
 TEST_F(AudioBackendTest, TheMixerLevelsAndPanShapeTheSound) {
-    AudioSource* hum = Source("beam hum", true);
+    AudioSource* hum = Source("beam hum 1 small", true);
     hum->outputGroup = MixerGroup::Sfx;
     hum->Play();
     const float full = Left(Frame());
@@ -125,7 +125,7 @@ TEST_F(AudioBackendTest, AOneShotPlaysOnceToItsEnd) {
 }
 
 TEST_F(AudioBackendTest, ASourceThatGoesStopsSounding) {
-    AudioSource* hum = Source("beam hum", true);
+    AudioSource* hum = Source("beam hum 1 small", true);
     hum->Play();
     Frame();
     hum->SetEnabled(false);
