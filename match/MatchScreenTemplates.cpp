@@ -1,6 +1,8 @@
 #include "match/MatchScreenTemplates.h"
 
 #include "arena/art/MaterialColourers.h"
+#include "arena/zaptor/ZaptorBeam.h"
+#include "arena/zaptor/ZaptorTemplates.h"
 #include "core/Prefabs.h"
 #include "engine/AudioSource.h"
 #include "engine/Renderer.h"
@@ -12,6 +14,11 @@
 #include "match/WinLoseMenuHandler.h"
 
 namespace {
+
+// Each side's centre lies this far left or right of the screen's centre, in world units.
+constexpr float SideOffset = 4;
+// The sides' characters stand this high above the screen's centre.
+constexpr float CharacterHeight = 3.1f;
 
 // A centred line of the given height in world units, its middle y above the side's centre, over the arena.
 engine::TextMesh* Label(const char* name, engine::GameObject& parent, float y, float height) {
@@ -60,7 +67,7 @@ WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& scr
     auto* side = object->AddComponent<WinLoseAnimationParticipant>();
     side->Banner = BuildBanner(*object);
     side->Characters = AllCharactersForMenu::AddTo(*object, 1.7f);
-    side->Characters->transform().SetLocalPosition({0, 3.1f, 0});
+    side->Characters->transform().SetLocalPosition({0, CharacterHeight, 0});
     side->CharacterName = Label("CharacterName", *object, 1.6f, 1);
     side->UserName = Label("UserName", *object, 0.6f, 0.6f);
     side->Score = Label("Score", *object, -1, 2);
@@ -68,11 +75,20 @@ WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& scr
     return side;
 }
 
-// Each side's centre lies this far left or right of the screen's centre, in world units.
-constexpr float SideOffset = 4;
+
+// The winner's beam runs from its character to the loser's, under the banners.
+KruvZaptorBeam& BuildBeam(engine::GameObject& screen) {
+    engine::GameObject* object = engine::CreateGameObject("Zaptor", &screen.transform());
+    object->transform().SetLocalPosition({0, CharacterHeight, 0});
+    object->transform().SetLocalScale({2 * SideOffset, 0.4f, 1});
+    KruvZaptorBeam& beam = ZaptorTemplates::AddBeamPair(*object, "ultraontop");
+    for (engine::MeshRenderer* mesh : {beam.Glow.get(), beam.MainBeam.get()}) mesh->sortingOrder -= 3;
+    return beam;
+}
 
 void BuildWinLose(engine::GameObject& root) {
     auto* screen = root.AddComponent<NewKruvWinLose>();
+    screen->Zaptor = &BuildBeam(root);
     screen->Winner = BuildSide("Winner", root, -SideOffset);
     screen->Loser = BuildSide("Loser", root, SideOffset);
 }

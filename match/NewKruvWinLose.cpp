@@ -4,6 +4,7 @@
 #include "core/References.h"
 #include "engine/Camera.h"
 #include "engine/Templates.h"
+#include "arena/zaptor/ZaptorBeam.h"
 #include "match/Player.h"
 
 namespace {
@@ -34,7 +35,10 @@ void NewKruvWinLose::Init(Player* winner, Player* loser) {
         const engine::Vector3 centre = camera->gameObject()->transform().position();
         gameObject()->transform().SetPosition({centre.x, centre.y, 0});
     }
-    if (winner) ZaptorColour = winner->Colour;
+    if (KruvZaptorBeam* beam = Zaptor.get()) {
+        if (winner) beam->SetColour(winner->Colour);
+        beam->gameObject()->SetActive(winner && loser);
+    }
     players.clear();
     SetUpSide(Winner, winner, players);
     SetUpSide(Loser, loser, players);

@@ -10,6 +10,7 @@
 #include "match/Rematch.h"
 #include "match/WinLoseAnimationParticipant.h"
 
+class KruvZaptorBeam;
 class Player;
 
 class NewKruvWinLose : public engine::Component {
@@ -18,7 +19,7 @@ public:
     inline static engine::Handle<NewKruvWinLose> Instance;
 
     engine::Handle<WinLoseAnimationParticipant> Winner, Loser;
-    ColourPalette ZaptorColour;  // the beam across the screen
+    engine::Handle<KruvZaptorBeam> Zaptor;  // the beam across the screen, from winner to loser
     engine::OrderedMap<int, engine::Handle<WinLoseAnimationParticipant>> players;  // player number -> side
 
     // loser is null when the round had no losing team: that side stays hidden.

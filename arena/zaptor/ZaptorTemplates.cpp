@@ -37,10 +37,11 @@ GameObject& Child(GameObject& parent, const char* name, Vector3 at = {}, Vector3
     return *part;
 }
 
-engine::MeshRenderer& BeamMesh(GameObject& object, const char* mesh, int order) {
+engine::MeshRenderer& BeamMesh(GameObject& object, const char* mesh, int order,
+                               const char* layer = kBeamLayer) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
     renderer->mesh = mesh;
-    renderer->sortingLayerName = kBeamLayer;
+    renderer->sortingLayerName = layer;
     renderer->sortingOrder = order;
     return *renderer;
 }
@@ -52,10 +53,7 @@ void BuildBeam(GameObject& root) {
     beam->ZaptorBeamZaptorend = &Child(root, "ZaptorEnd", {0.5f, 0, 0});
 
     GameObject& pair = Child(root, "Beam", {1, 0, 0}, {1, kBeamThickness, 1});
-    auto* meshes = pair.AddComponent<KruvZaptorBeam>();
-    meshes->Glow = &BeamMesh(Child(pair, "Glow"), "BeamGlow", 0);
-    meshes->MainBeam = &BeamMesh(Child(pair, "Core"), "Beam", 1);
-    beam->Beam = meshes;
+    beam->Beam = &ZaptorTemplates::AddBeamPair(pair, kBeamLayer);
     pair.SetActive(false);
 
     GameObject& ball = Child(root, "Ball", {0.5f, 0, 0}, {kBallSize, kBallSize, 1});
@@ -125,6 +123,13 @@ void ZaptorTemplates::Register() {
     ZaptorLooks::Register();
     engine::Templates::Register(names.ZaptorBeam, BuildBeam);
     engine::Templates::Register(names.ZaptorBeamEnd, BuildBeamEnd);
+}
+
+KruvZaptorBeam& ZaptorTemplates::AddBeamPair(GameObject& object, const char* sortingLayer) {
+    auto* meshes = object.AddComponent<KruvZaptorBeam>();
+    meshes->Glow = &BeamMesh(Child(object, "Glow"), "BeamGlow", 0, sortingLayer);
+    meshes->MainBeam = &BeamMesh(Child(object, "Core"), "Beam", 1, sortingLayer);
+    return *meshes;
 }
 
 Zaptor* ZaptorTemplates::AddTurretRole(GameObject& object) {

@@ -6,6 +6,7 @@
 
 #include "MatchFixture.h"
 #include "arena/art/MaterialColourers.h"
+#include "arena/zaptor/ZaptorBeam.h"
 #include "core/services/AIPersonalities.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -62,7 +63,8 @@ TEST_F(PostMatchTest, EachSideShowsItsPlayersNamesBodyScoreAndColours) {
     EXPECT_EQ(loser.CharacterName->text, "ZaptorVexa") << "a body outside the list shows the first";
     EXPECT_EQ(loser.Characters->Shown, Characters::ZaptorVexa);
     EXPECT_EQ(loser.Score->text, "0");
-    EXPECT_EQ(Screen().ZaptorColour, P(1).Colour) << "the beam takes the winner's colours";
+    EXPECT_EQ(Screen().Zaptor->MainBeam->material.GetColor("_Color1"), P(1).Colour.HighLightColour)
+        << "the beam takes the winner's colours";
     EXPECT_FALSE(TickOf(winner).gameObject()->activeSelf()) << "no tick before a vote";
 }
 
