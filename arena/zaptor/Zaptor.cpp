@@ -88,12 +88,8 @@ void Zaptor::BallArrived() {
     timing = true;
 }
 
-void Zaptor::PoweringUp() {
-    if (!zapting) Charging = true;
-}
-
 void Zaptor::StartZapting() {
-    Charging = false;
+    EndPoweringUp();
     if (!IsMuzzle()) return;
     Block* blok = GetBlock();
     if (!blok) return;
@@ -116,7 +112,7 @@ void Zaptor::StartZapting() {
 }
 
 void Zaptor::StopZapting(bool witholdChange) {
-    Charging = false;
+    EndPoweringUp();
     timing = false;
     Block* blok = GetBlock();
     if (blok && TellsPeers()) Online().Send(ZaptorOffMessage{blok->Position});

@@ -36,7 +36,8 @@ public:
     static constexpr float ZaptTime = 2.4f;  // seconds of fire per full charge
 
     engine::Handle<ZaptorBeam> beam;  // made at start-up under the turret
-    bool Charging = false;  // a charge is building while the turret is not firing (the charging effect)
+    // The charging effect while a charge builds and the turret is not firing; none otherwise.
+    engine::Handle<engine::GameObject> Kamehameha;
     engine::Handle<ZaptorSoundDecider> _ZaptorSoundDecider;
     engine::Handle<engine::AudioSource> ZaptorStart, ZaptorLoop;
     engine::Handle<Receptacles> _Receptacles;       // a muzzle's charge display: a hole per ball of the cost
@@ -105,6 +106,7 @@ private:
     // A local owner below 1000: the turret's starts and stops are sent to the peers.
     bool TellsPeers() const;
     void PoweringUp();
+    void EndPoweringUp();
     void SetConnectionsDirs();
     void CreateBeam();
     void SetZaptorParticulars();

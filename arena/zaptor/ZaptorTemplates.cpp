@@ -65,6 +65,12 @@ void BuildBeam(GameObject& root) {
     ball.SetActive(false);
 }
 
+// A charge gathering just in front of the muzzle, drawn facing along +x; the turret tints it.
+void BuildCharging(GameObject& root) {
+    GameObject& glow = Child(root, "Charge", {0.42f, 0, 0}, {0.7f, 0.7f, 1});
+    BeamMesh(glow, "ZaptorCharge", 0);
+}
+
 engine::ParticleSystem& Particles(GameObject& object, float size, float speed, float lifetime, float rate,
                                   bool worldSpace) {
     auto* particles = object.AddComponent<engine::ParticleSystem>();
@@ -123,6 +129,7 @@ void ZaptorTemplates::Register() {
     ZaptorLooks::Register();
     engine::Templates::Register(names.ZaptorBeam, BuildBeam);
     engine::Templates::Register(names.ZaptorBeamEnd, BuildBeamEnd);
+    engine::Templates::Register(names.Kamehameha, BuildCharging);
 }
 
 KruvZaptorBeam& ZaptorTemplates::AddBeamPair(GameObject& object, const char* sortingLayer) {

@@ -15,12 +15,13 @@
 #include "core/services/FrontEndServices.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 
 namespace {
 
-// The hit effect's turn about the view axis: it is drawn facing along +x.
+// The turn about the view axis of the effects drawn facing along +x (hit, charging).
 float TurnOf(Direction dir) {
     switch (dir) {
         case Direction::Up:
@@ -90,6 +91,22 @@ void Zaptor::SetReceptacles() {
     display->InitZaptor(ZaptorEngyUsageDetermine(_DamageType), TeamPalette(),
                         {strength * float(back.x), strength * float(back.y), 0});
     _Receptacles = display;
+}
+
+void Zaptor::PoweringUp() {
+    const Block* blok = GetBlock();
+    if (zapting || Kamehameha || !blok) return;
+    engine::GameObject* effect = engine::Instantiate(Prefabs().Kamehameha, &transform());
+    if (!effect) return;
+    effect->transform().SetLocalEulerAngles({0, 0, TurnOf(blok->Facing)});
+    if (auto* glow = effect->GetComponentInChildren<engine::MeshRenderer>())
+        BlockArt::Tint(glow->material, TeamPalette());
+    Kamehameha = effect;
+}
+
+void Zaptor::EndPoweringUp() {
+    if (engine::GameObject* effect = Kamehameha.get()) engine::Destroy(effect);
+    Kamehameha = nullptr;
 }
 
 void Zaptor::CreateParticles() {

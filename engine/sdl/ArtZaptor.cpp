@@ -114,6 +114,19 @@ void BeamHit(ArtCanvas& c, const ArtStyle& s) {
     c.Disc({0, 0}, 0.1f, WithAlpha(Color::white(), s.accent.a));
 }
 
+// A charge gathering: a glow in the base colour that swells through the loop, with sparks in the
+// highlight colour drawn in toward its heart.
+void ZaptorCharge(ArtCanvas& c, const ArtStyle& s) {
+    const float swell = 0.6f + 0.4f * std::sin(Mathf::PI * s.phase);
+    c.Glow({0, 0}, 0.5f * swell, WithAlpha(s.tint, 0.75f * s.tint.a));
+    for (int i = 0; i < 4; ++i) {
+        const float a = (static_cast<float>(i) + s.phase) * Mathf::PI / 2;
+        const float r = 0.45f * (1 - s.phase) + 0.08f;
+        c.Disc(Vector2(std::cos(a), std::sin(a)) * r, 0.05f, Lighter(s.accent, 0.5f));
+    }
+    c.Disc({0, 0}, 0.12f * swell, WithAlpha(Lighter(s.accent, 0.7f), s.accent.a));
+}
+
 // The build cursor's hold on a carried block: a pulsing halo around the block's square.
 void TractorBeam(ArtCanvas& c, const ArtStyle& s) {
     const float pulse = 0.75f + 0.25f * std::sin(2 * Mathf::PI * s.phase);
@@ -136,6 +149,7 @@ void AddZaptorArt(ArtTable& table) {
                   {"BeamGlow", {BeamGlow, 0.2f, 4}},
                   {"BeamBall", BeamBall},
                   {"BeamHit", {BeamHit, 0.25f, 6}},
+                  {"ZaptorCharge", {ZaptorCharge, 0.5f, 8}},
                   {"TractorBeam", {TractorBeam, 0.6f, 6}}});
 }
 

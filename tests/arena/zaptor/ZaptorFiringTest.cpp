@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ZaptorFixture.h"
+#include "arena/TeamsManager.h"
+#include "core/References.h"
+#include "engine/Renderer.h"
 
 using namespace zaptortest;
 
@@ -55,17 +58,34 @@ TEST_F(ZaptorFiringTest, ALineChargesToItsShotCostAndEveryRebuildEmptiesTheCharg
     EXPECT_EQ(barrel.StoredEnergy, 0);
     muzzle.BallArrived(), muzzle.BallArrived();
     EXPECT_EQ(muzzle.StoredEnergy, 2);
-    EXPECT_TRUE(muzzle.Charging);
+    EXPECT_TRUE(muzzle.Kamehameha);
     EXPECT_FALSE(muzzle.zapting);
 
     Zaptor& front = Turret(Place({4, 5}, 1, 1));
     EXPECT_EQ(muzzle.StoredEnergy, 0);
+    EXPECT_FALSE(muzzle.Kamehameha) << "a barrel shows no charge";
     EXPECT_EQ(front._DamageType, DamageType::ThreeMega);
     for (int i = 0; i < 8; ++i) front.BallArrived();
     EXPECT_FALSE(front.zapting);
     front.BallArrived();
     EXPECT_TRUE(front.zapting);
-    EXPECT_FALSE(front.Charging);
+    EXPECT_FALSE(front.Kamehameha);
+}
+
+TEST_F(ZaptorFiringTest, TheChargingEffectIsTheMuzzlesChildTurnedToItsFacing) {
+    options().MaxZaptorSize = 2;
+    Place({3, 4}, 1, 1, Direction::Up);
+    Zaptor& muzzle = Turret(Place({3, 5}, 1, 1, Direction::Up));
+    muzzle.BallArrived();
+    muzzle.BallArrived();
+    ASSERT_TRUE(muzzle.Kamehameha);
+    EXPECT_EQ(muzzle.Kamehameha->transform().parent(), &muzzle.transform());
+    EXPECT_FLOAT_EQ(muzzle.Kamehameha->transform().localEulerAngles().z, 90);
+    const auto* glow = muzzle.Kamehameha->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(glow, nullptr);
+    const engine::Color team = Refs::Ref->Teams().GetTeamColour(1).HighLightColour;
+    EXPECT_GT(team.a, 0);
+    EXPECT_EQ(glow->material.GetColor("_Color1"), team);
 }
 
 TEST_F(ZaptorFiringTest, APeersTurretFiresAndStopsOnlyOnItsReports) {
