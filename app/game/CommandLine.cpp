@@ -3,7 +3,7 @@
 #include <charconv>
 
 const char* const kUsage =
-    "usage: beamfield [--map NAME] [--mirror] [--frames N] [--seed S]\n"
+    "usage: beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]\n"
     "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE]"
     " [--screenshot out.png]\n"
@@ -75,10 +75,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (options.map.empty() && (options.mirror || !options.script.empty())) {
         error = "--mirror and --script go with --map";
-        return std::nullopt;
-    }
-    if (!options.script.empty() && !options.headless && !options.report) {
-        error = "--script needs --headless";
         return std::nullopt;
     }
     if (options.report && !options.screenshot.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line:
-//     beamfield [--map NAME] [--mirror] [--frames N] [--seed S]                     the window
+//     beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]     the window
 //     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report
@@ -26,7 +26,7 @@ struct CommandLine {
     // scene headless.
     std::string map;
     bool mirror = false;
-    // Input the players get in a headless run (match/InputScript.h).
+    // Input the players get besides any real input (match/InputScript.h).
     std::string script;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "app/game/GameStart.h"
 #include "app/game/MapChoice.h"
 #include "engine/World.h"
@@ -30,9 +32,10 @@ bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror) 
     return true;
 }
 
-bool RunInWindow(engine::World& world, int maxFrames) {
+bool RunInWindow(engine::World& world, int maxFrames, std::function<void(int framesRun)> beforeFrame) {
     engine::sdl::WindowOptions options;
     options.maxFrames = maxFrames;
+    options.beforeFrame = std::move(beforeFrame);
     ApplicationQuit::SetStopper(CloseTheWindow);
     const bool opened = engine::sdl::RunWindowed(world, options);
     // Closing the window is quitting too; a quit from the game has saved already.

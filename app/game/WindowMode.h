@@ -2,6 +2,8 @@
 // The game in its window: 1280 x 720, resizable, the canvas letterboxed, until it is closed or
 // the game quits.
 
+#include <functional>
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ struct MapChoice;
 // otherwise). Without the match launcher it falls back to the demo scene and answers false.
 bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror);
 
-// Runs the world in the window; maxFrames > 0 closes it after that many frames. Quitting the game
-// closes it too; either way the preferences are saved. False, logged, when no window can be
-// opened (no display).
-bool RunInWindow(engine::World& world, int maxFrames);
+// Runs the world in the window; maxFrames > 0 closes it after that many frames; beforeFrame, when
+// given, runs before each frame with the frames run so far. Quitting the game closes it too;
+// either way the preferences are saved. False, logged, when no window can be opened (no display).
+bool RunInWindow(engine::World& world, int maxFrames, std::function<void(int framesRun)> beforeFrame = {});

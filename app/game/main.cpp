@@ -8,6 +8,7 @@
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/Screenshot.h"
+#include "app/game/ScriptFile.h"
 #include "app/game/WindowMode.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
@@ -52,9 +53,12 @@ int RunWindow(const CommandLine& options) {
     engine::World world;
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    std::optional<InputScript> script = ReadScriptFile(options.script, error);
+    if (!script) return Failed(error);
     engine::RegisterDemoScene();
     StartWindowedGame(world, *map, options.mirror);
-    if (!RunInWindow(world, options.framesGiven ? options.frames : 0))
+    const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
+    if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
         return Failed("no window could be opened (try --headless)");
     std::printf("%s\n", MatchSummary(options.seed).c_str());
     return 0;

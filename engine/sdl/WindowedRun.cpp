@@ -64,6 +64,7 @@ bool RunWindowed(World& world, const WindowOptions& options) {
     const auto started = SteadyClock::now();
     int frames = 0;
     while (!pump.quitRequested() && (options.maxFrames <= 0 || frames < options.maxFrames)) {
+        if (options.beforeFrame) options.beforeFrame(frames);
         world.RunFrame();
         ++frames;
         pacer.Wait();

@@ -4,6 +4,7 @@
 // or, without vsync, capped at the frame rate. The world's backends and clock are put back to the
 // headless ones afterwards.
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct WindowOptions {
     double frameRate = 60;
     // Stops after that many frames; 0 runs until the window is closed.
     int maxFrames = 0;
+    // Called before each frame with the number of frames run so far (scripted input).
+    std::function<void(int framesRun)> beforeFrame;
 };
 
 // False (logged) when no window could be opened.

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--map", "Arena", "--script", "s.json", "--report"}, true},
                       Case{{"--help"}, true}, Case{{"--frames", "x", "-h"}, false},
                       Case{{"--mirror"}, false}, Case{{"--headless", "--script", "s.json"}, false},
-                      Case{{"--map", "Arena", "--script", "s.json"}, false}, Case{{"--report"}, false},
+                      Case{{"--map", "Arena", "--script", "s.json"}, true}, Case{{"--report"}, false},
                       Case{{"--map", "Arena", "--report", "--screenshot", "a.png"}, false},
                       Case{{"--map"}, false}, Case{{"--frames", "-1"}, false}, Case{{"--window"}, false}));
 
