@@ -4,6 +4,7 @@
 
 #include "arena/ArenaMatchServices.h"
 #include "arena/BlockArt.h"
+#include "arena/art/ArtParts.h"
 #include "arena/art/ArtSounds.h"
 #include "arena/art/DamageMeshScaler.h"
 #include "arena/art/FlashFade.h"
@@ -27,6 +28,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+using ArtParts::Mesh;
+using ArtParts::Part;
+using ArtParts::Sprite;
+using ArtParts::Tinted;
 
 constexpr Color kPlinth{0.17f, 0.18f, 0.21f, 1};
 constexpr Color kSteel{0.58f, 0.61f, 0.67f, 1};
@@ -40,35 +45,6 @@ const ColourPalette kUnowned{Color(0.30f, 0.31f, 0.35f, 1), Color(0.62f, 0.64f, 
 
 // Drawing order within the default layer: plinths and slabs under bodies, wear and bars over them.
 constexpr int kSlabOrder = -5, kPlinthOrder = -2, kBodyOrder = 0, kWearOrder = 1, kBarOrder = 3;
-
-GameObject& Part(GameObject& parent, const char* name, Vector3 at = {}, Vector3 scale = Vector3::one()) {
-    GameObject* part = engine::CreateGameObject(name, &parent.transform());
-    part->transform().SetLocalPosition(at);
-    part->transform().SetLocalScale(scale);
-    return *part;
-}
-
-engine::MeshRenderer& Mesh(GameObject& object, const char* mesh, int order) {
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh;
-    renderer->sortingOrder = order;
-    return *renderer;
-}
-
-engine::SpriteRenderer& Sprite(GameObject& object, const char* sprite, Color colour, int order) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->color = colour;
-    renderer->sortingOrder = order;
-    return *renderer;
-}
-
-// A team-coloured part of the look.
-engine::MeshRenderer& Tinted(BlockArt& art, GameObject& object, const char* mesh, int order) {
-    engine::MeshRenderer& renderer = Mesh(object, mesh, order);
-    art.BaseColorMeshes.emplace_back(&renderer);
-    return renderer;
-}
 
 // The bar over the lower edge of a look, full until told otherwise.
 SetHealthbar& AddHealthBar(GameObject& parent, Vector3 at, Vector3 size) {

@@ -1,6 +1,7 @@
 #include "arena/zaptor/ZaptorTemplates.h"
 
 #include "arena/ArenaMatchServices.h"
+#include "arena/art/ArtParts.h"
 #include "arena/art/ArtSounds.h"
 #include "arena/art/FlareUp.h"
 #include "arena/art/ParticleColourer.h"
@@ -20,6 +21,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using ArtParts::Part;
 
 // Beams and their ends pass over every block, its display and the balls in flight.
 constexpr const char* kBeamLayer = "ontopofontop";
@@ -29,13 +31,6 @@ constexpr float kBeamDepth = -0.1f;
 constexpr float kBeamThickness = 0.3f;
 constexpr float kBallSize = 0.42f;
 constexpr float kStartVolume = 0.35f;
-
-GameObject& Child(GameObject& parent, const char* name, Vector3 at = {}, Vector3 scale = Vector3::one()) {
-    GameObject* part = engine::CreateGameObject(name, &parent.transform());
-    part->transform().SetLocalPosition(at);
-    part->transform().SetLocalScale(scale);
-    return *part;
-}
 
 engine::MeshRenderer& BeamMesh(GameObject& object, const char* mesh, int order,
                                const char* layer = kBeamLayer) {
@@ -50,13 +45,13 @@ engine::MeshRenderer& BeamMesh(GameObject& object, const char* mesh, int order,
 void BuildBeam(GameObject& root) {
     root.transform().SetLocalPosition({0, 0, kBeamDepth});
     auto* beam = root.AddComponent<ZaptorBeam>();
-    beam->ZaptorBeamZaptorend = &Child(root, "ZaptorEnd", {0.5f, 0, 0});
+    beam->ZaptorBeamZaptorend = &Part(root, "ZaptorEnd", {0.5f, 0, 0});
 
-    GameObject& pair = Child(root, "Beam", {1, 0, 0}, {1, kBeamThickness, 1});
+    GameObject& pair = Part(root, "Beam", {1, 0, 0}, {1, kBeamThickness, 1});
     beam->Beam = &ZaptorTemplates::AddBeamPair(pair, kBeamLayer);
     pair.SetActive(false);
 
-    GameObject& ball = Child(root, "Ball", {0.5f, 0, 0}, {kBallSize, kBallSize, 1});
+    GameObject& ball = Part(root, "Ball", {0.5f, 0, 0}, {kBallSize, kBallSize, 1});
     beam->BallRen = &BeamMesh(ball, "BeamBall", 2);
     auto* flare = ball.AddComponent<FlareUp>();
     flare->SetEnabled(false);  // until the beam starts
@@ -67,7 +62,7 @@ void BuildBeam(GameObject& root) {
 
 // A charge gathering just in front of the muzzle, drawn facing along +x; the turret tints it.
 void BuildCharging(GameObject& root) {
-    GameObject& glow = Child(root, "Charge", {0.42f, 0, 0}, {0.7f, 0.7f, 1});
+    GameObject& glow = Part(root, "Charge", {0.42f, 0, 0}, {0.7f, 0.7f, 1});
     BeamMesh(glow, "ZaptorCharge", 0);
 }
 
@@ -89,22 +84,22 @@ engine::ParticleSystem& Particles(GameObject& object, float size, float speed, f
 void BuildBeamEnd(GameObject& root) {
     auto* effect = root.AddComponent<KruvZaptorHitEffect>();
 
-    GameObject& cloud = Child(root, "BeamEnd");
+    GameObject& cloud = Part(root, "BeamEnd");
     auto* cloudColours = cloud.AddComponent<KruvParticleColourer>();
-    GameObject& flash = Child(cloud, "Flash", {}, {0.8f, 0.8f, 1});
+    GameObject& flash = Part(cloud, "Flash", {}, {0.8f, 0.8f, 1});
     effect->Flash = &BeamMesh(flash, "BeamHit", 2);
-    GameObject& puffs = Child(cloud, "Cloud");
+    GameObject& puffs = Part(cloud, "Cloud");
     Particles(puffs, 0.3f, 0.6f, 0.35f, 40, false);
     cloudColours->RandomBetween2Colours.emplace_back(&puffs);
     effect->BeamEnd = cloudColours;
 
-    GameObject& sparks = Child(root, "Sparks");
+    GameObject& sparks = Part(root, "Sparks");
     effect->Sparks = &Particles(sparks, 0.06f, 2.4f, 0.3f, 30, true);
     cloudColours->HighLightColour.emplace_back(&sparks);
 
-    GameObject& damage = Child(root, "DamageSparks");
+    GameObject& damage = Part(root, "DamageSparks");
     auto* damageColours = damage.AddComponent<KruvParticleColourer>();
-    GameObject& bits = Child(damage, "Bits");
+    GameObject& bits = Part(damage, "Bits");
     Particles(bits, 0.1f, 1.6f, 0.4f, 35, false);
     damageColours->RandomBetweenBaseColourAndWhite.emplace_back(&bits);
     effect->DamageSparks = damageColours;
@@ -134,8 +129,8 @@ void ZaptorTemplates::Register() {
 
 KruvZaptorBeam& ZaptorTemplates::AddBeamPair(GameObject& object, const char* sortingLayer) {
     auto* meshes = object.AddComponent<KruvZaptorBeam>();
-    meshes->Glow = &BeamMesh(Child(object, "Glow"), "BeamGlow", 0, sortingLayer);
-    meshes->MainBeam = &BeamMesh(Child(object, "Core"), "Beam", 1, sortingLayer);
+    meshes->Glow = &BeamMesh(Part(object, "Glow"), "BeamGlow", 0, sortingLayer);
+    meshes->MainBeam = &BeamMesh(Part(object, "Core"), "Beam", 1, sortingLayer);
     return *meshes;
 }
 

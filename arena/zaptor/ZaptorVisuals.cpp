@@ -1,5 +1,6 @@
 // What a turret shows and sounds like: its beam, its hit effect, its look's role, the pan of its
-// sounds by its team's side, and a muzzle's charge display.
+// sounds by its team's side, a muzzle's charge display and its charging effect. The effects are
+// drawn facing along +x and turned to the beam's direction.
 
 #include "arena/Block.h"
 #include "arena/BlockArt.h"
@@ -20,20 +21,6 @@
 #include "engine/World.h"
 
 namespace {
-
-// The turn about the view axis of the effects drawn facing along +x (hit, charging).
-float TurnOf(Direction dir) {
-    switch (dir) {
-        case Direction::Up:
-            return 90;
-        case Direction::Down:
-            return -90;
-        case Direction::Left:
-            return 180;
-        default:
-            return 0;
-    }
-}
 
 engine::Vector3 OnTop(engine::Vector3 at) {
     at.z = Constants::TopLayer;
@@ -98,7 +85,7 @@ void Zaptor::PoweringUp() {
     if (zapting || Kamehameha || !blok) return;
     engine::GameObject* effect = engine::Instantiate(Prefabs().Kamehameha, &transform());
     if (!effect) return;
-    effect->transform().SetLocalEulerAngles({0, 0, TurnOf(blok->Facing)});
+    effect->transform().SetLocalEulerAngles(DirectionTools::RotationFromDirection(blok->Facing));
     if (auto* glow = effect->GetComponentInChildren<engine::MeshRenderer>())
         BlockArt::Tint(glow->material, TeamPalette());
     Kamehameha = effect;
@@ -110,7 +97,7 @@ void Zaptor::EndPoweringUp() {
 }
 
 void Zaptor::CreateParticles() {
-    const engine::Vector3 turn{0, 0, TurnOf(BeamDirection)};
+    const engine::Vector3 turn = DirectionTools::RotationFromDirection(BeamDirection);
     auto* effect = engine::Instantiate<KruvZaptorHitEffect>(Prefabs().ZaptorBeamEnd, OnTop(beamEndPos), turn);
     if (!effect) return;
     effect->Init(TeamPalette(), _DamageType);

@@ -1,5 +1,6 @@
 #include "arena/zaptor/art/ZaptorLooks.h"
 
+#include "arena/art/ArtParts.h"
 #include "arena/art/SetHealthbar.h"
 #include "arena/zaptor/art/BigZaptorsArt.h"
 #include "arena/zaptor/art/SingleZaptorArtBlackLines.h"
@@ -12,30 +13,13 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using ArtParts::Mesh;
+using ArtParts::Part;
+using ArtParts::Tinted;
 
 // Over the housing (0) and a barrel block's wear (1), under the charge holes (5).
 constexpr int kBarrelOrder = 1, kGunOrder = 2, kMarkOrder = 3, kGunBarOrder = 4;
 constexpr float kFront = BlockArt::forwardZ;
-
-GameObject& Part(GameObject& parent, const char* name, Vector3 at = {}, Vector3 scale = Vector3::one()) {
-    GameObject* part = engine::CreateGameObject(name, &parent.transform());
-    part->transform().SetLocalPosition(at);
-    part->transform().SetLocalScale(scale);
-    return *part;
-}
-
-engine::MeshRenderer& Mesh(GameObject& object, const char* mesh, int order) {
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh;
-    renderer->sortingOrder = order;
-    return *renderer;
-}
-
-engine::MeshRenderer& Tinted(BlockArt& art, GameObject& object, const char* mesh, int order) {
-    engine::MeshRenderer& renderer = Mesh(object, mesh, order);
-    art.BaseColorMeshes.emplace_back(&renderer);
-    return renderer;
-}
 
 GameObject* FromTemplate(const char* name, GameObject& parent, Vector3 at) {
     GameObject* part = engine::Instantiate(name, &parent.transform());
