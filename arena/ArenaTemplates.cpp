@@ -27,26 +27,26 @@
 
 namespace {
 
-struct BlockSpec {
+struct BlockRecipe {
     Things kind;
     BlockTypes role = BlockTypes::Solid;
     bool energy = false;
     bool rotateable = false;
 };
 
-Block& AddBlock(engine::GameObject& object, const BlockSpec& spec) {
+Block& AddBlock(engine::GameObject& object, const BlockRecipe& recipe) {
     auto* block = object.AddComponent<Block>();
-    block->WhatAmI = spec.kind;
-    block->BlockType = spec.role;
-    block->Rotateable = spec.rotateable;
-    if (spec.energy) block->Energon = EnergyTemplates::AddRole(object, spec.kind);
+    block->WhatAmI = recipe.kind;
+    block->BlockType = recipe.role;
+    block->Rotateable = recipe.rotateable;
+    if (recipe.energy) block->Energon = EnergyTemplates::AddRole(object, recipe.kind);
     return *block;
 }
 
-void RegisterBoughtBlock(const std::string& name, const BlockSpec& spec) {
-    engine::Templates::Register(name, [spec](engine::GameObject& root) {
-        AddBlock(root, spec);
-        root.AddComponent<Buyable>()->WhatmAmI = spec.kind;
+void RegisterBoughtBlock(const std::string& name, const BlockRecipe& recipe) {
+    engine::Templates::Register(name, [recipe](engine::GameObject& root) {
+        AddBlock(root, recipe);
+        root.AddComponent<Buyable>()->WhatmAmI = recipe.kind;
     });
 }
 
@@ -63,8 +63,8 @@ engine::GameObject& AddPart(engine::GameObject& base, const std::string& name, e
 }
 
 Block& AddBasePart(engine::GameObject& base, Infrastructure& infra, const std::string& name,
-                   engine::Vector3 at, const BlockSpec& spec) {
-    Block& block = AddBlock(AddPart(base, name, at), spec);
+                   engine::Vector3 at, const BlockRecipe& recipe) {
+    Block& block = AddBlock(AddPart(base, name, at), recipe);
     block.Infra = &infra;
     block.UnPickupable = true;
     return block;
