@@ -1,8 +1,10 @@
-// The SDL backend drawing a busy arena offscreen at 1280 x 720: a floor of cells, a few hundred
-// blocks of every kind, energy balls with trails, connection lines, beams, particles, world texts
-// and UI texts.
+// The SDL backend drawing offscreen at 1280 x 720: a fixed synthetic load (a floor of cells, a few
+// hundred blocks of every kind, energy balls with trails, connection lines, beams, particles, world
+// texts and UI texts), and the busy arena of the simulation benchmarks framed by the match camera.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/BusyArena.h"
 
 #include <string>
 
@@ -17,6 +19,8 @@
 #include "engine/UIElements.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "match/ArenaScene.h"
+#include "match/CameraManager.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ T* Make(World& world, const char* name, Vector3 at) {
     return object->AddComponent<T>();
 }
 
-void BuildBusyArena(World& world) {
+void BuildSyntheticArena(World& world) {
     Random::InitState(7);
     RandomStream& random = Random::Sim();
     auto* camera = Make<Camera>(world, "camera", {0, 0, -10});
@@ -139,12 +143,8 @@ void BuildBusyArena(World& world) {
     }
 }
 
-void BM_RenderBusyArenaOffscreen(benchmark::State& state) {
-    Log::SetThreshold(LogLevel::Warning);
-    Screen::SetSize(1280, 720);
-    World world;
-    BuildBusyArena(world);
-    world.RunFrames(30);  // trails and particles fill up
+// Times the backend drawing the world as it stands, with the draw calls of a frame.
+void TimeOffscreenFrames(benchmark::State& state, World& world) {
     auto backend = sdl::SdlRenderBackend::Offscreen(1280, 720);
     if (!backend) {
         state.SkipWithError("no offscreen renderer");
@@ -160,6 +160,31 @@ void BM_RenderBusyArenaOffscreen(benchmark::State& state) {
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_RenderBusyArenaOffscreen(benchmark::State& state) {
+    Log::SetThreshold(LogLevel::Warning);
+    Screen::SetSize(1280, 720);
+    World world;
+    BuildSyntheticArena(world);
+    world.RunFrames(30);  // trails and particles fill up
+    TimeOffscreenFrames(state, world);
+}
 BENCHMARK(BM_RenderBusyArenaOffscreen)->Unit(benchmark::kMillisecond);
+
+// The busy arena as it stands after its settling (balls with their trails in flight, six beams with
+// their hit effects, the banks full), seen by a main camera framed as a match frames its arena:
+// the playable area, the bases, the pipes and the blocks all in view.
+void BM_RenderBusyMatchOffscreen(benchmark::State& state) {
+    Screen::SetSize(1280, 720);
+    World world;
+    CameraManager& framing = BuildBusyArena(world);
+    GameObject* cameraObject = world.CreateGameObject("Main Camera");
+    cameraObject->transform().SetPosition({0, 0, ArenaScene::CameraDepth});
+    framing.SetCameraToVolumeBounds(cameraObject->AddComponent<Camera>());
+    TimeOffscreenFrames(state, world);
+    state.counters["balls"] = BallsInFlight();
+    state.counters["firing"] = FiringTurrets();
+}
+BENCHMARK(BM_RenderBusyMatchOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
