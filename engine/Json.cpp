@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 
 #include "engine/Log.h"
 
@@ -25,11 +26,47 @@ std::string DumpJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+// True when arrays and objects nest deeper than `maxDepth` anywhere in the text. Brackets inside
+// strings don't count; for text that is not JSON the answer does not matter, the parser refuses it.
+bool NestsDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
+    if (NestsDeeperThan(text, kMaxJsonDepth)) {
+        Log::Error(std::string(what) + ": JSON refused: nested deeper than " + std::to_string(kMaxJsonDepth) +
+                   " levels");
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
         Log::Error(std::string(what) + ": JSON parse failed: " + e.what());
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        Log::Error(std::string(what) + ": JSON parse failed: out of memory");
         return std::nullopt;
     }
 }

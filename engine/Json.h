@@ -38,7 +38,13 @@ Json JsonFloat(float value);
 
 // One line, no spaces; the form every record and file uses.
 std::string DumpJson(const Json& json);
-// Never throws: a syntax error is logged with `what` (a file name, "lobby data"...) and gives nothing.
+// Deepest nesting of arrays and objects any reader of the game accepts; far above any real record.
+// Deeper text is refused before a value is built, since building and copying a value recurse
+// once per level.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Never throws: a syntax error or nesting deeper than kMaxJsonDepth is logged with `what` (a file
+// name, "lobby data"...) and gives nothing.
 std::optional<Json> ParseJson(std::string_view text, std::string_view what);
 
 namespace json_detail {

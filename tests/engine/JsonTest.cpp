@@ -237,6 +237,32 @@ TEST(JsonTest, BadTextIsLoggedNeverThrown) {
     EXPECT_TRUE(engine::ParseJson(R"({"a":[1,2.5,"x"]})", "ok").has_value());
 }
 
+std::string Nested(int depth, char open, const std::string& inner, char close) {
+    std::string text(static_cast<std::size_t>(depth), open);
+    text += inner;
+    return text + std::string(static_cast<std::size_t>(depth), close);
+}
+
+// Copying a deeply nested value recursed once per level and overflowed the stack.
+TEST(JsonTest, NestingBeyondTheBoundIsRefusedBeforeAValueIsBuilt) {
+    const int limit = engine::kMaxJsonDepth;
+    const std::string deepArray = "{\"a\":" + Nested(90000, '[', "", ']') + ",\"b\":1}";
+    const std::string deepObject = Nested(limit, '[', "{\"k\":{}}", ']');
+    for (const std::string& text : {deepArray, deepObject, Nested(limit + 1, '[', "", ']')}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::ParseJson(text, "prefs.json").has_value()) << text.substr(0, 80);
+        EXPECT_TRUE(log.Contains("prefs.json: JSON refused: nested deeper than", engine::LogLevel::Error));
+        Cell cell;
+        EXPECT_FALSE(engine::FromJsonText(text, cell, "map"));
+    }
+    EXPECT_TRUE(engine::ParseJson(Nested(limit, '[', "", ']'), "at the bound").has_value());
+    // Brackets inside strings, escaped quotes included, are no nesting.
+    const std::string brackets = "{\"s\":\"\\\"" + std::string(200, '[') + "\"}";
+    std::optional<Json> json = engine::ParseJson(brackets, "strings");
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ((*json)["s"].get<std::string>(), "\"" + std::string(200, '['));
+}
+
 TEST(JsonTest, DumpNeverThrowsOnInvalidUtf8) {
     Json json = {{"Name", std::string("bad \xff byte")}};
     std::string text;
