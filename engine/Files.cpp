@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -142,16 +143,39 @@ std::string FileName(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::optional<std::string> ReadAllText(const std::string& path) {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+namespace {
+
+// What keeps the file from being read whole, or empty when it can be.
+std::string RefusalToRead(const std::string& path, std::size_t maxBytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) return error.message();
+    if (fs::is_directory(status)) return "is a folder";
+    if (!fs::is_regular_file(status)) return "not a regular file";
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return error.message();
+    if (size > maxBytes) {
+        return std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+    }
+    return {};
 }
 
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
-        Log::Error("Reading file FAILED: " + path + " (is a folder)");
+}  // namespace
+
+std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    try {
+        return std::string(bytes->begin(), bytes->end());
+    } catch (const std::bad_alloc&) {
+        Log::Error("Reading file FAILED: " + path + " (out of memory)");
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+    if (std::string refusal = RefusalToRead(path, maxBytes); !refusal.empty()) {
+        Log::Error("Reading file FAILED: " + path + " (" + refusal + ")");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -159,12 +183,31 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
         Log::Error("Reading file FAILED: " + path + " (" + std::strerror(errno) + ")");
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error("Reading file FAILED: " + path + " (read error)");
+    try {
+        // One byte more than allowed shows a file that grew since it was measured.
+        std::vector<std::uint8_t> bytes(std::min<std::size_t>(maxBytes + 1, 65536));
+        std::size_t filled = 0;
+        while (in && filled <= maxBytes) {
+            if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+            in.read(reinterpret_cast<char*>(bytes.data() + filled),
+                    static_cast<std::streamsize>(bytes.size() - filled));
+            filled += static_cast<std::size_t>(in.gcount());
+        }
+        if (in.bad()) {
+            Log::Error("Reading file FAILED: " + path + " (read error)");
+            return std::nullopt;
+        }
+        if (filled > maxBytes) {
+            Log::Error("Reading file FAILED: " + path + " (more than the " + std::to_string(maxBytes) +
+                       " bytes allowed)");
+            return std::nullopt;
+        }
+        bytes.resize(filled);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        Log::Error("Reading file FAILED: " + path + " (out of memory)");
         return std::nullopt;
     }
-    return bytes;
 }
 
 bool WriteAllText(const std::string& path, std::string_view text) {
@@ -206,6 +249,21 @@ bool DeleteFile(const std::string& path) {
     bool removed = fs::remove(path, error);
     if (error) Log::Error("Deleting file FAILED: " + path + " (" + error.message() + ")");
     return removed && !error;
+}
+
+std::optional<std::string> SetAside(const std::string& path, std::string_view suffix) {
+    for (int n = 0; n < kMaxSetAsideCopies; ++n) {
+        std::string aside = path + std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+        // Renaming without replacing keeps every earlier copy; the file itself needs no reading.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) {
+            Log::Error("Setting file aside FAILED: " + path + " (" + std::strerror(errno) + ")");
+            return std::nullopt;
+        }
+    }
+    Log::Error("Setting file aside FAILED: " + path + " (" + std::to_string(kMaxSetAsideCopies) +
+               " copies kept already)");
+    return std::nullopt;
 }
 
 bool CreateDirectory(const std::string& path) {

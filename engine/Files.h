@@ -38,8 +38,14 @@ std::string Join(std::string_view folder, std::string_view name);
 // The last part of a path: "a/b/c.zvmap3" -> "c.zvmap3".
 std::string FileName(std::string_view path);
 
-std::optional<std::string> ReadAllText(const std::string& path);
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
+// Files come from outside: only regular files are read (a folder, a device or a pipe is refused,
+// never waited on), and a file larger than maxBytes is refused before anything is read. Each kind
+// of file has its own cap far above any real file of that kind; running out of memory while
+// reading is a failure like any other.
+inline constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = kMaxFileBytes);
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
+                                                      std::size_t maxBytes = kMaxFileBytes);
 // Atomic: writes a temporary file beside the target, then renames it over the target, so a crash
 // leaves the old file or the new one, never half of one. Creates missing folders. On failure logs
 // "Saving file FAILED: " with the path and reason and returns false.
@@ -53,6 +59,10 @@ bool IsDirectory(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 // True when the file was there and is now removed; failures are logged.
 bool DeleteFile(const std::string& path);
+// Renames the file to path + suffix, or when that is taken to path + suffix + ".1", ".2"... never
+// replacing an earlier copy. Gives the new name, or nothing (logged) when the file stays where it is.
+inline constexpr int kMaxSetAsideCopies = 1000;
+std::optional<std::string> SetAside(const std::string& path, std::string_view suffix);
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateDirectory(const std::string& path);
 

@@ -22,6 +22,8 @@ constexpr const char* kStringTag = "string";
 struct Store {
     bool loaded = false;
     OrderedMap<std::string, Value> values;
+    // Set when a file that was not read whole could not be set aside: saving would lose it.
+    bool saveRefused = false;
 };
 
 Store& TheStore() {
@@ -48,39 +50,41 @@ std::optional<Value> ReadEntry(const Json& entry) {
     return std::nullopt;
 }
 
-void SetAsideCorruptFile(const std::string& path) {
-    std::string aside = path + ".corrupt";
-    if (auto text = Files::ReadAllText(path); text && Files::WriteAllText(aside, *text)) {
-        Log::Error("Stored preferences in " + path + " are unreadable; kept as " + aside +
-                   ", starting from defaults");
+// A file that is not read whole is renamed aside before anything can replace it.
+void SetAsideUnreadFile(const std::string& path, Store& store) {
+    if (std::optional<std::string> aside = Files::SetAside(path, ".unreadable")) {
+        Log::Error("Stored preferences in " + path + " are not wholly readable; kept as " + *aside);
     } else {
-        Log::Error("Stored preferences in " + path + " are unreadable; starting from defaults");
+        store.saveRefused = true;
+        Log::Error("Stored preferences in " + path +
+                   " are not wholly readable and could not be kept aside; they will not be saved over");
     }
 }
 
-void LoadFrom(const std::string& path, OrderedMap<std::string, Value>& values) {
-    if (!Files::Exists(path)) return;
-    std::optional<std::string> text = Files::ReadAllText(path);
-    if (!text) return;
+// False when the file exists but is not read whole; what could be read is kept in `values`.
+bool LoadFrom(const std::string& path, OrderedMap<std::string, Value>& values) {
+    std::optional<std::string> text = Files::ReadAllText(path, PlayerPrefs::kMaxFileBytes);
+    if (!text) return false;
     std::optional<Json> json = ParseJson(*text, path);
-    if (!json || !json->is_object()) {
-        SetAsideCorruptFile(path);
-        return;
-    }
+    if (!json || !json->is_object()) return false;
+    bool whole = true;
     for (const auto& [key, entry] : json->items()) {
         if (std::optional<Value> value = ReadEntry(entry)) {
             values.insert_or_assign(key, std::move(*value));
         } else {
-            Log::Warning("Stored preference \"" + key + "\" in " + path + " is unreadable; dropped");
+            whole = false;
+            Log::Warning("Stored preference \"" + key + "\" in " + path + " is unreadable");
         }
     }
+    return whole;
 }
 
 OrderedMap<std::string, Value>& Values() {
     Store& store = TheStore();
     if (!store.loaded) {
         store.loaded = true;
-        LoadFrom(PlayerPrefs::FilePath(), store.values);
+        const std::string path = PlayerPrefs::FilePath();
+        if (Files::Exists(path) && !LoadFrom(path, store.values)) SetAsideUnreadFile(path, store);
     }
     return store.values;
 }
@@ -135,6 +139,11 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    if (TheStore().saveRefused) {
+        Log::Error("Stored preferences NOT saved: " + FilePath() +
+                   " holds preferences that could not be read");
+        return false;
+    }
     Json json = Json::object();
     for (const auto& [key, value] : Values()) json[key] = EntryJson(value);
     return Files::WriteAllText(FilePath(), DumpJson(json) + "\n");

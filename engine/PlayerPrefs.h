@@ -3,14 +3,20 @@
 // It lives in one JSON file, "prefs.json" in the config folder (Files::ConfigPath), read on first
 // use and written atomically by Save(). Changes stay in memory until Save(), which the game calls
 // after the writes that must reach the disk at once and when it quits.
-// A corrupt file is logged, kept aside as "prefs.json.corrupt", and the store starts empty.
+// A file that is not read whole (too large, not JSON, an entry of the wrong form) is logged and
+// renamed aside to "prefs.json.unreadable" (or ".unreadable.1", ".2"... never replacing an earlier
+// copy); what could be read is kept. When it cannot be set aside, Save() refuses to replace it.
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
 class PlayerPrefs {
 public:
+    // Far above any real preferences file.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);

@@ -20,7 +20,7 @@ std::map<std::string, MapPreviewImage> GetLocalSavedMapPreviewImages::GetMapPrev
 
 std::optional<MapPreviewImage> GetLocalSavedMapPreviewImages::GetSpriteFromPath(const std::string& FilePath) {
     if (!Files::Exists(FilePath)) return std::nullopt;
-    std::optional<ByteArray> bytes = Files::ReadAllBytes(FilePath);
+    std::optional<ByteArray> bytes = Files::ReadAllBytes(FilePath, MapPreviewImage::MaxFileBytes);
     if (!bytes) return std::nullopt;
     return MapPreviewImage::FromFile(*bytes, Files::FileName(FilePath));
 }

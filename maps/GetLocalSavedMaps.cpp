@@ -25,7 +25,7 @@ std::string ListResource() {
 std::optional<std::string> GetLocalSavedMaps::ResourceText(const std::string& resource) {
     const std::string path = Files::Join(Files::ResourcesPath(), resource + ".txt");
     if (!Files::Exists(path)) return std::nullopt;
-    return Files::ReadAllText(path);
+    return Files::ReadAllText(path, MapSerializer::MaxFileBytes);
 }
 
 std::vector<std::string> GetLocalSavedMaps::GetListOfDefaultMapsFromResources() {
@@ -87,7 +87,7 @@ std::vector<std::shared_ptr<MapData>> GetLocalSavedMaps::GetDefaultMapsFromResou
 }
 
 std::shared_ptr<MapData> GetLocalSavedMaps::Deserialize(const std::string& filepath) {
-    std::optional<ByteArray> bytes = Files::ReadAllBytes(filepath);
+    std::optional<ByteArray> bytes = Files::ReadAllBytes(filepath, MapSerializer::MaxFileBytes);
     if (!bytes) {
         engine::Log::Error(MapSerializer::FailureText + " " + Files::FileName(filepath) + ": cannot be read");
         return nullptr;
@@ -98,7 +98,7 @@ std::shared_ptr<MapData> GetLocalSavedMaps::Deserialize(const std::string& filep
 }
 
 std::shared_ptr<MapData> GetLocalSavedMaps::DeserializeJson(const std::string& filepath) {
-    std::optional<std::string> text = Files::ReadAllText(filepath);
+    std::optional<std::string> text = Files::ReadAllText(filepath, MapSerializer::MaxFileBytes);
     if (!text) {
         engine::Log::Error(MapSerializer::FailureText + " " + Files::FileName(filepath) + ": cannot be read");
         return nullptr;

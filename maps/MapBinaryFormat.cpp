@@ -101,6 +101,8 @@ public:
         const TaggedValue* v = Find(key, TagType::List);
         if (!v) return;
         if (v->ItemType != TagType::Object) return Fail(key, "not a list of records");
+        if (v->Items.size() > MaxMapListRecords)
+            return Fail(key, "more than " + std::to_string(MaxMapListRecords) + " records");
         std::vector<R> read;
         for (std::size_t i = 0; i < v->Items.size() && error_.empty(); ++i) {
             R record{};

@@ -12,6 +12,8 @@ struct MapPreviewImage {
     static constexpr int Width = 502;
     static constexpr int Height = 256;
     static constexpr std::size_t ByteCount = std::size_t{Width} * Height * 3;  // 385,536
+    // A preview file holds the pixels and a few small fields.
+    static constexpr std::size_t MaxFileBytes = ByteCount + 64 * 1024;
 
     ByteArray Pixels;  // exactly ByteCount bytes
 

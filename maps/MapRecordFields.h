@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <concepts>
+#include <cstddef>
 #include <type_traits>
 
 #include "arena/ShopWares.h"
@@ -19,6 +20,10 @@
 #include "core/Things.h"
 #include "maps/MapData.h"
 #include "maps/MatchGameOptionsData.h"
+
+// No real map comes near this many records in one list; readers refuse a longer list before
+// building any of its records.
+inline constexpr std::size_t MaxMapListRecords = 10000;
 
 // R is T or const T: one field list serves both writing and reading.
 template <class R, class T>

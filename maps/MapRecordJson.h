@@ -77,6 +77,9 @@ public:
     }
     template <class R>
     void List(const char* key, std::vector<R>& records) {
+        if (auto list = r_.json().find(key); list != r_.json().end() && list->size() > MaxMapListRecords)
+            return r_.Fail(std::string(key) + ": more than " + std::to_string(MaxMapListRecords) +
+                           " records");
         r_.Get(key, records);
     }
 

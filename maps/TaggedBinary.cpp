@@ -66,6 +66,8 @@ const TaggedValue* TaggedValue::Find(std::string_view name) const {
 namespace {
 
 constexpr int MaxDepth = 16;
+// No list or object of ours comes near this many entries; a larger count is refused before any is built.
+constexpr std::uint32_t MaxCount = 65536;
 
 class Writer {
 public:
@@ -192,6 +194,8 @@ public:
     std::uint32_t Count() {
         std::uint32_t n = U32();
         if (!Failed() && n > Left()) Fail("count " + std::to_string(n) + " larger than the data");
+        if (!Failed() && n > MaxCount)
+            Fail("count " + std::to_string(n) + " larger than " + std::to_string(MaxCount));
         return n;
     }
 

@@ -24,6 +24,9 @@ public:
         Direction dir = Direction::Up;
     };
 
+    // A script file is far smaller than this.
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+
     // None, with the reason in error, when the text is not such a list.
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
 

@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -77,6 +78,40 @@ TEST_F(FilesTest, OverwriteReplacesWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(Files::ListFiles(root_, ".tmp"), std::vector<std::string>{});
     ASSERT_TRUE(Files::WriteAllText(path, ""));
     EXPECT_EQ(Files::ReadAllText(path), "");
+}
+
+// Outside files are read only when they are regular and within the cap of their kind.
+TEST_F(FilesTest, OnlyRegularFilesWithinTheCapAreRead) {
+    ASSERT_TRUE(Files::WriteAllText(Path("map.zvmap3"), "0123456789"));
+    EXPECT_EQ(Files::ReadAllText(Path("map.zvmap3"), 10), "0123456789");
+    ASSERT_EQ(::mkfifo(Path("pipe.zvmap3").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::size_t cap;
+        std::string why;
+    };
+    for (const Case& c : {Case{Path("map.zvmap3"), 9, "10 bytes, more than the 9 allowed"},
+                          Case{Path("pipe.zvmap3"), 100, "not a regular file"},
+                          Case{"/dev/zero", 100, "not a regular file"}}) {
+        LogCapture log;
+        EXPECT_EQ(Files::ReadAllBytes(c.path, c.cap), std::nullopt) << c.path;
+        EXPECT_TRUE(log.Contains("Reading file FAILED: " + c.path + " (" + c.why + ")", LogLevel::Error))
+            << c.path;
+    }
+}
+
+TEST_F(FilesTest, SetAsideNeverReplacesAnEarlierCopy) {
+    const std::string path = Path("prefs.json");
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(Files::WriteAllText(path, text));
+        EXPECT_TRUE(Files::SetAside(path, ".unreadable").has_value());
+    }
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_EQ(Files::ReadAllText(path + ".unreadable"), "first");
+    EXPECT_EQ(Files::ReadAllText(path + ".unreadable.1"), "second");
+    LogCapture log;
+    EXPECT_EQ(Files::SetAside(Path("missing"), ".unreadable"), std::nullopt);
+    EXPECT_TRUE(log.Contains("Setting file aside FAILED: " + Path("missing"), LogLevel::Error));
 }
 
 TEST_F(FilesTest, FailuresAreLoggedAndReportedNotThrown) {

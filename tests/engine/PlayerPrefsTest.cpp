@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -77,33 +80,67 @@ TEST_F(PlayerPrefsTest, DeletingAndClearingReachTheFileOnlyWhenSaved) {
     EXPECT_EQ(FileText(), "{}\n");
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsLoggedKeptAsideAndGivesDefaults) {
-    const std::string garbage = "{\"language\":{\"int\":2},\x01 not json";
-    ASSERT_TRUE(Files::WriteAllText(PlayerPrefs::FilePath(), garbage));
-    LogCapture log;
-    EXPECT_EQ(PlayerPrefs::GetInt("language", 0), 0);
-    EXPECT_FALSE(PlayerPrefs::HasKey("language"));
-    EXPECT_TRUE(log.Contains("Stored preferences in " + PlayerPrefs::FilePath() + " are unreadable",
-                             LogLevel::Error));
-    EXPECT_EQ(Files::ReadAllText(PlayerPrefs::FilePath() + ".corrupt"), garbage);
+std::string Nested(int depth) {
+    return "{\"a\":" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + ",\"b\":{\"int\":1}}";
+}
 
-    PlayerPrefs::SetInt("language", 3);
-    ASSERT_TRUE(PlayerPrefs::Save());
+// Each original that is not read whole is kept under its own name, and what could be read stays.
+TEST_F(PlayerPrefsTest, FilesNotReadWholeAreKeptAsideNeverOverwritten) {
+    struct Case {
+        std::string text;
+        bool keepsLanguage;
+    };
+    const std::vector<Case> cases = {
+        {"{\"language\":{\"int\":2},\x01 not json", false},
+        {Nested(90000), false},
+        {R"({"language":{"int":2},"b":{"int":"x"}})", true},
+        {std::string(PlayerPrefs::kMaxFileBytes + 1, ' ') + R"({"language":{"int":2}})", false},
+    };
+    const std::string path = PlayerPrefs::FilePath();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        PlayerPrefs::Unload();
+        ASSERT_TRUE(Files::WriteAllText(path, cases[i].text));
+        LogCapture log;
+        EXPECT_EQ(PlayerPrefs::GetInt("language", 0), cases[i].keepsLanguage ? 2 : 0) << i;
+        const std::string aside = path + ".unreadable" + (i == 0 ? "" : "." + std::to_string(i));
+        EXPECT_TRUE(log.Contains(
+            "Stored preferences in " + path + " are not wholly readable; kept as " + aside, LogLevel::Error))
+            << i;
+        EXPECT_EQ(Files::ReadAllText(aside, cases[i].text.size()), cases[i].text) << i;
+        EXPECT_FALSE(Files::Exists(path)) << i;
+        PlayerPrefs::SetInt("language", 3);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
     PlayerPrefs::Unload();
     EXPECT_EQ(PlayerPrefs::GetInt("language"), 3);
 }
 
-TEST_F(PlayerPrefsTest, UnreadableEntriesAreDroppedOthersKept) {
-    ASSERT_TRUE(Files::WriteAllText(PlayerPrefs::FilePath(),
-                                    R"({"a":{"int":1},"b":{"int":"x"},"c":5,"d":{"int":1,"float":2},)"
-                                    R"("e":{"int":4294967296},"f":{"float":0.25},"g":{"colour":"red"}})"));
+TEST_F(PlayerPrefsTest, AFileThatCannotBeSetAsideIsNeverSavedOver) {
+    const std::string path = PlayerPrefs::FilePath();
+    const std::string original = R"({"language":{"int":2},"b":{"int":"x"}})";
+    ASSERT_TRUE(Files::WriteAllText(path, original));
+    // Every name for a set-aside copy is taken.
+    std::ofstream(path + ".unreadable") << "earlier";
+    for (int n = 1; n < Files::kMaxSetAsideCopies; ++n)
+        std::ofstream(path + ".unreadable." + std::to_string(n));
     LogCapture log;
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
-    EXPECT_EQ(PlayerPrefs::GetFloat("f"), 0.25f);
-    for (const char* dropped : {"b", "c", "d", "e", "g"}) {
-        EXPECT_FALSE(PlayerPrefs::HasKey(dropped)) << dropped;
-        EXPECT_TRUE(log.Contains(std::string("Stored preference \"") + dropped + "\"")) << dropped;
-    }
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    EXPECT_TRUE(log.Contains("Setting file aside FAILED: " + path, LogLevel::Error));
+    PlayerPrefs::SetInt("language", 3);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains("Stored preferences NOT saved: " + path, LogLevel::Error));
+    EXPECT_EQ(FileText(), original);
+    EXPECT_EQ(Files::ReadAllText(path + ".unreadable"), "earlier");
+}
+
+TEST_F(PlayerPrefsTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
+    ASSERT_TRUE(Files::CreateDirectory(PlayerPrefs::FilePath()));
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("language", 5), 5);
+    EXPECT_TRUE(Files::IsDirectory(PlayerPrefs::FilePath() + ".unreadable"));
+    PlayerPrefs::SetInt("language", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
 }
 
 TEST_F(PlayerPrefsTest, SaveFailureIsReportedNotThrown) {
