@@ -1,5 +1,8 @@
 #include "match/ArenaRefs.h"
 
+#include <exception>
+#include <string>
+
 #include "arena/BaseManager.h"
 #include "arena/ExclusionZonesManager.h"
 #include "arena/TeamInfrastructureManager.h"
@@ -16,6 +19,7 @@
 #include "engine/World.h"
 #include "maps/MapLoader.h"
 #include "maps/VolumesManager.h"
+#include "match/ApplicationQuit.h"
 #include "match/CameraManager.h"
 #include "match/DemoMode.h"
 #include "match/EnterDemoMode.h"
@@ -26,18 +30,25 @@
 
 void ArenaRefs::OnEnable() {
     Instance = this;
-    SetUp();
+    try {
+        if (SetUp()) return;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Arena set-up FAILED: ") + e.what());
+    }
+    // A half-built arena is never played: the launcher hears of it and the game is asked to stop.
+    if (GameMaster* gm = GameMaster::Current()) gm->ArenaSetUpFailed = true;
+    ApplicationQuit::Quit();
 }
 
-void ArenaRefs::SetUp() {
+bool ArenaRefs::SetUp() {
     GameMaster* gm = GameMaster::Current();
     if (!gm || !Refs::Ref) {
-        engine::Log::Error("The arena started without the persistent registry; nothing is set up");
-        return;
+        engine::Log::Error("Arena set-up FAILED: the arena started without the persistent registry");
+        return false;
     }
     if (!_VolumesManager || !_BaseManager || !TinfraMan || !ExZoneMan || !_GameRecorder) {
-        engine::Log::Error("The arena registry lacks one of its managers; nothing is set up");
-        return;
+        engine::Log::Error("Arena set-up FAILED: the arena registry lacks one of its managers");
+        return false;
     }
     if (!gm->_Match) {
         gm->CreateLocalMatchInfo(1);
@@ -82,6 +93,7 @@ void ArenaRefs::SetUp() {
     }
     if (M.ProperTutorial) SetProperTute();
     if (M.TuteDemo) SetTuteDemo();
+    return true;
 }
 
 bool ArenaRefs::ShouldMapBeMirrored(OldMatch& match, const MatchRecording* record) {

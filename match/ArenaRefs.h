@@ -2,7 +2,9 @@
 // The arena scene's registry and its start-up. Every round is a fresh load of the one arena
 // scene; when this component is enabled it builds the round from the current match in a fixed
 // order: music, teams, mirroring, map, players, bases, zones, Zaptor lines, starting blocks,
-// spectator input, camera, playback or recording, and the extras of the kind of match.
+// spectator input, camera, playback or recording, and the extras of the kind of match. A set-up
+// that fails part way (running out of memory included) marks the launcher's ArenaSetUpFailed and
+// asks the game to quit: a half-built arena is never played.
 
 #include <memory>
 
@@ -78,6 +80,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void SetUp();
+    // False (logged) when the round cannot be built; an exception is a failure too.
+    bool SetUp();
     void SkipCountIn();
 };

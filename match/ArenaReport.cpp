@@ -1,5 +1,6 @@
 #include "match/ArenaReport.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -130,7 +131,8 @@ Json ArenaReport::Bases() {
                         {"side", NameOf(base->Data.LR)},
                         {"cell", Cell(base->Data.Wall)},
                         {"facing", NameOf(base->Data.Face)},
-                        {"hitPoints", engine::JsonFloat(base->HP)},
+                        // The last beam may overshoot; a base never has less than none left.
+                        {"hitPoints", engine::JsonFloat(std::max(0.0f, base->HP))},
                         {"storedEnergy", base->EnergyReserve},
                         {"dead", base->Dead}});
     }

@@ -18,6 +18,8 @@ class GameMaster : public engine::Component {
 public:
     // The current match; absent until the first entry runs, then kept until the next entry.
     std::shared_ptr<OldMatch> _Match;
+    // Set when a round's arena could not be built; the program's loop ends the run as failed.
+    bool ArenaSetUpFailed = false;
 
     // The launcher of the running registry, or null when there is none.
     static GameMaster* Current();

@@ -93,7 +93,8 @@ Json PlayReport::Winner() {
     Json scores = Json::array();
     for (const auto& [team, score] : match->Scores) scores.push_back({{"team", team}, {"score", score}});
     const bool over = match->CurrentRound.RoundOver;
-    return {{"round", match->RoundNumber},
+    // Rounds count from 1, as the summary line counts them.
+    return {{"round", match->RoundNumber + 1},
             {"roundOver", over},
             {"winningTeam", ArenaReport::WinningTeam()},
             {"winPlayer", over && match->winplayer ? Json(match->winplayer) : Json(nullptr)},

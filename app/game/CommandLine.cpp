@@ -7,7 +7,7 @@ const char* const kUsage =
     "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE]"
     " [--screenshot out.png]\n"
-    "       beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report";
+    "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report";
 
 namespace {
 
@@ -79,6 +79,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (options.report && !options.screenshot.empty()) {
         error = "--report and --screenshot do not go together";
+        return std::nullopt;
+    }
+    if (!options.screenshot.empty() && options.frames < 1) {
+        error = "--screenshot needs at least one frame: the picture is of the last frame run";
         return std::nullopt;
     }
     return options;

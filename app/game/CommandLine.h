@@ -3,7 +3,7 @@
 //     beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]     the window
 //     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
-//     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report
+//     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
 
 #include <cstdint>
 #include <optional>

@@ -10,6 +10,7 @@
 #include "app/game/Screenshot.h"
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
+#include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/RenderBackend.h"
 #include "engine/World.h"
@@ -37,10 +38,16 @@ bool RunHeadlessMatch(const MatchRun& run, std::string& error) {
             return false;
         }
     } else {
-        for (int frame = 0; frame < run.frames; ++frame) {
+        for (int frame = 0; frame < run.frames && !gm->ArenaSetUpFailed; ++frame) {
             beforeFrame(frame);
             world.RunFrame();
         }
+    }
+    if (gm->ArenaSetUpFailed) {
+        // A picture of a half-built arena is no picture of the match.
+        if (!run.screenshot.empty()) engine::Files::DeleteFile(run.screenshot);
+        error = kArenaSetUpFailed;
+        return false;
     }
     std::printf("%s\n", MatchSummary(run.seed).c_str());
     return true;

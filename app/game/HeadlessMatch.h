@@ -20,6 +20,9 @@ struct MatchRun {
     std::string screenshot;
 };
 
-// False, with the reason in error, when the map or the script cannot be used or the picture
-// cannot be written.
+// The reason given for every run whose arena could not be built.
+inline constexpr const char* kArenaSetUpFailed = "the arena could not be set up (see the log above)";
+
+// False, with the reason in error, when the map or the script cannot be used, the arena cannot
+// be set up or the picture cannot be written.
 bool RunHeadlessMatch(const MatchRun& run, std::string& error);

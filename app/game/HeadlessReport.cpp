@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/game/HeadlessMatch.h"
 #include "app/game/MapChoice.h"
 #include "app/game/ScriptFile.h"
 #include "core/PersistentObject.h"
@@ -40,9 +41,13 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
         return false;
     }
     choice->Launch(*gm, request.mirror);
-    for (int frame = 0; frame < request.frames; ++frame) {
+    for (int frame = 0; frame < request.frames && !gm->ArenaSetUpFailed; ++frame) {
         script->RunDue(frame);
         world.RunFrame();
+    }
+    if (gm->ArenaSetUpFailed) {
+        error = kArenaSetUpFailed;
+        return false;
     }
     engine::Json report = ArenaReport::Build();
     PlayReport::AddTo(report);

@@ -19,12 +19,12 @@ void RunFrame(engine::World& world, int framesRun, const std::function<void(int)
 
 bool RunForScreenshot(engine::World& world, int frames, const std::string& path,
                       const std::function<void(int)>& beforeFrame) {
+    if (frames < 1) return false;
     // Only the frame that is kept needs drawing.
     for (int i = 0; i + 1 < frames; ++i) RunFrame(world, i, beforeFrame);
     auto backend =
         engine::sdl::SdlRenderBackend::Offscreen(engine::Screen::width(), engine::Screen::height());
     if (!backend) return false;
-    if (frames <= 0) return backend->SaveScreenshot(world, path);
     engine::sdl::SdlRenderBackend& drawer = *backend;
     world.SetRenderBackend(std::move(backend));
     RunFrame(world, frames - 1, beforeFrame);

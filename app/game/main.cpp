@@ -16,6 +16,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "match/GameMaster.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int RunWindow(const CommandLine& options) {
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
         return Failed("no window could be opened (try --headless)");
+    if (const GameMaster* gm = GameMaster::Current(); gm && gm->ArenaSetUpFailed)
+        return Failed(kArenaSetUpFailed);
     std::printf("%s\n", MatchSummary(options.seed).c_str());
     return 0;
 }

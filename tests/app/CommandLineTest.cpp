@@ -36,10 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                            true},
                       Case{{"--headless", "--map", "Arena", "--script", "s.json"}, true},
                       Case{{"--map", "Arena", "--script", "s.json", "--report"}, true},
-                      Case{{"--help"}, true}, Case{{"--frames", "x", "-h"}, false},
-                      Case{{"--mirror"}, false}, Case{{"--headless", "--script", "s.json"}, false},
+                      Case{{"--help"}, true}, Case{{"--frames", "x", "-h"}, false}, Case{{"--mirror"}, false},
+                      Case{{"--headless", "--script", "s.json"}, false},
                       Case{{"--map", "Arena", "--script", "s.json"}, true}, Case{{"--report"}, false},
                       Case{{"--map", "Arena", "--report", "--screenshot", "a.png"}, false},
-                      Case{{"--map"}, false}, Case{{"--frames", "-1"}, false}, Case{{"--window"}, false}));
+                      Case{{"--map"}, false}, Case{{"--frames", "-1"}, false},
+                      Case{{"--headless", "--frames", "0", "--screenshot", "a.png"}, false},
+                      Case{{"--window"}, false}));
 
 }  // namespace

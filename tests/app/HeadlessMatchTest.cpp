@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "app/game/HeadlessMatch.h"
+#include "app/game/HeadlessReport.h"
 #include "app/game/MapChoice.h"
+#include "core/services/FrontEndServices.h"
+#include "engine/Log.h"
 #include "maps/DefaultMapType.h"
 
 namespace apptest {
@@ -52,6 +57,31 @@ TEST_F(HeadlessMatchTest, AMissingScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(RunHeadlessMatch(run, error));
     EXPECT_NE(error.find("could not be read"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+// Running out of memory part way through building the arena.
+class FrontEndOutOfMemory : public FrontEndServices {
+public:
+    void PickMusic(int) override { throw std::bad_alloc(); }
+};
+
+TEST_F(HeadlessMatchTest, AnArenaThatCannotBeSetUpFailsTheMatchAndTheReport) {
+    Service<FrontEndServices>::Install(std::make_unique<FrontEndOutOfMemory>());
+    engine::LogCapture log;
+    MatchRun run;
+    run.map = "Arena";
+    run.screenshot = picture.string();
+    std::string error;
+    EXPECT_FALSE(RunHeadlessMatch(run, error));
+    EXPECT_EQ(error, kArenaSetUpFailed);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    ReportRequest request;
+    request.map = "Arena";
+    error.clear();
+    EXPECT_FALSE(RunHeadlessReport(request, error));
+    EXPECT_EQ(error, kArenaSetUpFailed);
+    EXPECT_TRUE(log.Contains("Arena set-up FAILED: std::bad_alloc", engine::LogLevel::Error));
+    Service<FrontEndServices>::Uninstall();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "PlayedMatchFixture.h"
 #include "engine/Time.h"
+#include "match/ArenaReport.h"
 #include "match/NewKruvWinLose.h"
 #include "match/PlayReport.h"
 
@@ -139,8 +140,12 @@ TEST_F(BaseRaidTest, TheBaseFallsItsTeamDiesAndTheRoundEndsInSlowMotionScoredOnc
     EXPECT_EQ(match().loseplayer, 2);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.3f);
     EXPECT_EQ(input->controlling.back(), ControllingWhat::Nothing);
-    EXPECT_EQ(PlayReport::Winner(), engine::Json::parse(R"({"round":0,"roundOver":true,"winningTeam":1,
+    EXPECT_EQ(PlayReport::Winner(), engine::Json::parse(R"({"round":1,"roundOver":true,"winningTeam":1,
         "winPlayer":1,"losePlayer":2,"scores":[{"team":1,"score":1},{"team":2,"score":0}]})"));
+    EXPECT_LE(BaseOf(2).HP, 0.0f);
+    for (const engine::Json& base : ArenaReport::Bases()) {
+        if (base["dead"]) EXPECT_EQ(base["hitPoints"], 0.0) << "the beam may overshoot, the report does not";
+    }
 
     RunFrames(FramesFor(3));
     EXPECT_EQ(match().Scores.at(1), 1) << "raised once";
