@@ -1,0 +1,33 @@
+#pragma once
+// Switches the automatic matchmaking widget off in the arena, in the map editor and in the Lobby
+// menu, and on again everywhere else. It looks at the active scene and the open menu every frame
+// and acts when either changes.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/services/FrontEndServices.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+class Automatcher;
+
+class AutoMatcherToggler : public engine::Component {
+public:
+    engine::Handle<::Automatcher> Automatcher;
+    std::vector<std::string> forbiddenSceneNames = {"Room_Arena_Protolike", "MapEditor"};
+    std::vector<Menus> forbiddenMenus = {Menus::Lobby};
+    // The open menu, given by the menu scene; none while no menu is open.
+    std::function<std::optional<Menus>()> CurrentMenu;
+
+    void SetOnOff();
+
+protected:
+    void Update() override;
+
+private:
+    std::optional<std::string> scene_;
+    std::optional<Menus> menu_;
+};

@@ -1,0 +1,76 @@
+#include "online/Automatcher.h"
+
+#include "core/Constants.h"
+#include "engine/GameObject.h"
+#include "online/MyGSManager.h"
+
+void Automatcher::StartSequence() {
+    StopAllRoutines();
+    StartRoutine(StartupSequence());
+}
+
+engine::Routine Automatcher::StartupSequence() {
+    co_await engine::WaitSeconds(waitAfterLoad);
+    ShowLookingGFX(true);
+    co_await engine::WaitSeconds(waitAfterAppear);
+    LookForMatch();
+}
+
+void Automatcher::ShowLookingGFX(std::optional<bool> looking) {
+    if (LookingForMatch) LookingForMatch->SetActive(looking.value_or(false));
+    if (LookForMatchButton) LookForMatchButton->SetActive(looking.has_value() && !*looking);
+}
+
+void Automatcher::LookForMatch() {
+    if (!MyGSManager::Instance) return;
+    // The answers may come after this widget is gone.
+    const engine::Handle<Automatcher> self(this);
+    const int request = request_;
+    MyGSManager::Instance->FindPlayers(
+        Constants::GSMatchShortCode_Automatch1v1,
+        [self] {
+            if (self) self->MatchFound();
+        },
+        [self, request] {
+            if (self && request == self->request_) self->MatchNotFound();
+        });
+}
+
+void Automatcher::MatchNotFound() {
+    StartRoutine(LookAgainAfterPause());
+}
+
+engine::Routine Automatcher::LookAgainAfterPause() {
+    co_await engine::WaitRealSeconds(RetryPause);
+    LookForMatch();
+}
+
+void Automatcher::StartLookingButtonPressed() {
+    ShowLookingGFX(true);
+    LookForMatch();
+}
+
+void Automatcher::StopLookingButtonPressed() {
+    StopAllRoutines();
+    ShowLookingGFX(false);
+    StopLookingForMatch();
+}
+
+void Automatcher::StopLookingForMatch() {
+    ++request_;
+    if (MyGSManager::Instance) MyGSManager::Instance->CancelMatchmakingRequest(Constants::GSMatchShortCode_Automatch1v1);
+}
+
+void Automatcher::Activate() {
+    if (active) return;
+    StartSequence();
+    active = true;
+}
+
+void Automatcher::Deactivate() {
+    StopAllRoutines();
+    if (!active) return;
+    ShowLookingGFX(std::nullopt);
+    StopLookingForMatch();
+    active = false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The menus' automatic matchmaking widget: 4 s after it starts it shows its looking graphics, 4 s
+// later it asks for an opponent under "autoMatch1v1", and after every not-found it asks again
+// after RetryPause seconds. The stop button and switching it off cancel the request; a cancelled
+// request reports nothing more.
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+class Automatcher : public engine::Component {
+public:
+    static constexpr float waitAfterLoad = 4.0f;
+    static constexpr float waitAfterAppear = 4.0f;
+    static constexpr float RetryPause = 2.0f;
+
+    engine::Handle<engine::GameObject> LookingForMatch;
+    engine::Handle<engine::GameObject> LookForMatchButton;
+    bool active = true;
+
+    // Restarts the start-up sequence (also what the component runs when it starts).
+    void StartSequence();
+    // Without a value hides both objects.
+    void ShowLookingGFX(std::optional<bool> looking);
+    void LookForMatch();
+    void MatchFound() {}
+    void MatchNotFound();
+    void StartLookingButtonPressed();
+    void StopLookingButtonPressed();
+    void StopLookingForMatch();
+    void Activate();
+    void Deactivate();
+
+protected:
+    void Start() override { StartSequence(); }
+
+private:
+    engine::Routine StartupSequence();
+    engine::Routine LookAgainAfterPause();
+    // Bumped by every stop, so that answers to an older request are dropped.
+    int request_ = 0;
+};

@@ -1,0 +1,137 @@
+#pragma once
+// The game's single gateway to the backend: signs in by device as soon as the client reports the
+// server available, reads the account's display name and stored looks, starts the version check,
+// the news fetch and the other after-login work, stores looks, name and control preferences,
+// switches accounts, answers peer questions, runs matchmaking and the real-time session of an
+// online match, and ends online matches. Lives on the persistent object.
+//
+// Every request carries a reply handler that tests the reply for errors first and logs a fixed
+// line; nothing is retried here (the searching components repeat their own requests).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Callbacks.h"
+#include "core/Coord.h"
+#include "core/PlayerAppearance.h"
+#include "core/net/MatchMessages.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "online/BackendClient.h"
+
+// A result handed to a caller: none for success, otherwise the error or the fetched text.
+using ResultDel = std::function<void(const std::optional<std::string>&)>;
+using PendingMatchInfoDel = std::function<void(const PendingMatch&)>;
+
+class MyGSManager : public engine::Component {
+public:
+    inline static engine::Handle<MyGSManager> Instance;
+    // Makes the backend client when the manager starts; without one the game stays offline.
+    inline static std::function<std::unique_ptr<BackendClient>()> ClientFactory;
+    // Work of other subsystems after every login (the control-preference download) and after the
+    // account's looks were read (the menu backdrop).
+    inline static EmptyCallback WhenLoggedOn;
+    inline static EmptyCallback WhenAppearanceFromServer;
+
+    // A matchmaking request that has had neither notification in this many seconds of real time
+    // counts as not found.
+    static constexpr float MatchmakingTimeout = 90.0f;
+
+    RTSessionInfo tempRTSessionInfo, sessionInfo;
+    std::unique_ptr<RealTimeSession> RTcomp;
+    bool IamLoggedOn = false;
+    int totalplayernum = 2;
+    std::optional<MatchFoundMessage> MatchInfo;
+    bool RealTimeSessionInProgress = false;
+    std::optional<std::string> MyDisplayName;
+
+    // Null while the game is offline.
+    BackendClient* Client() const { return client_.get(); }
+
+    // Sign-in.
+    void DeviceAuthentication();
+    void GetCredsAndAuthenticate() { DeviceAuthentication(); }
+    // del hears none on success (after LoggedOn), else the errors as JSON text. A successful login
+    // hands the account token the server issued to tokenIssued, when given.
+    void UserNameAndPasswordLogin(const Credentials& creds, ResultDel del,
+                                  std::function<void(const std::string&)> tokenIssued = nullptr);
+    void LogoutAndLogin(const Credentials& withthesecreds, ResultDel callback,
+                        std::function<void(const std::string&)> tokenIssued = nullptr);
+    void LoggedOn();
+
+    // Account.
+    void GetPlayerInfo();
+    void SetLocalAppearanceFromServer(const BackendReply& reply);
+    void SaveAppearancetoServer(const PlayerAppearance& playpear);
+    void SetPlayerInfo(const std::string& displayName, ResultDel del);
+
+    // Control preferences, as the stored control preferences' JSON text.
+    void SetControlPrefsOnGS(const std::string& json);
+    // del is only called when the backend holds a "controls" text.
+    void GetControlPrefsFromGS(ResultDel del);
+
+    // Peers.
+    static int WhatsMyPeerID();
+    static int WhatsMyTeamNum();
+    static bool AmILowestActivePeer();
+    static int HowManyPlayersAreThere();
+
+    // Safe at any time.
+    void EndInternetMatch();
+
+    // Matchmaking and pending matches.
+    void FindPlayers(const std::string& matchCode, EmptyCallback found, EmptyCallback notfound);
+    void HostOrFindCustomMatch(bool host, EmptyCallback found, EmptyCallback notfound,
+                               const std::string& matchShortCode, bool Extra,
+                               const std::optional<std::string>& externalid,
+                               const std::optional<std::string>& myGamerjibeID);
+    void FindCustomMatch(EmptyCallback found, EmptyCallback notfound, const std::string& matchShortCode, bool extra);
+    void ListCustomMatches(PendingMatchInfoDel found, const std::string& matchShortCode);
+    void JoinCustomMatch(const PendingMatch& jointhis, EmptyCallback failed);
+    void CancelMatchmakingRequest(const std::string& matchShortCode);
+    // The id of the pending match this device hosts; empty when it hosts none.
+    const std::string& MyPendingMatchID() const { return myPendingMatchID_; }
+
+    // The real-time session.
+    void StartNewRTSession(const RTSessionInfo& info, bool extra);
+    void OnPlayerConnectedToGame(int peerId);
+    void OnPlayerDisconnected(int peerId);
+    void OnRTReady(bool isReady);
+    void OnPacketReceived(const RTPacket& packet);
+    void MatchReady();
+
+    // In-match messages to the other peer; nothing while no online match is ready.
+    void Send(const MatchMessage& message);
+    // Lobby messages, to every active peer (the kick to that peer only).
+    void ImTyping(bool amityping);
+    void IChatted(const std::string& whatDidIsay);
+    void IUploadedLobbyDataGoGetIt(const std::string& lobbyid);
+    void ImReady(bool ready);
+    void ImLaunchingMatch(bool random, int randommap);
+    void ImKickingYou(int playernum);
+    void IGotTheData(int hash);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void WhenAvailable(bool available);
+    // Installs the listeners of one matchmaking request and its time limit.
+    void SendMatchmaking(const MatchmakingRequest& request, EmptyCallback found, EmptyCallback notfound,
+                         bool customLogs);
+    void MatchWasFound(const MatchFoundMessage& message, const EmptyCallback& found, bool customLogs);
+    void EndSearchWait();
+    engine::Routine NotFoundAfterTimeout(EmptyCallback notfound);
+    void SendToPeers(int opCode, DeliveryIntent intent, const RTPayload& payload, const std::vector<int>& targets);
+    engine::Json LocalParticipantData() const;
+
+    std::unique_ptr<BackendClient> client_;
+    std::string myPendingMatchID_;
+    engine::RoutineRef searchTimeout_;
+};

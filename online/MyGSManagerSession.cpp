@@ -1,0 +1,107 @@
+// The backend manager's real-time session: starting it from a match-found message, launching the
+// match once both peers are there, the senders and the hand-over of received packets.
+
+#include <string>
+
+#include "core/Constants.h"
+#include "core/services/FrontEndServices.h"
+#include "engine/Log.h"
+#include "match/GameMaster.h"
+#include "online/MyGSManager.h"
+#include "online/PacketDispatcher.h"
+#include "online/RemotePlayerInfo.h"
+
+void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
+    engine::Log::Info("GSM| Creating New RT Session Instance...");
+    sessionInfo = info;
+    if (RTcomp) RTcomp->Disconnect();
+    RTcomp.reset();
+    RealTimeSessionInProgress = false;
+    if (!client_) return;
+    RTcomp = client_->CreateSession(info);
+    if (!RTcomp) return;
+    RTSessionCallbacks callbacks;
+    callbacks.PlayerConnected = [this](int peerId) { OnPlayerConnectedToGame(peerId); };
+    callbacks.PlayerDisconnected = [this](int peerId) { OnPlayerDisconnected(peerId); };
+    callbacks.Ready = [this](bool ready) { OnRTReady(ready); };
+    callbacks.PacketReceived = [this](const RTPacket& packet) { OnPacketReceived(packet); };
+    RTcomp->Connect(std::move(callbacks));
+}
+
+void MyGSManager::OnPlayerConnectedToGame(int peerId) {
+    engine::Log::Info("connected: " + std::to_string(peerId));
+    const int active = HowManyPlayersAreThere();
+    FrontEnd().AppendDebugText("connected: " + std::to_string(peerId));
+    FrontEnd().AppendDebugText("playercount: " + std::to_string(active));
+    if (active > totalplayernum - 1) MatchReady();
+}
+
+void MyGSManager::OnRTReady(bool isReady) {
+    if (isReady && HowManyPlayersAreThere() > totalplayernum - 1) MatchReady();
+}
+
+void MyGSManager::MatchReady() {
+    FrontEnd().AppendDebugText("match ready");
+    if (RealTimeSessionInProgress) return;
+    RealTimeSessionInProgress = true;
+    FrontEnd().AppendDebugText("match beginning");
+    if (GameMaster* gm = GameMaster::Current()) gm->RemoteMatchReady(RemotePlayerInfo::CreateRemotePlayerinfo());
+}
+
+void MyGSManager::OnPlayerDisconnected(int peerId) {
+    engine::Log::Info("peerscount " + std::to_string(HowManyPlayersAreThere()));
+    if (GameMaster* gm = GameMaster::Current()) gm->PlayerDisconnected(peerId);
+}
+
+void MyGSManager::OnPacketReceived(const RTPacket& packet) {
+    PacketDispatcher::Dispatch(packet, MatchInfo ? &*MatchInfo : nullptr, WhatsMyPeerID());
+}
+
+void MyGSManager::SendToPeers(int opCode, DeliveryIntent intent, const RTPayload& payload,
+                              const std::vector<int>& targets) {
+    if (!RealTimeSessionInProgress || !RTcomp) return;
+    RTcomp->Send(opCode, intent, payload, targets);
+}
+
+void MyGSManager::Send(const MatchMessage& message) {
+    const OutgoingMessage out = MatchMessages::Encode(message);
+    SendToPeers(out.OpCode, out.Intent, out.Payload, {});
+}
+
+namespace {
+
+std::vector<int> Everyone() {
+    return MyGSManager::Instance && MyGSManager::Instance->RTcomp ? MyGSManager::Instance->RTcomp->ActivePeers()
+                                                                  : std::vector<int>{};
+}
+
+}  // namespace
+
+void MyGSManager::ImTyping(bool amityping) {
+    SendToPeers(Constants::Opcode_Typing, DeliveryIntent::Reliable, RTData().SetInt(1, amityping ? 1 : 0), Everyone());
+}
+
+void MyGSManager::IChatted(const std::string& whatDidIsay) {
+    SendToPeers(Constants::Opcode_Chat, DeliveryIntent::Reliable, RTData().SetString(1, whatDidIsay), Everyone());
+}
+
+void MyGSManager::IUploadedLobbyDataGoGetIt(const std::string& lobbyid) {
+    SendToPeers(Constants::Opcode_SendingMatchData, DeliveryIntent::Reliable, RTData().SetString(1, lobbyid), Everyone());
+}
+
+void MyGSManager::ImReady(bool ready) {
+    SendToPeers(Constants::Opcode_ImReady, DeliveryIntent::Reliable, RTData().SetInt(1, ready ? 1 : 0), Everyone());
+}
+
+void MyGSManager::ImLaunchingMatch(bool random, int randommap) {
+    SendToPeers(Constants::Opcode_LaunchMatch, DeliveryIntent::Reliable,
+                RTData().SetInt(1, random ? 1 : 0).SetInt(2, randommap), Everyone());
+}
+
+void MyGSManager::ImKickingYou(int playernum) {
+    SendToPeers(Constants::Opcode_Kick, DeliveryIntent::Reliable, RTData(), {playernum});
+}
+
+void MyGSManager::IGotTheData(int hash) {
+    SendToPeers(Constants::Opcode_IGotMatchData, DeliveryIntent::Reliable, RTData().SetInt(1, hash), Everyone());
+}

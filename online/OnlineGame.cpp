@@ -1,0 +1,51 @@
+#include "online/OnlineGame.h"
+
+#include "core/Constants.h"
+#include "core/PersistentObject.h"
+#include "core/References.h"
+#include "engine/GameObject.h"
+#include "engine/RendererFigures.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "online/MatchSearcher.h"
+#include "online/MyGSManager.h"
+#include "online/OnlineService.h"
+#include "online/ServerDownCheck.h"
+
+namespace {
+
+// The watchdog with its warning, hidden until the login is lost.
+void AddWatchdog() {
+    engine::GameObject* object = engine::CreateGameObject("ServerDownCheck");
+    auto* check = object->AddComponent<ServerDownCheck>();
+    engine::GameObject* warning = engine::CreateGameObject("OfflineWarningText", &object->transform());
+    auto* text = warning->AddComponent<engine::TextMesh>();
+    text->text = "OFFLINE";
+    text->anchor = engine::TextAnchor::MiddleCenter;
+    text->sortingLayerName = "ultraontop";
+    warning->SetActive(false);
+    check->OfflineWarningText = warning;
+}
+
+}  // namespace
+
+void OnlineGame::Install(std::function<std::unique_ptr<BackendClient>()> makeClient) {
+    MyGSManager::ClientFactory = std::move(makeClient);
+    Service<OnlineServices>::Install(std::make_unique<OnlineService>());
+    PersistentTemplate::AddPart([](engine::GameObject& root, References& registry) {
+        root.AddComponent<MyGSManager>();
+        registry._MatchSearcher = root.AddComponent<MatchSearcher>();
+    });
+    if (const engine::SceneBuilder* arena = engine::SceneManager::Find(Constants::SceneName_Arena)) {
+        engine::SceneBuilder build = *arena;
+        engine::SceneManager::Register(Constants::SceneName_Arena, [build] {
+            build();
+            AddWatchdog();
+        });
+    }
+}
+
+void OnlineGame::Uninstall() {
+    Service<OnlineServices>::Uninstall();
+    MyGSManager::ClientFactory = nullptr;
+}

@@ -1,0 +1,50 @@
+#include "online/OnlineService.h"
+
+#include "core/References.h"
+#include "online/CheckVersion.h"
+#include "online/DupeChecker.h"
+#include "online/MatchSearcher.h"
+#include "online/MyGSManager.h"
+
+namespace {
+MyGSManager* Manager() { return MyGSManager::Instance.get(); }
+}  // namespace
+
+bool OnlineService::RealTimeSessionInProgress() const { return Manager() && Manager()->RealTimeSessionInProgress; }
+
+bool OnlineService::IamLoggedOn() const { return Manager() && Manager()->IamLoggedOn; }
+
+std::optional<std::string> OnlineService::MyDisplayName() const {
+    return Manager() ? Manager()->MyDisplayName : std::nullopt;
+}
+
+int OnlineService::WhatsMyPeerID() const { return MyGSManager::WhatsMyPeerID(); }
+
+void OnlineService::Send(const MatchMessage& message) {
+    if (Manager()) Manager()->Send(message);
+}
+
+void OnlineService::SaveAppearancetoServer(const PlayerAppearance& appearance) {
+    if (Manager()) Manager()->SaveAppearancetoServer(appearance);
+}
+
+void OnlineService::EndInternetMatch() {
+    if (Manager()) Manager()->EndInternetMatch();
+}
+
+void OnlineService::CheckAmIUpToDate() { CheckVersion::CheckAmIUpToDate(); }
+
+void OnlineService::DestroyDupesOnGrid(const UniqueBlockID& id) { DupeChecker::DestroyDupesOnGrid(id); }
+
+void OnlineService::BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) {
+    DupeChecker::BlockPickedUpByRemote(id, playernum);
+}
+
+void OnlineService::SearchForMatch() {
+    if (Refs::Ref && Refs::Ref->_MatchSearcher) Refs::Ref->_MatchSearcher->SearchForMatch();
+}
+
+void OnlineService::StopSearch(EmptyCallback whenover) {
+    if (Refs::Ref && Refs::Ref->_MatchSearcher) return Refs::Ref->_MatchSearcher->StopSearch(std::move(whenover));
+    if (whenover) whenover();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Online play as the lower folders see it: the backend manager's state and senders, the
+// duplicate-block check and the practice arena's matchmaking search. The lobby's parts keep the
+// offline answers until the lobby is installed.
+
+#include "core/services/OnlineServices.h"
+
+class OnlineService : public OnlineServices {
+public:
+    bool RealTimeSessionInProgress() const override;
+    bool IamLoggedOn() const override;
+    std::optional<std::string> MyDisplayName() const override;
+    int WhatsMyPeerID() const override;
+
+    void Send(const MatchMessage& message) override;
+    void SaveAppearancetoServer(const PlayerAppearance& appearance) override;
+    void EndInternetMatch() override;
+    void CheckAmIUpToDate() override;
+
+    void DestroyDupesOnGrid(const UniqueBlockID& id) override;
+    void BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) override;
+
+    void SearchForMatch() override;
+    void StopSearch(EmptyCallback whenover) override;
+};

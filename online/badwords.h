@@ -1,0 +1,26 @@
+#pragma once
+// The word filter for display names: a few entries that may not appear anywhere in a name, and
+// entries that may not be a whole piece of it (pieces are split at space, underscore, hyphen and
+// vertical bar). Comparison is on the lower-cased text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct badwords {
+    badwords() = delete;
+
+    static const std::vector<std::string>& ReallyBadWordsList();
+    static const std::vector<std::string>& BadWordsList();
+
+    static bool IsThisBad(std::string_view checkthis);
+};
+
+// Unicode-aware helpers for names (UTF-8 in and out).
+struct NameText {
+    NameText() = delete;
+
+    static std::string ToLower(std::string_view text);
+    // Keeps only letters and decimal digits.
+    static std::string LettersAndDigits(std::string_view text);
+};
