@@ -25,14 +25,13 @@ void Automatcher::LookForMatch() {
     if (!MyGSManager::Instance) return;
     // The answers may come after this widget is gone.
     const engine::Handle<Automatcher> self(this);
-    const int request = request_;
     MyGSManager::Instance->FindPlayers(
         Constants::GSMatchShortCode_Automatch1v1,
         [self] {
             if (self) self->MatchFound();
         },
-        [self, request] {
-            if (self && request == self->request_) self->MatchNotFound();
+        [self] {
+            if (self) self->MatchNotFound();
         });
 }
 
@@ -57,7 +56,6 @@ void Automatcher::StopLookingButtonPressed() {
 }
 
 void Automatcher::StopLookingForMatch() {
-    ++request_;
     if (MyGSManager::Instance) MyGSManager::Instance->CancelMatchmakingRequest(Constants::GSMatchShortCode_Automatch1v1);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The menus' automatic matchmaking widget: 4 s after it starts it shows its looking graphics, 4 s
 // later it asks for an opponent under "autoMatch1v1", and after every not-found it asks again
-// after RetryPause seconds. The stop button and switching it off cancel the request; a cancelled
-// request reports nothing more.
+// after RetryPause seconds. The stop button and switching it off cancel the request, which then
+// reports nothing more.
 
 #include <optional>
 
@@ -38,6 +38,4 @@ protected:
 private:
     engine::Routine StartupSequence();
     engine::Routine LookAgainAfterPause();
-    // Bumped by every stop, so that answers to an older request are dropped.
-    int request_ = 0;
 };

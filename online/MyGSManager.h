@@ -134,4 +134,5 @@ private:
     std::unique_ptr<BackendClient> client_;
     std::string myPendingMatchID_;
     engine::RoutineRef searchTimeout_;
+    int searchSerial_ = 0;
 };

@@ -57,19 +57,27 @@ void MyGSManager::FindCustomMatch(EmptyCallback found, EmptyCallback notfound, c
 
 void MyGSManager::SendMatchmaking(const MatchmakingRequest& request, EmptyCallback found, EmptyCallback notfound,
                                   bool customLogs) {
-    auto notFound = [this, notfound, customLogs] {
+    // Only the first answer to the latest request counts: an error reply, a not-found
+    // notification and the time limit may all come for one request.
+    const int serial = ++searchSerial_;
+    auto notFound = [this, serial, notfound, customLogs] {
+        if (serial != searchSerial_) return;
+        ++searchSerial_;
         EndSearchWait();
         if (customLogs) engine::Log::Info("match not found");
         if (notfound) notfound();
     };
     if (!client_) return notFound();
-    client_->Matchmaking(request, [this, notFound](const BackendReply& reply) {
+    client_->Matchmaking(request, [notFound](const BackendReply& reply) {
         if (!reply.HasErrors()) return;
         engine::Log::Error("GSM| MatchMaking Error \n" + reply.ErrorsText());
         notFound();
     });
     client_->SetMatchListeners(
-        [this, found, customLogs](const MatchFoundMessage& message) { MatchWasFound(message, found, customLogs); },
+        [this, found, customLogs](const MatchFoundMessage& message) {
+            ++searchSerial_;
+            MatchWasFound(message, found, customLogs);
+        },
         notFound);
     EndSearchWait();
     searchTimeout_ = StartRoutine(NotFoundAfterTimeout(notFound));
@@ -127,6 +135,7 @@ void MyGSManager::CancelMatchmakingRequest(const std::string& matchShortCode) {
     RealTimeSessionInProgress = false;
     if (RTcomp) RTcomp->Disconnect();
     // A cancelled search reports nothing more.
+    ++searchSerial_;
     EndSearchWait();
     if (!client_) return;
     MatchmakingRequest request;

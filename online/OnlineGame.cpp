@@ -32,10 +32,14 @@ void AddWatchdog() {
 void OnlineGame::Install(std::function<std::unique_ptr<BackendClient>()> makeClient) {
     MyGSManager::ClientFactory = std::move(makeClient);
     Service<OnlineServices>::Install(std::make_unique<OnlineService>());
-    PersistentTemplate::AddPart([](engine::GameObject& root, References& registry) {
-        root.AddComponent<MyGSManager>();
-        registry._MatchSearcher = root.AddComponent<MatchSearcher>();
-    });
+    static bool partsAdded = false;
+    if (!partsAdded) {
+        PersistentTemplate::AddPart([](engine::GameObject& root, References& registry) {
+            root.AddComponent<MyGSManager>();
+            registry._MatchSearcher = root.AddComponent<MatchSearcher>();
+        });
+        partsAdded = true;
+    }
     if (const engine::SceneBuilder* arena = engine::SceneManager::Find(Constants::SceneName_Arena)) {
         engine::SceneBuilder build = *arena;
         engine::SceneManager::Register(Constants::SceneName_Arena, [build] {

@@ -5,6 +5,7 @@
 #include "app/game/StandInFrontEnd.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
+#include "core/services/OnlineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,8 @@
 #include "match/GameControls.h"
 #include "match/GameMaster.h"
 #include "match/MatchFlow.h"
+#include "online/BackendClient.h"
+#include "online/OnlineGame.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ GameMaster* GameStart::Begin() {
     if (!Service<FrontEndServices>::Installed())
         Service<FrontEndServices>::Install(std::make_unique<StandInFrontEnd>());
     MatchFlow::Register();
+    if (!Service<OnlineServices>::Installed()) OnlineGame::Install(BackendClientFactory);
     if (StandInForTheMenuScene()) AddDeveloperKeys();
     engine::Instantiate(PersistentTemplate::Name);
     GameMaster* gm = GameMaster::Current();

@@ -44,7 +44,6 @@ protected:
             for (int i = 0; i < 12; ++i)
                 colours->Players.push_back({engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
         });
-        PersistentTemplate::ClearParts();
         MatchFlow::Register();
         OnlineGame::Install([this] {
             auto client = std::make_unique<FakeBackend>();
@@ -61,7 +60,6 @@ protected:
     }
     ~OnlineTest() override {
         OnlineGame::Uninstall();
-        PersistentTemplate::ClearParts();
         LobbyMessageReceiver::Installed.reset();
         Service<InputServices>::Uninstall();
         Service<FrontEndServices>::Uninstall();
