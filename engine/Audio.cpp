@@ -4,6 +4,11 @@
 
 namespace engine {
 
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) std::call_once(made_, [this] { samples_ = make_(); });
+    return samples_;
+}
+
 AudioMixer& AudioMixer::Main() {
     static AudioMixer mixer;
     return mixer;

@@ -2,6 +2,8 @@
 // Sound data: clips (synthesised by the game, so they carry their own samples) and the mixer with
 // its exposed volume parameters "mastervol", "musicvol" and "sfxvol" in decibels.
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,23 +12,34 @@ namespace engine {
 
 class AudioClip {
 public:
+    // Makes the samples when they are first asked for (see samples()).
+    using SampleMaker = std::function<std::vector<float>()>;
+
     AudioClip(std::string name, float length, int frequency = 44100, std::vector<float> samples = {})
         : name_(std::move(name)),
           length_(length > 0 ? length : 0),
           frequency_(frequency),
           samples_(std::move(samples)) {}
+    AudioClip(std::string name, float length, int frequency, SampleMaker make)
+        : AudioClip(std::move(name), length, frequency) {
+        make_ = std::move(make);
+    }
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     int frequency() const { return frequency_; }
-    // Mono samples in -1..1; may be empty for clips that exist only as timing (headless runs).
-    const std::vector<float>& samples() const { return samples_; }
+    // Mono samples in -1..1; may be empty for clips that exist only as timing. A clip with a
+    // maker makes them on the first call (from any thread, once): only a backend that plays
+    // sound asks, so headless runs, which time clips by their length, never synthesise them.
+    const std::vector<float>& samples() const;
 
 private:
     std::string name_;
     float length_;
     int frequency_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    SampleMaker make_;
+    mutable std::once_flag made_;
 };
 
 enum class MixerGroup { Master, Music, Sfx };

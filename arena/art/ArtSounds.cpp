@@ -10,13 +10,14 @@ using engine::sdl::synth::Wave;
 
 // A dull roar of low noise with sharp crackles scattered over it; a whole second, so the loop's
 // seam falls among the crackles.
-std::shared_ptr<const engine::AudioClip> Burn() {
+constexpr float kBurnLength = 1.0f;
+
+std::vector<float> Burn() {
     namespace synth = engine::sdl::synth;
-    constexpr float kLength = 1.0f;
-    auto samples = synth::Silence(kLength);
+    auto samples = synth::Silence(kBurnLength);
     Tone roar;
     roar.wave = Wave::Noise;
-    roar.duration = kLength;
+    roar.duration = kBurnLength;
     roar.fromHz = roar.toHz = 700;
     roar.volume = 0.5f;
     roar.attack = 0;
@@ -38,21 +39,18 @@ std::shared_ptr<const engine::AudioClip> Burn() {
         crack.seed = seed++;
         synth::AddTone(samples, crack);
     }
-    synth::Normalise(samples, 0.7f);
-    return std::make_shared<const engine::AudioClip>("burn", kLength, synth::kSampleRate, std::move(samples));
+    return samples;
 }
 
-void RegisterOnce() {
-    static const bool registered = [] {
-        engine::sdl::SoundClips::Register("burn", Burn);
-        return true;
-    }();
-    (void)registered;
-}
+// Registered as the program starts, so that the audible backend's pre-building finds it.
+const bool registered = [] {
+    engine::sdl::SoundClips::Register(
+        "burn", [] { return engine::sdl::SoundClips::Synthesised("burn", kBurnLength, 0.7f, Burn); });
+    return true;
+}();
 
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> ArtSounds::Get(std::string_view name) {
-    RegisterOnce();
     return engine::sdl::SoundClips::Get(name);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "engine/sdl/SoundClips.h"
 #include "engine/sdl/Synth.h"
 
 namespace engine::sdl {
@@ -56,6 +57,7 @@ private:
 SdlAudioBackend::SdlAudioBackend(NoDevice) : mixer_(synth::kSampleRate) {}
 
 SdlAudioBackend::SdlAudioBackend() : mixer_(synth::kSampleRate) {
+    SoundClips::PrebuildAll();  // now, not on a sound's first play in the middle of a match
     int rate = synth::kSampleRate;
     device_ = OpenDevice(&SdlAudioBackend::Callback, this, rate);
     if (!device_) return;

@@ -29,55 +29,58 @@ Tone Note(Wave wave, float start, float duration, float fromHz, float toHz, floa
     return tone;
 }
 
-std::shared_ptr<const AudioClip> Finish(const char* name, float seconds, std::vector<float> samples) {
-    synth::Normalise(samples, 0.8f);
-    return std::make_shared<const AudioClip>(name, seconds, synth::kSampleRate, std::move(samples));
+using Samples = std::vector<float>;
+
+// A clip of that length whose samples are synthesised when first played.
+SoundClips::Maker Clip(const char* name, float seconds, std::function<Samples()> synthesise) {
+    return [=] { return SoundClips::Synthesised(name, seconds, 0.8f, synthesise); };
 }
 
 // Two bright rising notes: money well spent.
-std::shared_ptr<const AudioClip> Buy() {
+Samples Buy() {
     auto s = synth::Silence(0.2f);
     synth::AddTone(s, Note(Wave::Square, 0.0f, 0.08f, 660, 660, 0.25f, 0.003f, 10));
     synth::AddTone(s, Note(Wave::Sine, 0.0f, 0.08f, 660, 660, 0.5f, 0.003f, 10));
     synth::AddTone(s, Note(Wave::Square, 0.07f, 0.13f, 990, 990, 0.25f, 0.003f, 14));
     synth::AddTone(s, Note(Wave::Sine, 0.07f, 0.13f, 990, 990, 0.5f, 0.003f, 14));
-    return Finish("buy", 0.2f, std::move(s));
+    return s;
 }
 
 // A soft thump with a click on top: a block set down.
-std::shared_ptr<const AudioClip> Place() {
+Samples Place() {
     auto s = synth::Silence(0.14f);
     synth::AddTone(s, Note(Wave::Sine, 0.0f, 0.14f, 190, 60, 0.9f, 0.002f, 25));
     synth::AddTone(s, Note(Wave::Noise, 0.0f, 0.03f, 6000, 2000, 0.5f, 0.001f, 90));
-    return Finish("place", 0.14f, std::move(s));
+    return s;
 }
 
 // Two falling notes: the buy sound turned round.
-std::shared_ptr<const AudioClip> Sell() {
+Samples Sell() {
     auto s = synth::Silence(0.22f);
     synth::AddTone(s, Note(Wave::Triangle, 0.0f, 0.09f, 880, 880, 0.6f, 0.003f, 10));
     synth::AddTone(s, Note(Wave::Triangle, 0.08f, 0.14f, 587, 587, 0.6f, 0.003f, 12));
-    return Finish("sell", 0.22f, std::move(s));
+    return s;
 }
 
 // Two low buzzes: not allowed.
-std::shared_ptr<const AudioClip> Refusal() {
+Samples Refusal() {
     auto s = synth::Silence(0.26f);
     for (float start : {0.0f, 0.14f}) {
         synth::AddTone(s, Note(Wave::Square, start, 0.1f, 150, 140, 0.35f, 0.004f, 4));
         synth::AddTone(s, Note(Wave::Saw, start, 0.1f, 75, 70, 0.3f, 0.004f, 4));
     }
-    return Finish("refusal", 0.26f, std::move(s));
+    return s;
 }
+
+constexpr float kHumLength = 1.0f;
 
 // An electric drone on a fundamental of hz (a whole number, so that every part completes whole
 // cycles in the clip's one second and it loops without a seam); heavy adds a low growl under it.
-std::shared_ptr<const AudioClip> Hum(const char* name, int hz, bool heavy) {
-    constexpr float kLength = 1.0f;
-    auto s = synth::Silence(kLength);
+Samples Hum(int hz, bool heavy) {
+    auto s = synth::Silence(kHumLength);
     auto add = [&](Wave wave, int partial, float volume) {
         const float at = static_cast<float>(partial);
-        Tone tone = Note(wave, 0, kLength, at, at, volume, 0, 0);
+        Tone tone = Note(wave, 0, kHumLength, at, at, volume, 0, 0);
         tone.fadeOut = false;
         synth::AddTone(s, tone);
     };
@@ -89,54 +92,46 @@ std::shared_ptr<const AudioClip> Hum(const char* name, int hz, bool heavy) {
     for (std::size_t i = 0; i < s.size(); ++i)
         s[i] *= 0.85f + 0.15f * static_cast<float>(std::sin(6.283185307179586 * 6 * static_cast<double>(i) /
                                                             synth::kSampleRate));
-    return Finish(name, kLength, std::move(s));
+    return s;
 }
 
 // A turret's hum, one pair per side told apart by pitch: a line's deeper and heavier.
-std::shared_ptr<const AudioClip> BeamHum1Small() {
-    return Hum("beam hum 1 small", 110, false);
-}
-std::shared_ptr<const AudioClip> BeamHum2Small() {
-    return Hum("beam hum 2 small", 98, false);
-}
-std::shared_ptr<const AudioClip> BeamHum1Big() {
-    return Hum("beam hum 1 big", 74, true);
-}
-std::shared_ptr<const AudioClip> BeamHum2Big() {
-    return Hum("beam hum 2 big", 66, true);
+SoundClips::Maker HumClip(const char* name, int hz, bool heavy) {
+    return Clip(name, kHumLength, [=] { return Hum(hz, heavy); });
 }
 
 // A crackle and a rising sweep: a beam bursting out.
-std::shared_ptr<const AudioClip> BeamStart() {
+Samples BeamStart() {
     auto s = synth::Silence(0.35f);
     synth::AddTone(s, Note(Wave::Saw, 0.0f, 0.35f, 180, 620, 0.45f, 0.005f, 7));
     synth::AddTone(s, Note(Wave::Square, 0.0f, 0.2f, 90, 240, 0.25f, 0.005f, 9));
     synth::AddTone(s, Note(Wave::Noise, 0.0f, 0.12f, 8000, 3000, 0.35f, 0.001f, 30));
-    return Finish("beam start", 0.35f, std::move(s));
+    return s;
 }
 
 // A burst of noise that dulls as it dies away, over a falling boom.
-std::shared_ptr<const AudioClip> Explosion() {
+Samples Explosion() {
     auto s = synth::Silence(0.9f);
     Tone rumble = Note(Wave::Noise, 0.0f, 0.9f, 5000, 300, 1.0f, 0.004f, 5);
     rumble.seed = 7;
     synth::AddTone(s, rumble);
     synth::AddTone(s, Note(Wave::Sine, 0.0f, 0.6f, 90, 35, 0.8f, 0.004f, 6));
-    return Finish("explosion", 0.9f, std::move(s));
+    return s;
 }
 
 struct Library {
     std::mutex lock;
-    std::map<std::string, SoundClips::Maker, std::less<>> makers{{"buy", Buy},
-                                                                 {"place", Place},
-                                                                 {"sell", Sell},
-                                                                 {"refusal", Refusal},
-                                                                 {"explosion", Explosion},
-                                                                 {"beam start", BeamStart},
-                                                                 {"beam hum 1 small", BeamHum1Small},
-                                                                 {"beam hum 2 small", BeamHum2Small},
-                                                                 {"beam hum 1 big", BeamHum1Big},
-                                                                 {"beam hum 2 big", BeamHum2Big}};
+    std::map<std::string, SoundClips::Maker, std::less<>> makers{
+        {"buy", Clip("buy", 0.2f, Buy)},
+        {"place", Clip("place", 0.14f, Place)},
+        {"sell", Clip("sell", 0.22f, Sell)},
+        {"refusal", Clip("refusal", 0.26f, Refusal)},
+        {"explosion", Clip("explosion", 0.9f, Explosion)},
+        {"beam start", Clip("beam start", 0.35f, BeamStart)},
+        {"beam hum 1 small", HumClip("beam hum 1 small", 110, false)},
+        {"beam hum 2 small", HumClip("beam hum 2 small", 98, false)},
+        {"beam hum 1 big", HumClip("beam hum 1 big", 74, true)},
+        {"beam hum 2 big", HumClip("beam hum 2 big", 66, true)}};
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> made;
     std::set<std::string, std::less<>> reported;
 };
@@ -146,11 +141,7 @@ Library& TheLibrary() {
     return library;
 }
 
-}  // namespace
-
-std::shared_ptr<const AudioClip> SoundClips::Get(std::string_view name) {
-    Library& library = TheLibrary();
-    const std::lock_guard guard(library.lock);
+std::shared_ptr<const AudioClip> GetLocked(Library& library, std::string_view name) {
     if (const auto at = library.made.find(name); at != library.made.end()) return at->second;
     const auto maker = library.makers.find(name);
     if (maker == library.makers.end()) {
@@ -163,11 +154,37 @@ std::shared_ptr<const AudioClip> SoundClips::Get(std::string_view name) {
     return clip;
 }
 
+}  // namespace
+
+std::shared_ptr<const AudioClip> SoundClips::Get(std::string_view name) {
+    Library& library = TheLibrary();
+    const std::lock_guard guard(library.lock);
+    return GetLocked(library, name);
+}
+
 void SoundClips::Register(std::string name, Maker make) {
     Library& library = TheLibrary();
     const std::lock_guard guard(library.lock);
     library.made.erase(name);
     library.makers[std::move(name)] = std::move(make);
+}
+
+std::shared_ptr<const AudioClip> SoundClips::Synthesised(std::string name, float seconds, float peak,
+                                                         std::function<std::vector<float>()> synthesise) {
+    auto make = [synthesise = std::move(synthesise), peak] {
+        std::vector<float> samples = synthesise();
+        synth::Normalise(samples, peak);
+        return samples;
+    };
+    return std::make_shared<const AudioClip>(std::move(name), seconds, synth::kSampleRate,
+                                             AudioClip::SampleMaker(std::move(make)));
+}
+
+void SoundClips::PrebuildAll() {
+    Library& library = TheLibrary();
+    const std::lock_guard guard(library.lock);
+    for (const auto& [name, maker] : library.makers)
+        if (const std::shared_ptr<const AudioClip> clip = GetLocked(library, name)) clip->samples();
 }
 
 }  // namespace engine::sdl

@@ -1,13 +1,16 @@
 #pragma once
-// The game's sounds by name, synthesised on first use and shared: "buy", "place", "sell",
+// The game's sounds by name, made on first use and shared: "buy", "place", "sell",
 // "refusal", "explosion", "beam start", and the beam hums made to loop seamlessly, one per side and
-// size: "beam hum 1 small", "beam hum 2 small", "beam hum 1 big", "beam hum 2 big". They carry their samples, so
-// headless runs time them exactly as the window plays them. The game may add its own.
+// size: "beam hum 1 small", "beam hum 2 small", "beam hum 1 big", "beam hum 2 big". Their lengths are
+// known at once, so headless runs time them exactly as the window plays them; their samples are
+// synthesised only when a backend that plays sound asks (PrebuildAll, at its start), never
+// headless and never in the middle of a match. The game may add its own.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Audio.h"
 
@@ -21,6 +24,13 @@ public:
     using Maker = std::function<std::shared_ptr<const AudioClip>()>;
     // Registering a name again replaces it (a clip already made is made again on the next Get).
     static void Register(std::string name, Maker make);
+
+    // A clip of that length whose samples synthesise makes, scaled to the loudest sample at
+    // peak, on first play.
+    static std::shared_ptr<const AudioClip> Synthesised(std::string name, float seconds, float peak,
+                                                        std::function<std::vector<float>()> synthesise);
+    // Makes every registered clip with its samples: the audible backend calls it as it starts.
+    static void PrebuildAll();
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,120 @@
+// Whole headless runs: the scripted base raid on the Arena played in-process as the headless
+// command plays it (simulated time over wall time, and the slowest frame once the arena stands),
+// and the start-up of the headless command itself, run as a program.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game/GameStart.h"
+#include "app/game/MapChoice.h"
+#include "app/game/ScriptFile.h"
+#include "engine/AudioBackend.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/GameMaster.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRaidFrames = 2800;  // from the count-in through the base's fall to the result
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// One match as `beamfield --headless --map Arena --frames 2800 --script base-raid.json` plays it.
+// Returns the wall time of the frames and the slowest of them after the first (which builds the
+// arena).
+struct MatchTimes {
+    double wall = 0, slowestFrame = 0, simulated = 0;
+};
+
+std::optional<MatchTimes> PlayRaid() {
+    std::string error;
+    const std::optional<MapChoice> choice = MapChoice::Named("Arena", error);
+    std::optional<InputScript> script = ReadScriptFile(BEAMFIELD_EXAMPLES "/base-raid.json", error);
+    if (!choice || !script) return std::nullopt;
+    engine::Random::InitState(1);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    MatchTimes times;
+    const Clock::time_point start = Clock::now();
+    GameMaster* gm = GameStart::Begin();
+    if (!gm) return std::nullopt;
+    choice->Launch(*gm, false);
+    for (int frame = 0; frame < kRaidFrames; ++frame) {
+        const Clock::time_point before = Clock::now();
+        script->RunDue(frame);
+        world.RunFrame();
+        if (frame > 0) times.slowestFrame = std::max(times.slowestFrame, Seconds(Clock::now() - before));
+    }
+    times.wall = Seconds(Clock::now() - start);
+    times.simulated = engine::Time::unscaledTime();
+    return times;
+}
+
+void BM_BaseRaidMatch(benchmark::State& state) {
+    engine::Log::SetThreshold(engine::LogLevel::Error);
+    double wall = 0, simulated = 0, slowest = 0;
+    for (auto _ : state) {
+        const std::optional<MatchTimes> times = PlayRaid();
+        if (!times) {
+            state.SkipWithError("the Arena or the base-raid script could not be loaded");
+            return;
+        }
+        wall += times->wall;
+        simulated += times->simulated;
+        slowest = std::max(slowest, times->slowestFrame);
+    }
+    state.counters["sim/wall"] = simulated / wall;
+    state.counters["slowest frame ms"] = slowest * 1000;
+}
+BENCHMARK(BM_BaseRaidMatch)->Unit(benchmark::kMillisecond);
+
+// Runs the game executable with the arguments and waits for it; false when it fails.
+bool RunGame(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(BEAMFIELD_EXECUTABLE)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    return failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The headless command from its start to its exit: one frame of the demo scene, or of the Arena
+// match (which builds the arena).
+void BM_HeadlessStartUp(benchmark::State& state, std::vector<std::string> arguments) {
+    for (auto _ : state)
+        if (!RunGame(arguments)) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+}
+BENCHMARK_CAPTURE(BM_HeadlessStartUp, Demo, {"--headless", "--frames", "1"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessStartUp, Arena, {"--headless", "--map", "Arena", "--frames", "1"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
