@@ -24,6 +24,15 @@ bool ApplyPress(ButtonState& button, bool down) {
     return true;
 }
 
+// ApplyPress on a key, remembering it when it changed so that the next frame resets only those.
+bool ApplyKey(int key, bool down) {
+    InputState& state = State();
+    ButtonState& button = state.keys[key];
+    const bool changed = button.held != down && !button.down && !button.up;
+    if (changed) state.keysChanged.push_back(key);
+    return ApplyPress(button, down);
+}
+
 TouchRecord* FindTouch(int fingerId) {
     for (TouchRecord& record : State().touchRecords) {
         if (record.touch.fingerId == fingerId) return &record;
@@ -81,7 +90,7 @@ void UpdateJoystickKeys() {
             }
         }
     }
-    for (std::size_t i = 0; i < held.size(); ++i) ApplyPress(state.keys[kFirstJoystickKey + i], held[i]);
+    for (std::size_t i = 0; i < held.size(); ++i) ApplyKey(kFirstJoystickKey + static_cast<int>(i), held[i]);
 }
 
 void ConnectPadNow(const Event& event) {
@@ -110,7 +119,7 @@ bool Apply(const Event& event) {
     InputState& state = State();
     switch (event.type) {
         case EventType::Key:
-            return ApplyPress(state.keys[event.a], event.down);
+            return ApplyKey(event.a, event.down);
         case EventType::Text:
             state.typed += event.text;
             return true;
@@ -169,7 +178,8 @@ std::optional<Channel> ChannelOf(const Event& event) {
 
 void StartFrame(float unscaledDeltaTime) {
     InputState& state = State();
-    for (ButtonState& key : state.keys) key.down = key.up = false;
+    for (int key : state.keysChanged) state.keys[key].down = state.keys[key].up = false;
+    state.keysChanged.clear();
     state.typed.clear();
     state.scroll = {};
     std::erase_if(state.touchRecords, [](const TouchRecord& r) { return Finished(r.touch); });
@@ -205,8 +215,8 @@ void Input::BeginFrame(float unscaledDeltaTime) {
     using namespace input_detail;
     InputState& state = State();
     StartFrame(unscaledDeltaTime);
-    std::vector<Event> events = std::move(state.queue);
-    state.queue.clear();
+    std::vector<Event>& events = state.applying;
+    events.swap(state.queue);
     std::set<Channel> waiting;
     for (Event& event : events) {
         std::optional<Channel> channel = ChannelOf(event);
@@ -217,6 +227,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
             state.queue.push_back(std::move(event));
         }
     }
+    events.clear();
     UpdateJoystickKeys();
     FinishTouches();
 }

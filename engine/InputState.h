@@ -55,6 +55,7 @@ constexpr int kFirstJoystickKey = static_cast<int>(KeyCode::JoystickButton0);
 
 struct InputState {
     std::array<ButtonState, kKeyCount> keys{};
+    std::vector<int> keysChanged;  // keys that went down or up this frame, to be reset on the next
     std::string typed;
     Vector2 mouse;
     Vector2 scroll;
@@ -64,6 +65,7 @@ struct InputState {
     std::vector<Gamepad> pads;
     std::vector<std::string> slotNames;
     std::vector<Event> queue;
+    std::vector<Event> applying;  // the frame's events while they are applied (kept for its capacity)
 
     // What the queue will have made of the mouse, for driving the mouse finger at queue time.
     bool mouseActsAsTouch = false;

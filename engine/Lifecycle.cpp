@@ -107,16 +107,17 @@ void World::OnParentChanged(GameObject& object) {
     if (active != object.activeInHierarchy_) PropagateActivity(object);
 }
 
-void World::InsertOrdered(std::vector<Component*>& list, Component* c) {
+bool World::ListedBefore(const Component* a, const Component* b) {
     // Objects in creation order, components in attach order.
-    auto before = [](const Component* a, const Component* b) {
-        if (a->gameObject_->seq_ != b->gameObject_->seq_) return a->gameObject_->seq_ < b->gameObject_->seq_;
-        return a->attachSeq_ < b->attachSeq_;
-    };
-    if (list.empty() || before(list.back(), c))
+    if (a->gameObject_->seq_ != b->gameObject_->seq_) return a->gameObject_->seq_ < b->gameObject_->seq_;
+    return a->attachSeq_ < b->attachSeq_;
+}
+
+void World::InsertOrdered(std::vector<Component*>& list, Component* c) {
+    if (list.empty() || ListedBefore(list.back(), c))
         list.push_back(c);
     else
-        list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
+        list.insert(std::upper_bound(list.begin(), list.end(), c, ListedBefore), c);
 }
 
 void World::RunStarts() {

@@ -73,12 +73,45 @@ void World::TearDownComponent(Component& c) {
     if (c.awake_) CallHook(c, &Component::OnDestroy, "OnDestroy");
 }
 
+namespace {
+
+// Takes each of gone out of a list kept in an order that lower_bound with before can search,
+// without walking the list: entries are found first (the search needs every entry in place),
+// then taken (moved into taken, if given) and the gaps closed from the first on.
+template <class List, class Key, class Before>
+void Unlist(List& list, const std::vector<Key>& gone, Before before, std::vector<std::size_t>& found,
+            std::vector<typename List::value_type>* taken = nullptr) {
+    found.clear();
+    for (const Key& key : gone) {
+        auto at = std::lower_bound(list.begin(), list.end(), key, before);
+        if (at != list.end() && !before(key, *at)) found.push_back(static_cast<std::size_t>(at - list.begin()));
+    }
+    if (found.empty()) return;
+    for (std::size_t i : found) {
+        if (taken) taken->push_back(std::move(list[i]));
+        list[i] = nullptr;
+    }
+    const auto first = list.begin() + static_cast<std::ptrdiff_t>(*std::min_element(found.begin(), found.end()));
+    list.erase(std::remove(first, list.end(), nullptr), list.end());
+}
+
+}  // namespace
+
 void World::FreeTornDown() {
     if (tornObjects_.empty() && tornComponents_.empty()) return;
-    auto torn = [](const Component* c) { return c->tornDown_; };
-    std::erase_if(updaters_, torn);
-    std::erase_if(lateUpdaters_, torn);
-    std::erase_if(startQueue_, torn);
+    // What died is found through the torn lists, so this costs what was destroyed, not the
+    // world's size: the ordered lists are searched, not walked.
+    std::vector<Component*>& dying = dyingScratch_;
+    dying.clear();
+    for (GameObject* object : tornObjects_)
+        for (const auto& c : object->components_) dying.push_back(c.get());
+    for (Component* c : tornComponents_)
+        if (!c->gameObject_->tornDown_) dying.push_back(c);
+    Unlist(updaters_, dying, ListedBefore, foundScratch_);
+    Unlist(lateUpdaters_, dying, ListedBefore, foundScratch_);
+    dying.clear();
+    // Only components made since the last frame's starts wait here.
+    std::erase_if(startQueue_, [](const Component* c) { return c->tornDown_; });
 
     for (Component* c : tornComponents_) {
         GameObject& owner = *c->gameObject_;
@@ -108,11 +141,14 @@ void World::FreeTornDown() {
     for (GameObject* parent : parents)
         std::erase_if(parent->transform_.children_, [](const Transform* t) { return t->owner_->tornDown_; });
     GiveList(std::move(parents));
-    tornObjects_.clear();
 
-    for (auto& object : objects_)
-        if (object->tornDown_) freeing_.push_back(std::move(object));
-    std::erase(objects_, nullptr);
+    // Objects stay in creation order.
+    struct CreatedBefore {
+        bool operator()(const std::unique_ptr<GameObject>& a, const GameObject* b) const { return a->seq_ < b->seq_; }
+        bool operator()(const GameObject* a, const std::unique_ptr<GameObject>& b) const { return a->seq_ < b->seq_; }
+    };
+    Unlist(objects_, tornObjects_, CreatedBefore{}, foundScratch_, &freeing_);
+    tornObjects_.clear();
     freeing_.clear();  // destructors run here, after every list has let go
 }
 

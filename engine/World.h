@@ -120,6 +120,7 @@ private:
     void CallHook(Component& c, void (Component::*hook)(), const char* name);
     void RunStarts();
     void RunHookList(const std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+    static bool ListedBefore(const Component* a, const Component* b);
     static void InsertOrdered(std::vector<Component*>& list, Component* c);
     void OnParentChanged(GameObject& object);
 
@@ -154,6 +155,7 @@ private:
     std::vector<Component*> tornComponents_;
     std::vector<std::unique_ptr<GameObject>> freeing_;
     std::vector<Component*> dyingScratch_;
+    std::vector<std::size_t> foundScratch_;
     std::vector<std::vector<GameObject*>> spareLists_;
     bool tearingDown_ = false;
 
