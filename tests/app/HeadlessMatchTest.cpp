@@ -34,7 +34,10 @@ TEST(MapChoiceTest, NamesTheBuiltInMapsPracticeAndFilesAndRefusesTheRest) {
 class HeadlessMatchTest : public ::testing::Test {
 protected:
     ~HeadlessMatchTest() override { std::filesystem::remove(picture); }
-    std::filesystem::path picture = std::filesystem::temp_directory_path() / "beamfield-headless-match.png";
+    // One per test: ctest runs the tests of this fixture at the same time.
+    std::filesystem::path picture =
+        std::filesystem::temp_directory_path() /
+        (std::string("beamfield-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
 };
 
 TEST_F(HeadlessMatchTest, DrawsTheRequestedFrameOfTheMatchIntoAPicture) {
