@@ -151,7 +151,8 @@ void ArenaTemplates::Register() {
     BuildTemplates::Register();
     ReceptacleTemplates::Register();
     const Prefabs names;
-    RegisterBoughtBlock(names.Wall, {Things::Wall});
+    // Walls carry energy like pipes: a line of them connects a reactor or a turret to the pipes.
+    RegisterBoughtBlock(names.Wall, {Things::Wall, BlockTypes::Solid, true});
     RegisterBoughtBlock(names.WeakWall, {Things::WeakWall});
     RegisterBoughtBlock(names.SuperWall, {Things::SuperWall});
     RegisterBoughtBlock(names.Pgen, {Things::Pgen, BlockTypes::Solid, true});

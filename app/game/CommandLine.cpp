@@ -7,7 +7,9 @@ const char* const kUsage =
     "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE]"
     " [--screenshot out.png]\n"
-    "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report";
+    "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
+    "   any match also takes --opponent NAME (player 2 is that computer personality) and\n"
+    "   --computer 1:NAME (so is player 1); without --map they play on Arena";
 
 namespace {
 
@@ -64,11 +66,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.script = args[++i];
+        } else if (arg == "--opponent" || arg == "--computer") {
+            if (!hasValue) {
+                error = arg + " needs a personality";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--opponent" ? !options.computers.SetOpponent(value, error)
+                                    : !options.computers.SetComputer(value, error))
+                return std::nullopt;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
     }
+    if (options.computers.Any() && options.map.empty()) options.map = "Arena";
     if (options.report && options.map.empty()) {
         error = "--report needs --map";
         return std::nullopt;

@@ -4,11 +4,15 @@
 //     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
+// Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
+// app/game/ComputerSeats.h); without --map they play on "Arena".
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/game/ComputerSeats.h"
 
 struct CommandLine {
     // --help or -h: print the usage and do nothing else.
@@ -28,6 +32,7 @@ struct CommandLine {
     bool mirror = false;
     // Input the players get besides any real input (match/InputScript.h).
     std::string script;
+    ComputerSeats computers;
 };
 
 // The options, or none with the reason in error.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/AIService.h"
 #include "app/game/StandInFrontEnd.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
@@ -41,6 +42,7 @@ void AddDeveloperKeys() {
 
 GameMaster* GameStart::Begin() {
     if (!Service<InputServices>::Installed()) InputManagerService::Install();
+    if (!Service<AIServices>::Installed()) AIService::Install();
     if (!Service<FrontEndServices>::Installed())
         Service<FrontEndServices>::Install(std::make_unique<StandInFrontEnd>());
     MatchFlow::Register();

@@ -31,6 +31,7 @@ bool RunHeadlessMatch(const MatchRun& run, std::string& error) {
         return false;
     }
     choice->Launch(*gm, run.mirror);
+    run.computers.Seat(*gm);
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!run.screenshot.empty()) {
         if (!RunForScreenshot(world, run.frames, run.screenshot, beforeFrame)) {

@@ -4,12 +4,14 @@
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] [--screenshot PNG]
 //
 // The game starts as it does in the window (app/game/GameStart.h) on the map named as for the
-// report (app/game/MapChoice.h); the players get the script's input, and through the input
+// report (app/game/MapChoice.h), computer players in the seats asked for; the players get the script's input, and through the input
 // manager whatever the engine's input holds. Frame N is drawn offscreen when a PNG is asked for.
 // It ends with the summary line (app/game/MatchSummary.h).
 
 #include <cstdint>
 #include <string>
+
+#include "app/game/ComputerSeats.h"
 
 struct MatchRun {
     std::string map;
@@ -18,6 +20,7 @@ struct MatchRun {
     std::uint64_t seed = 1;
     std::string script;
     std::string screenshot;
+    ComputerSeats computers;
 };
 
 // The reason given for every run whose arena could not be built.

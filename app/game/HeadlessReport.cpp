@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "ai/AIReport.h"
+#include "ai/AIService.h"
 #include "app/game/HeadlessMatch.h"
 #include "app/game/MapChoice.h"
 #include "app/game/ScriptFile.h"
@@ -14,6 +16,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "input/InputManagerService.h"
 #include "match/ArenaReport.h"
 #include "match/GameMaster.h"
 #include "match/MatchFlow.h"
@@ -33,6 +36,9 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     MatchFlow::Register();
+    if (!Service<AIServices>::Installed()) AIService::Install();
+    // Computer players act through their control schemes, which the input manager makes.
+    if (request.computers.Any() && !Service<InputServices>::Installed()) InputManagerService::Install();
     // As the first scene's spawner would: the persistent object with the registry and the launcher.
     engine::Instantiate(PersistentTemplate::Name);
     GameMaster* gm = GameMaster::Current();
@@ -41,6 +47,7 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
         return false;
     }
     choice->Launch(*gm, request.mirror);
+    request.computers.Seat(*gm);
     for (int frame = 0; frame < request.frames && !gm->ArenaSetUpFailed; ++frame) {
         script->RunDue(frame);
         world.RunFrame();
@@ -51,6 +58,7 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
     }
     engine::Json report = ArenaReport::Build();
     PlayReport::AddTo(report);
+    AIReport::AddTo(report);
     std::printf("%s\n", engine::DumpJson(report).c_str());
     return true;
 }

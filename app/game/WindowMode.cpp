@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/game/ComputerSeats.h"
 #include "app/game/GameStart.h"
 #include "app/game/MapChoice.h"
 #include "engine/World.h"
@@ -22,13 +23,14 @@ void CloseTheWindow() {
 
 }  // namespace
 
-bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror) {
+bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror, const ComputerSeats& computers) {
     GameMaster* gm = GameStart::Begin();
     if (!gm) {
         world.LoadSceneNow("Demo");
         return false;
     }
     map.Launch(*gm, mirror);
+    computers.Seat(*gm);
     return true;
 }
 

@@ -7,11 +7,12 @@
 namespace engine {
 class World;
 }
+struct ComputerSeats;
 struct MapChoice;
 
 // Starts what the window shows: a local two-player match on the chosen map ("Arena" unless told
-// otherwise). Without the match launcher it falls back to the demo scene and answers false.
-bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror);
+// otherwise), with the computer players asked for. Without the match launcher it falls back to the demo scene and answers false.
+bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror, const ComputerSeats& computers);
 
 // Runs the world in the window; maxFrames > 0 closes it after that many frames; beforeFrame, when
 // given, runs before each frame with the frames run so far. Quitting the game closes it too;

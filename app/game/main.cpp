@@ -57,7 +57,7 @@ int RunWindow(const CommandLine& options) {
     std::optional<InputScript> script = ReadScriptFile(options.script, error);
     if (!script) return Failed(error);
     engine::RegisterDemoScene();
-    StartWindowedGame(world, *map, options.mirror);
+    StartWindowedGame(world, *map, options.mirror, options.computers);
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
         return Failed("no window could be opened (try --headless)");
@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
     }
     if (options->report) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
-                                    options->seed, options->script};
+                                    options->seed, options->script, options->computers};
         return RunHeadlessReport(request, error) ? 0 : Failed(error);
     }
     const bool headless = options->headless || !options->screenshot.empty();
     if (!headless) return RunWindow(*options);
     if (options->map.empty()) return RunDemo(*options);
-    const MatchRun run{options->map,  options->mirror, options->frames,
-                       options->seed, options->script, options->screenshot};
+    const MatchRun run{options->map,    options->mirror,     options->frames,   options->seed,
+                       options->script, options->screenshot, options->computers};
     return RunHeadlessMatch(run, error) ? 0 : Failed(error);
 }
