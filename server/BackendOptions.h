@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+struct BackendOptions {
+    double MatchmakingTimeoutSeconds = 30;
+    double PendingTimeoutSeconds = 600;
+    // A relay match nobody joined is forgotten after this long.
+    double UnjoinedMatchSeconds = 600;
+    // Put into match-found messages; empty means the host the client reached the backend at.
+    std::string PublicHost;
+    int Port = 7777;
+    // Password hashing on a worker thread (off in tests, where it runs when the backend polls).
+    bool ThreadedWork = true;
+};
+
+}  // namespace server

@@ -1,0 +1,82 @@
+#include "server/CommandLine.h"
+
+#include <charconv>
+
+#include "server/protocol/ControlMessage.h"
+
+namespace server {
+namespace {
+
+std::optional<double> Number(const std::string& text, double min, double max) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string ServerUsage() {
+    return "usage: beamfield-server [flags]\n"
+           "  --port N                  UDP port to listen on (default 7777; 0 picks a free one)\n"
+           "  --bind ADDR               address to listen on (default 0.0.0.0)\n"
+           "  --db PATH                 SQLite store (default server.db; created when missing)\n"
+           "  --public-host HOST        host named in match-found messages (default: the one clients used)\n"
+           "  --matchmaking-timeout S   seconds before a search ends with match-not-found (default 30)\n"
+           "  --pending-timeout S       seconds a hosted pending match stays listed (default 600)\n"
+           "  --set-property NAME JSON  store an operator property (currentgameversion, newsfeed,\n"
+           "                            featurelist) as a JSON object, then exit\n"
+           "  --help                    show this text\n";
+}
+
+std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& args, std::string& error) {
+    ServerCommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::size_t ahead = 1) -> const std::string* {
+            if (i + ahead >= args.size()) return nullptr;
+            return &args[i + ahead];
+        };
+        auto fail = [&](const std::string& why) -> std::optional<ServerCommandLine> {
+            error = flag + ": " + why;
+            return std::nullopt;
+        };
+        if (flag == "--help" || flag == "-h") {
+            line.Help = true;
+            continue;
+        }
+        const std::string* next = value();
+        if (!next) return fail(flag.rfind("--", 0) == 0 ? "needs a value" : "unknown argument");
+        if (flag == "--port") {
+            auto port = Number(*next, 0, 65535);
+            if (!port || *port != static_cast<int>(*port)) return fail("needs a port number 0-65535");
+            line.Port = static_cast<int>(*port);
+        } else if (flag == "--bind") {
+            line.Bind = *next;
+        } else if (flag == "--db") {
+            line.DatabasePath = *next;
+        } else if (flag == "--public-host") {
+            line.Backend.PublicHost = *next;
+        } else if (flag == "--matchmaking-timeout" || flag == "--pending-timeout") {
+            auto seconds = Number(*next, 0.1, 86400);
+            if (!seconds) return fail("needs seconds between 0.1 and 86400");
+            (flag == "--pending-timeout" ? line.Backend.PendingTimeoutSeconds : line.Backend.MatchmakingTimeoutSeconds) = *seconds;
+        } else if (flag == "--set-property") {
+            const std::string* json = value(2);
+            if (!json) return fail("needs a name and a JSON object");
+            if (*next != "currentgameversion" && *next != "newsfeed" && *next != "featurelist")
+                return fail("unknown property " + *next);
+            Json parsed = Json::parse(*json, nullptr, false);
+            if (!parsed.is_object()) return fail("the value must be a JSON object");
+            line.SetProperties.emplace_back(*next, DumpJson(parsed));
+            ++i;
+        } else {
+            return fail("unknown flag");
+        }
+        ++i;
+    }
+    line.Backend.Port = line.Port;
+    return line;
+}
+
+}  // namespace server

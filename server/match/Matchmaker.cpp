@@ -1,0 +1,81 @@
+#include "server/match/Matchmaker.h"
+
+#include "server/match/ShortCodes.h"
+
+namespace server {
+
+Matchmaker::Entries::iterator Matchmaker::FindRequest(const std::string& accountId, const std::string& shortCode) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->second.Request.AccountId == accountId && it->second.Request.ShortCode == shortCode) return it;
+    }
+    return entries_.end();
+}
+
+std::optional<Pairing> Matchmaker::Submit(MatchRequest request, double now, std::optional<std::string> pendingId) {
+    Cancel(request.AccountId, request.ShortCode);
+    if (!pendingId && RuleOf(request.ShortCode) == ShortCodeRule::Pairing) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const Entry& other = it->second;
+            if (other.Request.ShortCode != request.ShortCode || other.PendingId) continue;
+            Pairing pairing{request.ShortCode, other.Request.MatchData, {other.Request, std::move(request)}};
+            entries_.erase(it);
+            return pairing;
+        }
+    }
+    double timeout = pendingId ? pendingTimeout_ : searchTimeout_;
+    entries_.emplace(nextSequence_++, Entry{std::move(request), now + timeout, std::move(pendingId)});
+    return std::nullopt;
+}
+
+void Matchmaker::Cancel(const std::string& accountId, const std::string& shortCode) {
+    auto it = FindRequest(accountId, shortCode);
+    if (it != entries_.end()) entries_.erase(it);
+}
+
+void Matchmaker::RemoveConnection(ConnectionId connection) {
+    std::erase_if(entries_, [connection](const auto& item) { return item.second.Request.Connection == connection; });
+}
+
+std::vector<ExpiredRequest> Matchmaker::Expire(double now) {
+    std::vector<ExpiredRequest> expired;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.Deadline > now) {
+            ++it;
+            continue;
+        }
+        expired.push_back({it->second.Request.Connection, it->second.Request.ShortCode});
+        it = entries_.erase(it);
+    }
+    return expired;
+}
+
+std::vector<PendingMatch> Matchmaker::ListPending(const std::string& shortCode, const std::string& exclude,
+                                                  std::size_t max) const {
+    std::vector<PendingMatch> listed;
+    for (const auto& [sequence, entry] : entries_) {
+        if (listed.size() >= max) break;
+        if (!entry.PendingId || entry.Request.ShortCode != shortCode || entry.Request.AccountId == exclude) continue;
+        listed.push_back({*entry.PendingId, shortCode, entry.Request.MatchData});
+    }
+    return listed;
+}
+
+std::variant<Pairing, JoinRefusal> Matchmaker::Join(const MatchRequest& joiner, const std::string& pendingId) {
+    auto host = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->second.PendingId == pendingId && it->second.Request.ShortCode == joiner.ShortCode) host = it;
+    }
+    if (host == entries_.end()) return JoinRefusal::NotFound;
+    if (host->second.Request.AccountId == joiner.AccountId) return JoinRefusal::OwnMatch;
+    MatchRequest guest = joiner;
+    if (auto waiting = FindRequest(joiner.AccountId, joiner.ShortCode); waiting != entries_.end()) {
+        guest.ParticipantData = waiting->second.Request.ParticipantData;
+        guest.Skill = waiting->second.Request.Skill;
+        entries_.erase(waiting);
+    }
+    Pairing pairing{joiner.ShortCode, host->second.Request.MatchData, {host->second.Request, std::move(guest)}};
+    entries_.erase(host);
+    return pairing;
+}
+
+}  // namespace server

@@ -1,0 +1,259 @@
+#include "server/store/SqliteStore.h"
+
+#include <chrono>
+
+#include <sqlite3.h>
+
+#include "server/ServerLog.h"
+#include "server/store/Migrations.h"
+
+namespace server {
+
+struct SqliteStore::Statements {
+    explicit Statements(sqlite3* db)
+        : createAccount(db, "INSERT INTO accounts (id, display_name, user_name, password_hash, created_at) "
+                            "VALUES (?, ?, ?, ?, ?)"),
+          findAccount(db, "SELECT id, display_name, user_name, password_hash FROM accounts WHERE id = ?"),
+          findByUserName(db, "SELECT id, display_name, user_name, password_hash FROM accounts WHERE user_name = ?"),
+          setDisplayName(db, "UPDATE accounts SET display_name = ? WHERE id = ?"),
+          setCredentials(db, "UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?"),
+          addDevice(db, "INSERT INTO devices (token_hash, account_id) VALUES (?, ?)"),
+          findDevice(db, "SELECT account_id FROM devices WHERE token_hash = ?"),
+          addSession(db, "INSERT INTO sessions (token_hash, account_id, expires_at) VALUES (?, ?, ?)"),
+          findSession(db, "SELECT account_id FROM sessions WHERE token_hash = ? AND expires_at > ?"),
+          removeSession(db, "DELETE FROM sessions WHERE token_hash = ?"),
+          removeExpiredSessions(db, "DELETE FROM sessions WHERE expires_at <= ?"),
+          getData(db, "SELECT value FROM account_data WHERE account_id = ? AND data_key = ?"),
+          setData(db, "INSERT INTO account_data (account_id, data_key, value) VALUES (?, ?, ?) "
+                      "ON CONFLICT (account_id, data_key) DO UPDATE SET value = excluded.value"),
+          getProperty(db, "SELECT value FROM properties WHERE name = ?"),
+          setProperty(db, "INSERT INTO properties (name, value) VALUES (?, ?) "
+                          "ON CONFLICT (name) DO UPDATE SET value = excluded.value"),
+          claimRecord(db, "INSERT INTO owned_records (kind, id, owner, data) VALUES (?, ?, ?, NULL) "
+                          "ON CONFLICT (kind, id) DO NOTHING"),
+          writeRecord(db, "INSERT INTO owned_records (kind, id, owner, data) VALUES (?, ?, ?, ?) "
+                          "ON CONFLICT (kind, id) DO UPDATE SET data = excluded.data "
+                          "WHERE owned_records.owner = excluded.owner"),
+          getRecord(db, "SELECT owner, data FROM owned_records WHERE kind = ? AND id = ?"),
+          logMatch(db, "INSERT INTO matches (id, short_code, participants, created_at) VALUES (?, ?, ?, ?)") {}
+
+    bool Valid() const {
+        for (const SqliteStatement* s : {&createAccount, &findAccount, &findByUserName, &setDisplayName,
+                                         &setCredentials, &addDevice, &findDevice, &addSession, &findSession,
+                                         &removeSession, &removeExpiredSessions, &getData, &setData, &getProperty,
+                                         &setProperty, &claimRecord, &writeRecord, &getRecord, &logMatch}) {
+            if (!s->Valid()) return false;
+        }
+        return true;
+    }
+
+    SqliteStatement createAccount, findAccount, findByUserName, setDisplayName, setCredentials, addDevice, findDevice,
+        addSession, findSession, removeSession, removeExpiredSessions, getData, setData, getProperty, setProperty,
+        claimRecord, writeRecord, getRecord, logMatch;
+};
+
+namespace {
+
+std::int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void SetFailed(bool* failed, bool value) {
+    if (failed) *failed = value;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        LogError("store: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(db));
+    sqlite3_busy_timeout(db, 2000);
+    if (!store->Exec("PRAGMA journal_mode = WAL") || !store->Exec("PRAGMA synchronous = NORMAL") ||
+        !store->Exec("PRAGMA foreign_keys = ON") || !store->Migrate() || !store->Prepare()) {
+        LogError("store: cannot set up " + path);
+        return nullptr;
+    }
+    if (store->sql_->removeExpiredSessions.Bind(NowSeconds())) store->sql_->removeExpiredSessions.Run();
+    return store;
+}
+
+SqliteStore::SqliteStore(sqlite3* db) : db_(db) {}
+
+SqliteStore::~SqliteStore() {
+    sql_.reset();  // statements before the connection
+    sqlite3_close(db_);
+}
+
+bool SqliteStore::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    LogError(std::string("store: ") + (message ? message : "failed"));
+    sqlite3_free(message);
+    return false;
+}
+
+int SqliteStore::SchemaVersion() {
+    SqliteStatement query(db_, "SELECT COALESCE(MAX(number), 0) FROM schema_migrations");
+    return query.Next() == SqliteStatement::Step::Row ? static_cast<int>(query.Int(0)) : -1;
+}
+
+bool SqliteStore::Migrate() {
+    if (!Exec("CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY, applied_at INTEGER NOT NULL)"))
+        return false;
+    int current = SchemaVersion();
+    if (current < 0) return false;
+    for (const Migration& step : StoreMigrations()) {
+        if (step.Number <= current) continue;
+        if (!Exec("BEGIN")) return false;
+        std::string sql(step.Sql);
+        SqliteStatement record(db_, "INSERT INTO schema_migrations (number, applied_at) VALUES (?, ?)");
+        if (!Exec(sql.c_str()) || !record.Bind(static_cast<std::int64_t>(step.Number), NowSeconds()) ||
+            !record.Run()) {
+            Exec("ROLLBACK");
+            LogError("store: migration " + std::to_string(step.Number) + " failed");
+            return false;
+        }
+        if (!Exec("COMMIT")) return false;
+        LogInfo("store: applied migration " + std::to_string(step.Number));
+    }
+    return true;
+}
+
+bool SqliteStore::Prepare() {
+    sql_ = std::make_unique<Statements>(db_);
+    return sql_->Valid();
+}
+
+std::optional<Account> SqliteStore::AccountFrom(SqliteStatement& query, bool* failed) {
+    auto step = query.Next();
+    SetFailed(failed, step == SqliteStatement::Step::Error);
+    if (step != SqliteStatement::Step::Row) return std::nullopt;
+    Account account{query.Text(0), query.Text(1), query.OptionalText(2), query.OptionalText(3)};
+    query.Reset();
+    return account;
+}
+
+std::optional<std::string> SqliteStore::SingleText(SqliteStatement& query, bool* failed) {
+    auto step = query.Next();
+    SetFailed(failed, step == SqliteStatement::Step::Error);
+    if (step != SqliteStatement::Step::Row) return std::nullopt;
+    std::string text = query.Text(0);
+    query.Reset();
+    return text;
+}
+
+StoreResult SqliteStore::CreateAccount(const Account& account) {
+    bool constraint = false;
+    if (!sql_->createAccount.Bind(account.Id, account.DisplayName, account.UserName, account.PasswordHash, NowSeconds()))
+        return StoreResult::Failed;
+    if (sql_->createAccount.Run(&constraint)) return StoreResult::Ok;
+    return constraint ? StoreResult::Conflict : StoreResult::Failed;
+}
+
+std::optional<Account> SqliteStore::FindAccount(const std::string& id, bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->findAccount.Bind(id)) return std::nullopt;
+    return AccountFrom(sql_->findAccount, failed);
+}
+
+std::optional<Account> SqliteStore::FindAccountByUserName(const std::string& userName, bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->findByUserName.Bind(userName)) return std::nullopt;
+    return AccountFrom(sql_->findByUserName, failed);
+}
+
+bool SqliteStore::SetDisplayName(const std::string& accountId, const std::string& displayName) {
+    return sql_->setDisplayName.Bind(displayName, accountId) && sql_->setDisplayName.Run();
+}
+
+StoreResult SqliteStore::SetCredentials(const std::string& accountId, const std::string& userName,
+                                        const std::string& passwordHash) {
+    bool constraint = false;
+    if (!sql_->setCredentials.Bind(userName, passwordHash, accountId)) return StoreResult::Failed;
+    if (sql_->setCredentials.Run(&constraint)) return StoreResult::Ok;
+    return constraint ? StoreResult::Conflict : StoreResult::Failed;
+}
+
+bool SqliteStore::AddDevice(const std::string& tokenHash, const std::string& accountId) {
+    return sql_->addDevice.Bind(tokenHash, accountId) && sql_->addDevice.Run();
+}
+
+std::optional<std::string> SqliteStore::FindDevice(const std::string& tokenHash, bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->findDevice.Bind(tokenHash)) return std::nullopt;
+    return SingleText(sql_->findDevice, failed);
+}
+
+bool SqliteStore::AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAt) {
+    return sql_->addSession.Bind(tokenHash, accountId, expiresAt) && sql_->addSession.Run();
+}
+
+std::optional<std::string> SqliteStore::FindSession(const std::string& tokenHash, std::int64_t now, bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->findSession.Bind(tokenHash, now)) return std::nullopt;
+    return SingleText(sql_->findSession, failed);
+}
+
+bool SqliteStore::RemoveSession(const std::string& tokenHash) {
+    return sql_->removeSession.Bind(tokenHash) && sql_->removeSession.Run();
+}
+
+std::optional<std::string> SqliteStore::GetAccountData(const std::string& accountId, const std::string& key,
+                                                       bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->getData.Bind(accountId, key)) return std::nullopt;
+    return SingleText(sql_->getData, failed);
+}
+
+bool SqliteStore::SetAccountData(const std::string& accountId, const std::string& key, const std::string& value) {
+    return sql_->setData.Bind(accountId, key, value) && sql_->setData.Run();
+}
+
+std::optional<std::string> SqliteStore::GetProperty(const std::string& name, bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->getProperty.Bind(name)) return std::nullopt;
+    return SingleText(sql_->getProperty, failed);
+}
+
+bool SqliteStore::SetProperty(const std::string& name, const std::string& json) {
+    return sql_->setProperty.Bind(name, json) && sql_->setProperty.Run();
+}
+
+StoreResult SqliteStore::ClaimRecord(const std::string& kind, const std::string& id, const std::string& owner) {
+    if (!sql_->claimRecord.Bind(kind, id, owner) || !sql_->claimRecord.Run()) return StoreResult::Failed;
+    bool failed = false;
+    auto record = GetRecord(kind, id, &failed);
+    if (!record) return StoreResult::Failed;
+    return record->Owner == owner ? StoreResult::Ok : StoreResult::Conflict;
+}
+
+StoreResult SqliteStore::WriteRecord(const std::string& kind, const std::string& id, const std::string& owner,
+                                     const std::string& data) {
+    if (!sql_->writeRecord.Bind(kind, id, owner, data) || !sql_->writeRecord.Run()) return StoreResult::Failed;
+    // The upsert changes nothing when another account owns the id.
+    return sqlite3_changes(db_) > 0 ? StoreResult::Ok : StoreResult::Conflict;
+}
+
+std::optional<OwnedRecord> SqliteStore::GetRecord(const std::string& kind, const std::string& id, bool* failed) {
+    SetFailed(failed, true);
+    if (!sql_->getRecord.Bind(kind, id)) return std::nullopt;
+    auto step = sql_->getRecord.Next();
+    SetFailed(failed, step == SqliteStatement::Step::Error);
+    if (step != SqliteStatement::Step::Row) return std::nullopt;
+    OwnedRecord record{sql_->getRecord.Text(0), sql_->getRecord.OptionalText(1)};
+    sql_->getRecord.Reset();
+    return record;
+}
+
+bool SqliteStore::LogMatch(const std::string& matchId, const std::string& shortCode,
+                           const std::string& participantsJson, std::int64_t createdAt) {
+    return sql_->logMatch.Bind(matchId, shortCode, participantsJson, createdAt) && sql_->logMatch.Run();
+}
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "server/CommandLine.h"
+
+namespace {
+
+using server::ParseServerCommandLine;
+
+TEST(ServerCommandLine, ReadsEveryFlag) {
+    std::string error;
+    auto line = ParseServerCommandLine({"--port", "7800", "--bind", "127.0.0.1", "--db", "/tmp/x.db", "--public-host",
+                                        "play.example", "--matchmaking-timeout", "2.5", "--pending-timeout", "60"},
+                                       error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->Port, 7800);
+    EXPECT_EQ(line->Backend.Port, 7800);
+    EXPECT_EQ(line->Bind, "127.0.0.1");
+    EXPECT_EQ(line->DatabasePath, "/tmp/x.db");
+    EXPECT_EQ(line->Backend.PublicHost, "play.example");
+    EXPECT_DOUBLE_EQ(line->Backend.MatchmakingTimeoutSeconds, 2.5);
+    EXPECT_DOUBLE_EQ(line->Backend.PendingTimeoutSeconds, 60);
+    EXPECT_TRUE(ParseServerCommandLine({"--help"}, error)->Help);
+    auto set = ParseServerCommandLine({"--set-property", "newsfeed", "{\"message\": \"hi\"}"}, error);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->SetProperties.at(0).second, "{\"message\":\"hi\"}");
+}
+
+TEST(ServerCommandLine, RefusesBadFlagsWithAReason) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--port"}, {"--port", "70000"}, {"--port", "12ab"}, {"--frobnicate", "1"}, {"stray"},
+             {"--matchmaking-timeout", "0"}, {"--set-property", "secret", "{}"}, {"--set-property", "newsfeed", "[1]"}}) {
+        std::string error;
+        EXPECT_FALSE(ParseServerCommandLine(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "BackendFixture.h"
+
+namespace servertest {
+namespace {
+
+using MatchmakingTest = BackendTest;
+
+Json Search(const std::string& code, Json participantData = Json::object(), Json matchData = Json::object()) {
+    return {{"matchShortCode", code}, {"skill", 3}, {"participantData", participantData}, {"matchData", matchData}};
+}
+
+TEST_F(MatchmakingTest, TwoSearchersArePairedWithTheirOwnTokens) {
+    ConnectionId first = LoggedIn("First");
+    ConnectionId second = LoggedIn("Second");
+    Ok(first, "matchmaking", Search("autoMatch1v1", {{"paletteindex", 2}, {"bodyindex", 1}}));
+    EXPECT_TRUE(Notifications(first, "matchFound").empty());
+    Ok(second, "matchmaking", Search("autoMatch1v1", {{"paletteindex", 0}}));
+
+    auto a = Notifications(first, "matchFound");
+    auto b = Notifications(second, "matchFound");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0]["matchId"], b[0]["matchId"]);
+    EXPECT_NE(a[0]["accessToken"], b[0]["accessToken"]);
+    EXPECT_EQ(a[0]["port"], 7777);
+    EXPECT_EQ(a[0]["participants"], b[0]["participants"]);
+    const Json& participants = a[0]["participants"];
+    ASSERT_EQ(participants.size(), 2u);
+    EXPECT_EQ(participants[0]["peerId"], 1);
+    EXPECT_EQ(participants[0]["displayName"], "First");
+    EXPECT_EQ(participants[0]["participantData"], (Json{{"paletteindex", 2}, {"bodyindex", 1}}));
+    EXPECT_EQ(participants[1]["peerId"], 2);
+    EXPECT_EQ(participants[1]["displayName"], "Second");
+}
+
+TEST_F(MatchmakingTest, SearchesMeetOnlyUnderTheSameCodeAndNeverThemselves) {
+    ConnectionId one = LoggedIn("One");
+    ConnectionId two = LoggedIn("Two");
+    Ok(one, "matchmaking", Search("autoMatch1v1"));
+    Ok(one, "matchmaking", Search("autoMatch1v1"));  // replaces its own request
+    Ok(two, "matchmaking", Search("onevoneonline22"));
+    EXPECT_TRUE(Notifications(one, "matchFound").empty());
+    EXPECT_TRUE(Notifications(two, "matchFound").empty());
+}
+
+TEST_F(MatchmakingTest, SearchesEndWithNotFoundAfterTheTimeoutButNotAfterACancel) {
+    ConnectionId waiting = LoggedIn();
+    ConnectionId cancelled = LoggedIn();
+    Ok(waiting, "matchmaking", Search("autoMatch1v1"));
+    Ok(cancelled, "matchmaking", Search("onevoneonline22"));
+    Ok(cancelled, "matchmaking", {{"matchShortCode", "onevoneonline22"}, {"action", "cancel"}});
+    Advance(29);
+    EXPECT_TRUE(Notifications(waiting, "matchNotFound").empty());
+    Advance(2);
+    auto notFound = Notifications(waiting, "matchNotFound");
+    ASSERT_EQ(notFound.size(), 1u);
+    EXPECT_EQ(notFound[0]["matchShortCode"], "autoMatch1v1");
+    EXPECT_TRUE(Notifications(cancelled, "matchNotFound").empty());
+
+    // A cancel with nothing waiting is fine; the cancel-only code takes no searches.
+    Ok(cancelled, "matchmaking", {{"matchShortCode", "multicustommatch24"}, {"action", "cancel"}});
+    EXPECT_EQ(ErrorCode(cancelled, "matchmaking", Search("multicustommatch24")), "unknownShortCode");
+    EXPECT_EQ(ErrorCode(cancelled, "matchmaking", Search("noSuchCode")), "unknownShortCode");
+    EXPECT_EQ(ErrorCode(cancelled, "matchmaking", {{"matchShortCode", "autoMatch1v1"}, {"action", "explode"}}), "badRequest");
+}
+
+TEST_F(MatchmakingTest, AHostedMatchIsListedAndJoined) {
+    ConnectionId host = LoggedIn("Host");
+    ConnectionId guest = LoggedIn("Guest");
+    Json hostData = {{"host", "Host"}, {"pendingmatchid", "hostABCDEFGHIJKLMNOP"}};
+    Ok(host, "matchmaking", Search("customonevone24", {{"name", "Host"}, {"host", 1}}, hostData));
+    Ok(guest, "matchmaking", Search("customonevone24", {{"name", "Guest"}, {"paletteindex", 4}}));
+
+    Json listed = Ok(guest, "findPendingMatches", {{"matchShortCode", "customonevone24"}, {"maxMatchesToFind", 100}});
+    ASSERT_EQ(listed["pendingMatches"].size(), 1u);
+    const Json& pending = listed["pendingMatches"][0];
+    EXPECT_EQ(pending["matchShortCode"], "customonevone24");
+    EXPECT_EQ(pending["matchData"], hostData);
+    // The host does not see its own; nothing is listed under another code.
+    EXPECT_TRUE(Ok(host, "findPendingMatches", {{"matchShortCode", "customonevone24"}})["pendingMatches"].empty());
+    EXPECT_TRUE(Ok(guest, "findPendingMatches", {{"matchShortCode", "externalonevone21"}})["pendingMatches"].empty());
+
+    EXPECT_EQ(ErrorCode(host, "joinPendingMatch", {{"matchShortCode", "customonevone24"}, {"pendingMatchId", pending["id"]}}),
+              "forbidden");
+    Ok(guest, "joinPendingMatch", {{"matchShortCode", "customonevone24"}, {"pendingMatchId", pending["id"]}});
+    auto hostFound = Notifications(host, "matchFound");
+    auto guestFound = Notifications(guest, "matchFound");
+    ASSERT_EQ(hostFound.size(), 1u);
+    ASSERT_EQ(guestFound.size(), 1u);
+    EXPECT_EQ(hostFound[0]["matchData"], hostData);
+    EXPECT_EQ(hostFound[0]["participants"][0]["displayName"], "Host");
+    EXPECT_EQ(hostFound[0]["participants"][1]["participantData"], (Json{{"name", "Guest"}, {"paletteindex", 4}}));
+
+    // Joined: no longer listed, and a second join finds nothing.
+    EXPECT_TRUE(Ok(guest, "findPendingMatches", {{"matchShortCode", "customonevone24"}})["pendingMatches"].empty());
+    EXPECT_EQ(ErrorCode(guest, "joinPendingMatch", {{"matchShortCode", "customonevone24"}, {"pendingMatchId", pending["id"]}}),
+              "notFound");
+    // The host owns the records under its pending match id.
+    EXPECT_EQ(ErrorCode(guest, "event", {{"eventKey", "postNewLobbyData"},
+                                         {"attributes", {{"lobbyid", "hostABCDEFGHIJKLMNOP"}, {"lobbydata", "{}"}}}}),
+              "forbidden");
+}
+
+TEST_F(MatchmakingTest, ListingIsBoundedAndDisconnectsRemoveRequests) {
+    std::vector<ConnectionId> hosts;
+    for (int i = 0; i < 105; ++i) {
+        hosts.push_back(LoggedIn("Host" + std::to_string(i), "10.3." + std::to_string(i / 8) + ".1"));
+        Ok(hosts.back(), "matchmaking", Search("customonevone24", {}, {{"host", "Host"}}));
+    }
+    ConnectionId browser = LoggedIn("Browser", "10.4.0.1");
+    EXPECT_EQ(Ok(browser, "findPendingMatches", {{"matchShortCode", "customonevone24"}, {"maxMatchesToFind", 500}})["pendingMatches"].size(),
+              100u);
+    EXPECT_EQ(Ok(browser, "findPendingMatches", {{"matchShortCode", "customonevone24"}, {"maxMatchesToFind", 3}})["pendingMatches"].size(),
+              3u);
+    for (ConnectionId host : hosts) backend_->Disconnected(host);
+    EXPECT_TRUE(Ok(browser, "findPendingMatches", {{"matchShortCode", "customonevone24"}})["pendingMatches"].empty());
+}
+
+TEST_F(MatchmakingTest, AHostedMatchTimesOutAfterThePendingTimeout) {
+    ConnectionId host = LoggedIn("Host");
+    Ok(host, "matchmaking", Search("customonevone24", {}, {{"host", "Host"}}));
+    Advance(31);
+    EXPECT_TRUE(Notifications(host, "matchNotFound").empty());
+    Advance(600);
+    EXPECT_EQ(Notifications(host, "matchNotFound").size(), 1u);
+}
+
+}  // namespace
+}  // namespace servertest

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/protocol/ControlMessage.h"
+#include "server/protocol/Limits.h"
+#include "server/protocol/RelayFrame.h"
+
+namespace {
+
+using server::Json;
+
+std::optional<Json> Parse(const std::string& text, std::string* why = nullptr) {
+    return server::ParseControlMessage({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, why);
+}
+
+TEST(ControlMessage, RefusesWhatIsNotABoundedJsonObject) {
+    std::string deep = std::string(33, '[') + std::string(33, ']');
+    std::string huge = "{\"x\":\"" + std::string(server::limits::ControlMessageBytes, 'a') + "\"}";
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"{\"id\":1", "not valid JSON"}, Case{"[1,2]", "not a JSON object"},
+                          Case{"\"text\"", "not a JSON object"}, Case{deep, "nested too deeply"},
+                          Case{huge, "message too large"}, Case{"{\"a\":\"\xff\"}", "not valid JSON"}}) {
+        std::string why;
+        EXPECT_FALSE(Parse(c.text, &why)) << c.text.substr(0, 40);
+        EXPECT_EQ(why, c.reason) << c.text.substr(0, 40);
+    }
+    std::string deepest = "{\"a\":" + std::string(31, '[') + std::string(31, ']') + "}";
+    EXPECT_TRUE(Parse(deepest));
+}
+
+TEST(ControlMessage, NestingDepthSkipsBracketsInsideStrings) {
+    EXPECT_EQ(server::JsonNestingDepth("{\"a\":\"[[[[\\\"{{\"}"), 1);
+    EXPECT_EQ(server::JsonNestingDepth("{\"a\":[{\"b\":[]}]}"), 4);
+}
+
+TEST(RelayFrame, RoundTripsWithTheSenderStamped) {
+    std::vector<std::uint8_t> payload = {1, 2, 3};
+    auto clientBytes = server::EncodeClientFrame({513, server::PayloadKind::Raw, {2}, payload});
+    auto decoded = server::DecodeClientFrame(clientBytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->OpCode, 513);
+    EXPECT_EQ(decoded->Targets, std::vector<std::uint8_t>{2});
+    auto deliveredBytes = server::EncodeDeliveredFrame(*decoded, 7);
+    auto delivered = server::DecodeDeliveredFrame(deliveredBytes);
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(delivered->OpCode, 513);
+    EXPECT_EQ(delivered->Kind, server::PayloadKind::Raw);
+    EXPECT_EQ(delivered->Sender, 7);
+    EXPECT_EQ(std::vector<std::uint8_t>(delivered->Payload.begin(), delivered->Payload.end()), payload);
+}
+
+}  // namespace
