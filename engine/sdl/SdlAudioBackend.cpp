@@ -1,5 +1,8 @@
 #include "engine/sdl/SdlAudioBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 
@@ -12,12 +15,29 @@ namespace engine::sdl {
 
 namespace {
 
+// The system's sound library writes its own lines to standard error for every device it cannot
+// open; while the device is sought they are kept off, and the game says once that sound is off.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 // Opens the default device for float stereo; 0 when there is none.
 SDL_AudioDeviceID OpenDevice(SDL_AudioCallback callback, void* user, int& rate) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
-        return 0;
-    }
     SDL_AudioSpec want{};
     want.freq = synth::kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -26,11 +46,17 @@ SDL_AudioDeviceID OpenDevice(SDL_AudioCallback callback, void* user, int& rate) 
     want.callback = callback;
     want.userdata = user;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    bool initialised = false;
+    SDL_AudioDeviceID device = 0;
+    {
+        QuietStandardError quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (initialised)
+            device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
     if (device == 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Warning(std::string("Sound is off: ") + SDL_GetError());
+        if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
     }
     rate = have.freq;

@@ -144,7 +144,9 @@ TEST_F(BaseRaidTest, TheBaseFallsItsTeamDiesAndTheRoundEndsInSlowMotionScoredOnc
         "winPlayer":1,"losePlayer":2,"scores":[{"team":1,"score":1},{"team":2,"score":0}]})"));
     EXPECT_LE(BaseOf(2).HP, 0.0f);
     for (const engine::Json& base : ArenaReport::Bases()) {
-        if (base["dead"]) EXPECT_EQ(base["hitPoints"], 0.0) << "the beam may overshoot, the report does not";
+        if (base["dead"]) {
+            EXPECT_EQ(base["hitPoints"], 0.0) << "the beam may overshoot, the report does not";
+        }
     }
 
     RunFrames(FramesFor(3));
