@@ -8,6 +8,7 @@
 #include "arena/zaptor/ZaptorGrid.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
+#include "core/services/TutorialServices.h"
 #include "engine/Camera.h"
 #include "engine/RendererFigures.h"
 #include "engine/SceneManager.h"
@@ -92,4 +93,5 @@ void ArenaScene::Build() {
     refs->WinLoseAnimPos = Prop("WinLoseAnimPos", true);
     refs->DemoModeTxt = Prop("DemoModeTxt", false);
     refs->_ConTute = Prop("ConTute", false);
+    Tutorial().BuildArenaScene(*refs->_ConTute);
 }

@@ -1,13 +1,100 @@
 #include "match/Immobiliser.h"
 
+#include <algorithm>
+
+#include "arena/Block.h"
+#include "arena/build/Build.h"
 #include "core/References.h"
+#include "engine/Input.h"
 #include "match/Move.h"
 #include "match/Player.h"
 
-void Immobiliser::ImmobilisePlayers(bool immobileornot) {
+namespace {
+
+template <class F>
+void ForEveryPlayer(F&& f) {
     if (!Refs::Ref) return;
     for (const auto& [num, handle] : Refs::Ref->Players) {
-        const Player* player = dynamic_cast<const Player*>(handle.get());
-        if (Move* move = player ? player->_Move.get() : nullptr) move->Immobile = immobileornot;
+        if (Player* player = dynamic_cast<Player*>(handle.get())) f(*player);
+    }
+}
+
+template <class F>
+void ForEveryBuild(F&& f) {
+    ForEveryPlayer([&](Player& player) {
+        if (Build* build = player._Build.get()) f(*build);
+    });
+}
+
+Build* BuildOf(int playernum) {
+    const Player* player = Refs::Ref ? Refs::Ref->GetPlayer<Player>(playernum) : nullptr;
+    return player ? player->_Build.get() : nullptr;
+}
+
+}  // namespace
+
+void Immobiliser::ImmobilisePlayers(bool immobileornot) {
+    ForEveryPlayer([&](Player& player) {
+        if (Move* move = player._Move.get()) move->Immobile = immobileornot;
+    });
+}
+
+void Immobiliser::PlayersCanOnlyBuyThis(bool restricted, const std::vector<Things>& canonlybuythese) {
+    ForEveryBuild([&](Build& build) {
+        build.BuyRestricted = restricted;
+        build.CanOnlyBuyThese = canonlybuythese;
+    });
+}
+
+void Immobiliser::PlayersCantSell(bool restricted) {
+    ForEveryBuild([&](Build& build) { build.SellRestricted = restricted; });
+}
+
+void Immobiliser::PlayersCantPlace(bool restricted) {
+    ForEveryBuild([&](Build& build) { build.PlaceRestricted = restricted; });
+}
+
+void Immobiliser::PlayersCantPickup(bool restricted) {
+    ForEveryBuild([&](Build& build) { build.PickupRestricted = restricted; });
+}
+
+void Immobiliser::RestrictAllBlocks() {
+    if (!Refs::Ref) return;
+    for (Block* block : Refs::Ref->_SolidsGrid.GetAll())
+        if (block) block->Restricted = true;
+}
+
+bool Immobiliser::CheckBought(int playerindex, Things thing) {
+    Build* build = BuildOf(playerindex);
+    if (!build || !build->AreYeHoldin() || build->WhatAreYeHoldin() != thing) return false;
+    auto& list = build->CanOnlyBuyThese;
+    const auto found = std::find(list.begin(), list.end(), thing);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+bool Immobiliser::IsThisBlockHere(Things thing, Coord pos) {
+    const Block* first = Refs::Ref ? Refs::Ref->_SolidsGrid.GetThingHere(pos) : nullptr;
+    return first && first->WhatAmI == thing;
+}
+
+engine::Routine Immobiliser::WaitUntilBought(int playerindex, Things thing) {
+    while (!CheckBought(playerindex, thing)) co_await engine::NextFrame();
+}
+
+engine::Routine Immobiliser::WaitForThingToBePlaced(Things thing, Coord pos) {
+    while (!IsThisBlockHere(thing, pos)) co_await engine::NextFrame();
+}
+
+engine::Routine Immobiliser::WaitForTap() {
+    if (Build* build = BuildOf(1)) build->TuteMessageCallback = &Immobiliser::NotNull;
+    while (true) {
+        Build* build = BuildOf(1);
+        if (!build || !build->TuteMessageCallback || engine::Input::GetMouseButtonDown(0)) {
+            if (build) build->TuteMessageCallback = nullptr;
+            co_return;
+        }
+        co_await engine::NextFrame();
     }
 }

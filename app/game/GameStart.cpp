@@ -19,6 +19,7 @@
 #include "match/MatchFlow.h"
 #include "online/BackendClient.h"
 #include "online/OnlineGame.h"
+#include "tutorial/TutorialService.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void AddDeveloperKeys() {
 GameMaster* GameStart::Begin() {
     if (!Service<InputServices>::Installed()) InputManagerService::Install();
     if (!Service<AIServices>::Installed()) AIService::Install();
+    if (!Service<TutorialServices>::Installed()) TutorialService::Install();
     if (!Service<FrontEndServices>::Installed())
         Service<FrontEndServices>::Install(std::make_unique<StandInFrontEnd>());
     MatchFlow::Register();

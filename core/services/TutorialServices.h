@@ -8,10 +8,15 @@
 
 #include "core/Callbacks.h"
 #include "core/services/Service.h"
+#include "engine/GameObject.h"
 
 class TutorialServices {
 public:
     virtual ~TutorialServices() = default;
+
+    // Adds the tutorials' pieces to the arena scene being built; conTute is the guided tutorial's
+    // object, inactive until a guided tutorial starts.
+    virtual void BuildArenaScene(engine::GameObject& conTute) { (void)conTute; }
 
     // Guided tutorial (ConTute).
     virtual void StartConventionalTurorial() {}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "TutorialFixture.h"
+#include "core/Constants.h"
+#include "engine/Input.h"
+#include "tutorial/ConTute.h"
+#include "tutorial/ConTuteTriggers.h"
+
+namespace tutorialtest {
+namespace {
+
+class GuidedTutorialTest : public TutorialTest {
+protected:
+    void Begin(bool singlePlayer) {
+        singlePlayer ? gm().StartSPTute() : gm().StartConTute();
+        PlayArena();
+        ASSERT_TRUE(ConTute::Instance) << "no guided tutorial in the arena";
+    }
+    ConTute& Driver() { return *ConTute::Instance; }
+    ConTuteMessage& Step() { return *Driver().CurrentStep(); }
+    // Until step index is on the screen.
+    void ShowStep(int index) {
+        ASSERT_TRUE(RunUntil([&] { return Driver().MessageIndex == index && Driver().Visuals->activeSelf(); }))
+            << "step " << index << " never showed";
+    }
+    // The player's half of the step at index, by scripted input.
+    void DoHalf(int num, int index);
+    void PlayStep(int index, bool blueToo) {
+        ShowStep(index);
+        DoHalf(1, index);
+        if (blueToo) DoHalf(2, index);
+        ASSERT_TRUE(RunUntil([&] { return Driver().MessageIndex != index || !ConTute::Instance; }, 200))
+            << "step " << index << " did not end";
+    }
+    // A square of red's half, or its mirror on blue's.
+    static Coord Half(int num, Coord red) { return num == 1 ? red : Coord(16 - red.x, red.y); }
+    void BuyAndPlace(int num, Things ting, Coord at) {
+        ASSERT_TRUE(ActOn(num, ShopOf(num, ting)));
+        ASSERT_TRUE(BuildOf(num).AreYeHoldin()) << "player " << num << " could not buy";
+        ASSERT_TRUE(ActOn(num, at));
+    }
+};
+
+void GuidedTutorialTest::DoHalf(int num, int index) {
+    ConTuteMessage& step = Step();
+    if (auto* buy = dynamic_cast<ConTuteMessageBuy*>(&step)) {
+        // A Zaptor may need the bank to fill first.
+        ASSERT_TRUE(RunUntil([&] { return ActOn(num, ShopOf(num, buy->ting)) && BuildOf(num).AreYeHoldin(); }, 3600));
+    } else if (auto* place = dynamic_cast<ConTuteMessagePlace*>(&step)) {
+        ASSERT_TRUE(ActOn(num, num == 1 ? place->redcord : place->bluecord));
+    } else if (dynamic_cast<ConTuteMessageSecondReactor*>(&step)) {
+        BuyAndPlace(num, Things::Wall, Half(num, {3, 1}));
+        BuyAndPlace(num, Things::Pgen, Half(num, {3, 2}));
+    } else {
+        BuildOf(num).Action();
+    }
+    (void)index;
+}
+
+TEST_F(GuidedTutorialTest, TwoPlayersPlayEveryStepThenTheMatchGoesOnAsALocalMatch) {
+    Begin(false);
+    EXPECT_FALSE(Driver().SinglePlayer);
+    EXPECT_TRUE(Driver().HighlightsRParent->activeSelf());
+    EXPECT_TRUE(P(1)->_Move->Immobile);
+    for (int i = 0; i < 30; ++i) {
+        PlayStep(i, true);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_FALSE(ConTute::Instance->gameObject()->activeSelf());
+    EXPECT_EQ(match().MatchType, SpecialMatchType::Local);
+    EXPECT_FALSE(BuildOf(1).BuyRestricted || BuildOf(1).SellRestricted || BuildOf(1).PlaceRestricted ||
+                 BuildOf(1).PickupRestricted || P(2)->_Move->Immobile);
+    EXPECT_EQ(frontEnd->music.back(), int(SpecialMatchType::Local));
+    // The blocks each player built stand where the script asked for them.
+    for (int num : {1, 2}) {
+        for (auto [ting, red] : {std::pair{Things::Pgen, Coord{3, 8}}, std::pair{Things::Wall, Coord{3, 9}},
+                                 std::pair{Things::Pgen, Coord{3, 2}}, std::pair{Things::Zaptor, Coord{4, 1}}}) {
+            const Block* block = Refs::Ref->_SolidsGrid.GetThingHere(Half(num, red), num);
+            ASSERT_TRUE(block) << "player " << num << " at " << Half(num, red).ToString();
+            EXPECT_EQ(block->WhatAmI, ting);
+        }
+    }
+}
+
+TEST_F(GuidedTutorialTest, AStepWaitsForBothHalvesEachOnItsOwnCondition) {
+    Begin(false);
+    ShowStep(0);
+    BuildOf(1).Action();
+    RunFrames(30);
+    EXPECT_EQ(Driver().MessageIndex, 0) << "red alone ended a two-player step";
+    EXPECT_TRUE(Step().redDone);
+    // Return is blue's key.
+    engine::Input::TapKey(engine::KeyCode::Return);
+    RunFrames(2);
+    EXPECT_EQ(Driver().MessageIndex, 1);
+    // A press during the pause between steps does not count for the next one.
+    BuildOf(1).Action();
+    BuildOf(2).Action();
+    ShowStep(1);
+    RunFrames(5);
+    EXPECT_FALSE(Step().redDone || Step().blueDone);
+    // Both on the same frame end the step on that frame.
+    BuildOf(1).Action();
+    BuildOf(2).Action();
+    RunFrames(1);
+    EXPECT_EQ(Driver().MessageIndex, 2);
+}
+
+TEST_F(GuidedTutorialTest, PlaceStepsWantTheOwnBlockOnTheOwnSquare) {
+    Begin(false);
+    for (int i = 0; i < 12; ++i) PlayStep(i, true);
+    ShowStep(12);
+    // Red puts its reactor on the wrong square first: not done, and it can pick it up again.
+    ASSERT_TRUE(ActOn(1, {4, 7}));
+    RunFrames(2);
+    EXPECT_FALSE(Step().redDone);
+    ASSERT_TRUE(ActOn(1, {4, 7}));
+    EXPECT_TRUE(BuildOf(1).AreYeHoldin()) << "a wrongly placed block was restricted";
+    // Nothing can be bought during a place step.
+    EXPECT_TRUE(BuildOf(1).CheckConTuteBuyRestriction(Things::Pgen));
+    ASSERT_TRUE(ActOn(1, {3, 8}));
+    RunFrames(2);
+    EXPECT_TRUE(Step().redDone);
+    EXPECT_TRUE(BlockAt({3, 8})->Restricted);
+    EXPECT_TRUE(BuildOf(1).PlaceRestricted);
+    EXPECT_FALSE(Step().blueDone);
+}
+
+TEST_F(GuidedTutorialTest, SecondReactorAllowsOneOfEachKindInEitherOrder) {
+    Begin(false);
+    for (int i = 0; i < 20; ++i) PlayStep(i, true);
+    ShowStep(20);
+    ASSERT_TRUE(ActOn(1, ShopOf(1, Things::Pgen)));
+    RunFrames(1);
+    EXPECT_TRUE(BuildOf(1).CheckConTuteBuyRestriction(Things::Pgen));
+    EXPECT_FALSE(BuildOf(1).CheckConTuteBuyRestriction(Things::Wall));
+    EXPECT_FALSE(BuildOf(2).CheckConTuteBuyRestriction(Things::Pgen)) << "blue's list changed with red's purchase";
+}
+
+TEST_F(GuidedTutorialTest, AgainstTheBotTheComputerIsCommandedAndRedIsWaitedFor) {
+    Begin(true);
+    EXPECT_TRUE(Driver().SinglePlayer);
+    EXPECT_FALSE(Driver().HighlightsRParent->activeSelf());
+    for (int i = 0; i < 30; ++i) {
+        PlayStep(i, false);
+        if (HasFatalFailure()) return;
+        if (i == 23) {
+            // The bot holds its Zaptor until red's is in place.
+            EXPECT_EQ(ai->commands.back(), "buy");
+        }
+    }
+    EXPECT_EQ(ai->commands, (std::vector<std::string>{"buy", "place 13 8", "buy", "place 13 9",
+                                                      "second reactor", "buy", "place 12 1"}));
+    EXPECT_EQ(ai->playOns, 1);
+    EXPECT_EQ(match().MatchType, SpecialMatchType::Local);
+}
+
+TEST_F(GuidedTutorialTest, RedAheadOfTheBotSpeedsItUp) {
+    ai->idle = true;
+    Begin(true);
+    for (int i = 0; i < 11; ++i) PlayStep(i, false);
+    ShowStep(11);
+    ASSERT_TRUE(ActOn(1, ShopOf(1, Things::Pgen)));
+    RunFrames(2);
+    EXPECT_EQ(ai->speeds[2], ConTute::AIFastSpeed);
+    EXPECT_EQ(Driver().MessageIndex, 11) << "the step ended without the bot's half";
+}
+
+TEST_F(GuidedTutorialTest, AStepWaitingOnTheComputerDoesNotWaitForEver) {
+    for (bool refuse : {true, false}) {
+        SCOPED_TRACE(refuse ? "commands refused" : "commands never carried out");
+        ai->refuse = refuse;
+        ai->idle = !refuse;
+        Begin(true);
+        for (int i = 0; i < 11; ++i) PlayStep(i, false);
+        ShowStep(11);
+        ASSERT_TRUE(ActOn(1, ShopOf(1, Things::Pgen)));
+        const int frames = refuse ? 5 : int(ConTute::AIStepTimeout * 60) + 60;
+        ASSERT_TRUE(RunUntil([&] { return Driver().MessageIndex == 12; }, frames));
+    }
+}
+
+}  // namespace
+}  // namespace tutorialtest

@@ -1,0 +1,158 @@
+#pragma once
+// The tutorials played headless: the match tests' game with the real tutorial service, a
+// computer-player stand-in that carries out the guided tutorial's commands at once, and scripted
+// players who walk by the shortest free path and press the action button.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <unordered_map>
+#include <optional>
+#include <vector>
+
+#include "arena/BaseManager.h"
+#include "arena/Block.h"
+#include "arena/Infrastructure.h"
+#include "arena/Shop.h"
+#include "arena/build/Build.h"
+#include "core/DirectionTools.h"
+#include "core/services/AIServices.h"
+#include "maps/VolumesManager.h"
+#include "match/MatchFixture.h"
+#include "match/Move.h"
+#include "match/Player.h"
+#include "tutorial/TutorialService.h"
+
+namespace tutorialtest {
+
+// Remembers the commands and, unless refusing, does them on the spot through the player's own
+// build cursor, as the computer player would once it stands there.
+class FakeAI : public AIServices {
+public:
+    bool refuse = false;
+    bool idle = false;  // takes commands but never does them
+    std::vector<std::string> commands;
+    std::map<int, float> speeds;
+    int playOns = 0;
+
+    bool BuyThis(int playernum, Things ting) override;
+    bool PlaceHere(int playernum, Coord pos) override;
+    bool BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) override;
+    void SetSpeed(int playernum, float speed) override { speeds[playernum] = speed; }
+    void PlayOn(int) override { ++playOns; }
+};
+
+class TutorialTest : public matchtest::MatchTest {
+protected:
+    TutorialTest() {
+        Service<TutorialServices>::Uninstall();
+        TutorialService::Install();
+        ai = InstallFake<AIServices, FakeAI>();
+    }
+    ~TutorialTest() override { Service<AIServices>::Uninstall(); }
+
+    static Player* P(int num) { return Refs::Ref ? Refs::Ref->GetPlayer<Player>(num) : nullptr; }
+    static Coord CellOf(int num) { return P(num)->_Block->Position; }
+    static Build& BuildOf(int num) { return *P(num)->_Build; }
+    static Block* BlockAt(Coord cell) { return Refs::Ref->_SolidsGrid.GetThingHere(cell); }
+    static Coord ShopOf(int team, Things ware) {
+        return BaseManager::Instance->GetABaseOfThisTeam(team)->getShop(ware)->Position;
+    }
+
+    void Settle(int num) {
+        for (int i = 0; i < 60 && P(num)->_Move->Moving; ++i) RunFrames(1);
+    }
+    // Walks to a free cell next to target by the shortest path over free playable cells, then
+    // faces it. False when there is no such path.
+    bool WalkNextTo(int num, Coord target);
+    // Walks next to target, faces it and presses action.
+    bool ActOn(int num, Coord target) {
+        if (!WalkNextTo(num, target)) return false;
+        BuildOf(num).Action();
+        RunFrames(1);
+        return true;
+    }
+    // Runs frames until pred holds, at most max frames.
+    template <class F>
+    bool RunUntil(F&& pred, int max = 2000) {
+        for (int i = 0; i < max; ++i) {
+            if (pred()) return true;
+            RunFrames(1);
+        }
+        return pred();
+    }
+
+    FakeAI* ai = nullptr;
+};
+
+inline bool FakeAI::BuyThis(int playernum, Things ting) {
+    commands.push_back("buy");
+    if (refuse) return false;
+    if (idle) return true;
+    Player* player = Refs::Ref->GetPlayer<Player>(playernum);
+    const Coord shop = BaseManager::Instance->GetABaseOfThisTeam(player->PlayerTeamNum())->getShop(ting)->Position;
+    player->_Build->BuildPos = shop;
+    player->_Build->Buy();
+    return true;
+}
+
+inline bool FakeAI::PlaceHere(int playernum, Coord pos) {
+    commands.push_back("place " + pos.ToString());
+    if (refuse) return false;
+    if (idle) return true;
+    Build& build = *Refs::Ref->GetPlayer<Player>(playernum)->_Build;
+    // The cursor's cell, where a placed block lands.
+    build.BuildPos = pos;
+    build.transform().SetPosition(pos.ToVec3(0));
+    build.Place();
+    return true;
+}
+
+inline bool FakeAI::BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) {
+    commands.push_back("second reactor");
+    if (refuse) return false;
+    if (idle) return true;
+    for (auto [ting, at] : {std::pair{Things::Wall, wallpos}, std::pair{Things::Pgen, reactpos}}) {
+        BuyThis(playernum, ting);
+        PlaceHere(playernum, at);
+    }
+    commands.resize(commands.size() - 4);  // the steps of the one command
+    return true;
+}
+
+inline bool TutorialTest::WalkNextTo(int num, Coord target) {
+    const ThingGrid& solids = Refs::Ref->_SolidsGrid;
+    const auto free = [&](Coord c) {
+        return VolumesManager::Instance->IsThisWithinMapVolumes(c) && !solids.IsSomethingHere(c);
+    };
+    const Coord start = CellOf(num);
+    std::unordered_map<Coord, Coord> from{{start, start}};
+    std::deque<Coord> open{start};
+    std::optional<Coord> goal;
+    while (!open.empty() && !goal) {
+        const Coord at = open.front();
+        open.pop_front();
+        if ((target - at).ManhattanDist() == 1) goal = at;
+        for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+            const Coord next = at + DirectionTools::DirToCoord(d);
+            if (from.count(next) || !free(next)) continue;
+            from[next] = at;
+            open.push_back(next);
+        }
+    }
+    if (!goal) return false;
+    std::vector<Coord> path;
+    for (Coord c = *goal; c != start; c = from[c]) path.insert(path.begin(), c);
+    for (Coord next : path) {
+        const Coord step = next - CellOf(num);
+        P(num)->_Move->LocalMove(DirectionTools::CoordToDir(step));
+        Settle(num);
+        if (CellOf(num) != next) return false;
+    }
+    P(num)->_Move->LocalTurn(DirectionTools::CoordToDir(target - CellOf(num)));
+    Settle(num);
+    return true;
+}
+
+}  // namespace tutorialtest

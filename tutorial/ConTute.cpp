@@ -1,0 +1,213 @@
+#include "tutorial/ConTute.h"
+
+#include <typeinfo>
+
+#include "core/Constants.h"
+#include "core/References.h"
+#include "core/services/AIServices.h"
+#include "core/services/FrontEndServices.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "match/GameMaster.h"
+#include "match/Immobiliser.h"
+#include "match/Player.h"
+#include "tutorial/ArenaOutline.h"
+
+namespace {
+
+bool IsComputer(int playernum) {
+    const Player* player = Refs::Ref ? Refs::Ref->GetPlayer<Player>(playernum) : nullptr;
+    return player && player->Pinfo && player->Pinfo->AI;
+}
+
+void ShowChildren(engine::GameObject* object) {
+    if (!object) return;
+    for (engine::Transform* child : object->transform().children()) child->gameObject()->SetActive(true);
+}
+
+// What each highlight index points at on a team's half: bank, shops, prices, reactor shop, fuel
+// node, wall shop, wall square, second reactor with its wall, Zaptor shop, Zaptor square, and the
+// income gauge on the bank.
+std::optional<CoordRect> HighlightCells(int index, int team) {
+    const auto square = [team](Coord red, Coord size = {1, 1}) {
+        const CoordRect rect(red, size);
+        return team == 1 ? rect : rect.GetMirrorX(Constants::XMirrorPos);
+    };
+    switch (index) {
+        case 0:
+        case 10: return ArenaOutline::BaseCells(team);
+        case 1:
+        case 2: return ArenaOutline::ShopCells(team);
+        case 3: return ArenaOutline::ShopCells(team, Things::Pgen);
+        case 4: return square({3, 8});
+        case 5: return ArenaOutline::ShopCells(team, Things::Wall);
+        case 6: return square({3, 9});
+        case 7: return square({3, 1}, {1, 2});
+        case 8: return ArenaOutline::ShopCells(team, Things::Zaptor);
+        case 9: return square({4, 1});
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ConTute::Awake() {
+    Instance = this;
+    Messages = BuildScript();
+    RegisterMethod("AdvancePartTwo", &ConTute::AdvancePartTwo);
+}
+
+ConTuteMessage* ConTute::CurrentStep() const {
+    return MessageIndex >= 0 && MessageIndex < int(Messages.size()) ? Messages[MessageIndex].get() : nullptr;
+}
+
+void ConTute::StartConventionalTurorial() {
+    if (IsComputer(ComputerPlayer)) SinglePlayer = true;
+    SetTwoPlayer();
+    FitHighlights();
+    Immobiliser::ImmobilisePlayers(true);
+    Immobiliser::PlayersCantPickup(true);
+    Advance();
+}
+
+void ConTute::SetTwoPlayer() {
+    if (SinglePlayer) return;
+    if (SkipText) SkipText->SetActive(true);
+    if (PressARed) PressARed->SetActive(false);
+    PressARed = OldPressARed;
+    if (HighlightsRParent) HighlightsRParent->SetActive(true);
+    for (std::size_t i = 0; i < Masks.size() && i < TwoPlayerMasks.size(); ++i) {
+        if (!Masks[i]) continue;
+        Masks[i]->transform().SetPosition({TwoPlayerMasks[i].centre.x, TwoPlayerMasks[i].centre.y, 0});
+        if (auto* rect = Masks[i]->GetComponent<engine::UIRect>()) rect->size = TwoPlayerMasks[i].size;
+    }
+    ShowChildren(PressABlue.get());
+    ShowChildren(DoneBlue.get());
+    ShowChildren(DoneRed.get());
+}
+
+void ConTute::FitHighlights() {
+    for (int team : {1, 2}) {
+        const auto& highlights = GetHighLights(team);
+        for (std::size_t i = 0; i < highlights.size(); ++i) {
+            auto* line = highlights[i] ? highlights[i]->GetComponent<engine::LineRenderer>() : nullptr;
+            if (const auto rect = HighlightCells(int(i), team); line && rect) ArenaOutline::Fit(*line, *rect);
+        }
+    }
+}
+
+void ConTute::Advance() {
+    StopAllRoutines();
+    if (Visuals) Visuals->SetActive(false);
+    if (DoneBlue) DoneBlue->SetActive(false);
+    if (DoneRed) DoneRed->SetActive(false);
+    RestrictPickupBlocks();
+    ++MessageIndex;
+    if (MessageIndex < int(Messages.size())) {
+        Invoke("AdvancePartTwo", PauseBetweenSteps);
+    } else {
+        PlayOn();
+    }
+}
+
+void ConTute::RestrictPickupBlocks() {
+    if (const ConTuteMessage* ended = CurrentStep(); ended && ended->RestrictPickup) Immobiliser::RestrictAllBlocks();
+}
+
+void ConTute::AdvancePartTwo() {
+    ConTuteMessage* step = CurrentStep();
+    if (!step) return;
+    SetMessage();
+    SetHighLight();
+    SetMask();
+    step->Activate();
+    if (Visuals) Visuals->SetActive(true);
+    stepShownAt = engine::Time::time();
+    GiveAICommand(false);
+    StopAllRoutines();
+    StartRoutine(Check());
+}
+
+void ConTute::SetMessage() {
+    if (const ConTuteMessage* step = CurrentStep(); step && MainTxt) MainTxt->text = step->Message.GetString();
+}
+
+void ConTute::SetHighLight() {
+    const ConTuteMessage* step = CurrentStep();
+    for (std::size_t i = 0; i < Highlights.size(); ++i) {
+        const bool on = step && step->Highlight == int(i);
+        if (Highlights[i]) Highlights[i]->SetActive(on);
+        if (i < HighlightsR.size() && HighlightsR[i]) HighlightsR[i]->SetActive(on);
+    }
+}
+
+void ConTute::SetMask() {
+    const ConTuteMessage* step = CurrentStep();
+    for (std::size_t i = 0; i < Masks.size(); ++i)
+        if (Masks[i]) Masks[i]->SetActive(step && step->Mask == int(i));
+}
+
+engine::Routine ConTute::Check() {
+    while (true) {
+        ConTuteMessage* step = CurrentStep();
+        if (!step) co_return;
+        if (SinglePlayer && !step->blueDone && engine::Time::time() - stepShownAt >= AIStepTimeout)
+            ComputerCouldNotDo("did not finish in time");
+        if (step->Check(*this)) {
+            Advance();
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void ConTute::GiveAICommand(bool placezaptor) {
+    ConTuteMessage* step = CurrentStep();
+    if (!SinglePlayer || !step) return;
+    const std::type_info& kind = typeid(*step);
+    bool taken = true;
+    if (kind == typeid(ConTuteMessage)) {
+        step->BlueDoneByAI();
+        return;
+    } else if (kind == typeid(ConTuteMessageBuy)) {
+        taken = AI().BuyThis(ComputerPlayer, static_cast<ConTuteMessageBuy&>(*step).ting);
+    } else if (kind == typeid(ConTuteMessagePlace)) {
+        const auto& place = static_cast<ConTuteMessagePlace&>(*step);
+        if (place.ting == Things::Zaptor && !placezaptor) return;
+        taken = AI().PlaceHere(ComputerPlayer, place.bluecord);
+    } else if (kind == typeid(ConTuteMessageSecondReactor)) {
+        using S = ConTuteMessageSecondReactor;
+        taken = AI().BuildSecondReactor(ComputerPlayer, {S::BlueColumn, S::WallRow}, {S::BlueColumn, S::ReactorRow});
+    }
+    if (!taken) ComputerCouldNotDo("refused the command");
+}
+
+void ConTute::ComputerCouldNotDo(const char* why) {
+    ConTuteMessage* step = CurrentStep();
+    if (!step || step->blueDone) return;
+    engine::Log::Warning("Guided tutorial: the computer player " + std::string(why) + " at step " +
+                         std::to_string(MessageIndex) + "; blue's half counts as done");
+    step->BlueDoneByAI();
+}
+
+void ConTute::SpeedUpAI() {
+    if (SinglePlayer) AI().SetSpeed(ComputerPlayer, AIFastSpeed);
+}
+
+void ConTute::PlayOn() {
+    if (GameMaster* gm = GameMaster::Current(); gm && gm->_Match) gm->_Match->MatchType = SpecialMatchType::Local;
+    Immobiliser::ImmobilisePlayers(false);
+    Immobiliser::PlayersCanOnlyBuyThis(false, {});
+    Immobiliser::PlayersCantSell(false);
+    Immobiliser::PlayersCantPickup(false);
+    Immobiliser::PlayersCantPlace(false);
+    FrontEnd().PickMusic(static_cast<int>(SpecialMatchType::Local));
+    FrontEnd().StartMusic();
+    if (SinglePlayer) AI().PlayOn(ComputerPlayer);
+    gameObject()->SetActive(false);
+}
+
+void ConTute::Update() {
+    if (const ConTuteMessage* step = CurrentStep(); step && !step->Immob) Immobiliser::ImmobilisePlayers(false);
+}

@@ -1,0 +1,89 @@
+// The guided tutorial's scene pieces: the step panel with its prompts and done markers, the
+// highlights on each half of the arena and the screen masks.
+
+#include "arena/art/ArtSounds.h"
+#include "core/Constants.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "tutorial/ArenaOutline.h"
+#include "tutorial/ConTute.h"
+#include "tutorial/TutorialUI.h"
+
+namespace {
+
+constexpr int HighlightCount = 11;
+constexpr int MaskCount = 4;
+const engine::Color HighlightColour{1, 0.9f, 0.25f, 1};
+const engine::Color MaskColour{0, 0, 0, 0.45f};
+const engine::Color RedColour{1, 0.45f, 0.4f, 1};
+const engine::Color BlueColour{0.45f, 0.65f, 1, 1};
+
+engine::GameObject* Labelled(const char* name, engine::GameObject& parent, float x, float y, const std::string& text,
+                             engine::Color colour, bool active) {
+    engine::Text* label = TutorialUI::Label(name, parent, x, y, {260, 36}, 22);
+    label->text = text;
+    label->color = colour;
+    label->gameObject()->SetActive(active);
+    return label->gameObject();
+}
+
+// A marker whose child (its two-player wording) shows only once two players are set.
+engine::GameObject* WithChild(engine::GameObject* object, const std::string& text, engine::Color colour) {
+    const engine::Vector3 at = object->transform().position();
+    Labelled("TwoPlayer", *object, at.x, at.y - 28, text, colour, false);
+    return object;
+}
+
+std::vector<engine::Handle<engine::GameObject>> Outlines(const char* name, engine::GameObject& parent) {
+    std::vector<engine::Handle<engine::GameObject>> outlines;
+    for (int i = 0; i < HighlightCount; ++i)
+        outlines.emplace_back(ArenaOutline::Make(name, parent, HighlightColour)->gameObject());
+    return outlines;
+}
+
+}  // namespace
+
+ConTute* ConTute::AddTo(engine::GameObject& object) {
+    auto* driver = object.AddComponent<ConTute>();
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+
+    // Under everything else. One player: the far half dims; two players: the middle between both bases.
+    for (int i = 0; i < MaskCount; ++i) {
+        engine::Image* mask = TutorialUI::Box("Mask", object, w * 0.71f, h / 2, {w * 0.58f, h}, MaskColour);
+        mask->gameObject()->SetActive(false);
+        driver->Masks.emplace_back(mask->gameObject());
+        driver->TwoPlayerMasks.push_back({{w / 2, h / 2}, {w * 0.5f, h}});
+    }
+
+    engine::GameObject* visuals = engine::CreateGameObject("Visuals", &object.transform());
+    visuals->SetActive(false);
+    driver->Visuals = visuals;
+    TutorialUI::Box("Panel", *visuals, w / 2, 95, {w * 0.7f, 130}, TutorialUI::PanelColour);
+    driver->MainTxt = TutorialUI::Label("MainTxt", *visuals, w / 2, 110, {w * 0.66f, 90}, 26);
+    const std::string& space = Constants::GetRandomString(RandomStrings::PressSpace);
+    const std::string& enter = Constants::GetRandomString(RandomStrings::PressEnter);
+    const std::string& done = Constants::GetRandomString(RandomStrings::Done);
+    driver->PressARed = Labelled("PressARed", *visuals, w / 2, 48, space, TutorialUI::HintColour, true);
+    driver->OldPressARed = Labelled("OldPressARed", *visuals, w * 0.25f, 48, space, RedColour, true);
+    driver->OldPressARed->SetActive(false);
+    driver->PressABlue = WithChild(Labelled("PressABlue", *visuals, w * 0.75f, 48, "", BlueColour, true), enter,
+                                   BlueColour);
+    driver->DoneRed = WithChild(Labelled("DoneRed", object, w * 0.25f, 200, done, RedColour, false), done, RedColour);
+    driver->DoneBlue = WithChild(Labelled("DoneBlue", object, w * 0.75f, 200, "", BlueColour, false), done,
+                                 BlueColour);
+    driver->SkipText = Labelled("SkipText", object, w / 2, h - 90,
+                                Constants::GetRandomString(RandomStrings::PressStartToSkip), TutorialUI::HintColour,
+                                false);
+
+    engine::GameObject* left = engine::CreateGameObject("Highlights", &object.transform());
+    driver->Highlights = Outlines("Highlight", *left);
+    engine::GameObject* right = engine::CreateGameObject("HighlightsR", &object.transform());
+    right->SetActive(false);
+    driver->HighlightsRParent = right;
+    driver->HighlightsR = Outlines("HighlightR", *right);
+
+    auto* beep = object.AddComponent<engine::AudioSource>();
+    beep->clip = ArtSounds::Get("place");
+    driver->Beep = beep;
+    return driver;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The tutorials' answer to what the arena and the match ask of them: the tutorial pieces of the
+// arena scene, the guided tutorial's start and action presses, title cards, the missions' map
+// sequence and skip button, and the intro replay's hooks.
+
+#include "core/services/TutorialServices.h"
+
+class TutorialService : public TutorialServices {
+public:
+    void BuildArenaScene(engine::GameObject& conTute) override;
+    void StartConventionalTurorial() override;
+    void ActionPressed(int playernum) override;
+    void ShowInterTitle(const std::string& msg, const std::string& subtitle, bool dontdestroy,
+                        EmptyCallback whenTapped) override;
+
+    // Makes this the process's tutorial service and registers the tutorials' templates.
+    static void Install();
+};
