@@ -123,7 +123,7 @@ void ConTute::AdvancePartTwo() {
     SetMask();
     step->Activate();
     if (Visuals) Visuals->SetActive(true);
-    stepShownAt = engine::Time::time();
+    commandOut = false;
     GiveAICommand(false);
     StopAllRoutines();
     StartRoutine(Check());
@@ -152,12 +152,11 @@ engine::Routine ConTute::Check() {
     while (true) {
         ConTuteMessage* step = CurrentStep();
         if (!step) co_return;
-        if (SinglePlayer && !step->blueDone && engine::Time::time() - stepShownAt >= AIStepTimeout)
-            ComputerCouldNotDo("did not finish in time");
         if (step->Check(*this)) {
             Advance();
             co_return;
         }
+        CheckComputerStillOnIt(*step);
         co_await engine::NextFrame();
     }
 }
@@ -166,21 +165,34 @@ void ConTute::GiveAICommand(bool placezaptor) {
     ConTuteMessage* step = CurrentStep();
     if (!SinglePlayer || !step) return;
     const std::type_info& kind = typeid(*step);
-    bool taken = true;
     if (kind == typeid(ConTuteMessage)) {
         step->BlueDoneByAI();
         return;
-    } else if (kind == typeid(ConTuteMessageBuy)) {
-        taken = AI().BuyThis(ComputerPlayer, static_cast<ConTuteMessageBuy&>(*step).ting);
+    }
+    if (kind == typeid(ConTuteMessageBuy)) {
+        AI().BuyThis(ComputerPlayer, static_cast<ConTuteMessageBuy&>(*step).ting);
     } else if (kind == typeid(ConTuteMessagePlace)) {
         const auto& place = static_cast<ConTuteMessagePlace&>(*step);
         if (place.ting == Things::Zaptor && !placezaptor) return;
-        taken = AI().PlaceHere(ComputerPlayer, place.bluecord);
+        AI().PlaceHere(ComputerPlayer, place.bluecord);
     } else if (kind == typeid(ConTuteMessageSecondReactor)) {
         using S = ConTuteMessageSecondReactor;
-        taken = AI().BuildSecondReactor(ComputerPlayer, {S::BlueColumn, S::WallRow}, {S::BlueColumn, S::ReactorRow});
+        AI().BuildSecondReactor(ComputerPlayer, {S::BlueColumn, S::WallRow}, {S::BlueColumn, S::ReactorRow});
+    } else {
+        return;
     }
-    if (!taken) ComputerCouldNotDo("refused the command");
+    commandOut = true;
+    commandAt = engine::Time::time();
+}
+
+void ConTute::CheckComputerStillOnIt(ConTuteMessage& step) {
+    if (!SinglePlayer || !commandOut || step.blueDone) return;
+    const float since = engine::Time::time() - commandAt;
+    if (since >= AIStepTimeout) {
+        ComputerCouldNotDo("did not finish its command in time");
+    } else if (since >= AIStartGrace && AI().IsPassive(ComputerPlayer)) {
+        ComputerCouldNotDo("stopped without finishing its command");
+    }
 }
 
 void ConTute::ComputerCouldNotDo(const char* why) {

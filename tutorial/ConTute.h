@@ -5,9 +5,10 @@
 // blue's half. A step ends when both halves are done; after the last the match goes on as an
 // ordinary local match.
 //
-// A step waiting on the computer player does not wait for ever: when a command is refused (no
-// controller) blue's half counts as done at once, and when the computer player has not finished
-// within AIStepTimeout seconds it counts as done then.
+// A step waiting on the computer player does not wait for ever: when the computer player stands
+// idle again without having done blue's half (its command failed, or there is no controller to
+// take it), or has not done it within AIStepTimeout seconds of the command, blue's half counts as
+// done.
 
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ public:
 
     static constexpr float PauseBetweenSteps = 0.3f;
     static constexpr float AIStepTimeout = 30;
+    // A computer player may take a moment to start on a command before it reads as busy.
+    static constexpr float AIStartGrace = 0.5f;
     static constexpr float AIFastSpeed = 1.1f;
     static constexpr int ComputerPlayer = 2;
 
@@ -87,6 +90,8 @@ private:
     void FitHighlights();
     // Blue's half counts as done, with the reason logged, when the computer player cannot finish it.
     void ComputerCouldNotDo(const char* why);
+    void CheckComputerStillOnIt(ConTuteMessage& step);
 
-    float stepShownAt = 0;
+    bool commandOut = false;  // the computer player has a command for the current step
+    float commandAt = 0;
 };

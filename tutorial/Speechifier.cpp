@@ -4,6 +4,25 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "tutorial/TutorialSounds.h"
+
+Speechifier* Speechifier::Build() {
+    engine::GameObject* object = engine::CreateGameObject("Speechifier");
+    object->transform().SetPosition({8, UpY, 0});
+    auto* box = object->AddComponent<Speechifier>();
+    box->NoiseMaker = object->AddComponent<engine::AudioSource>();
+    box->Clips = {TutorialSounds::Get(TutorialSounds::Talk)};
+    auto* text = object->AddComponent<engine::TextMesh>();
+    text->anchor = engine::TextAnchor::MiddleCenter;
+    text->fontSize = 60;
+    text->characterSize = 0.08f;
+    text->sortingLayerName = "ultraontop";
+    box->Txt = text;
+    object->SetActive(false);
+    Instance = box;
+    return box;
+}
 
 void Speechifier::Say(const std::string& whattosay, bool skippable, int ZtronYpos, float timetosay, EmptyCallback done) {
     engine::Vector3 at = transform().localPosition();

@@ -16,6 +16,8 @@
 
 class Speechifier : public engine::Component {
 public:
+    inline static engine::Handle<Speechifier> Instance;
+
     engine::Handle<engine::AudioSource> NoiseMaker;
     std::vector<std::shared_ptr<const engine::AudioClip>> Clips;
     engine::Handle<engine::TextMesh> Txt;
@@ -36,6 +38,9 @@ public:
 
     // The text as shown after i characters have been typed.
     static std::string PartlyTyped(const std::string& origtxt, std::size_t i);
+
+    // Builds the (hidden) speech box of the arena and makes it the Instance.
+    static Speechifier* Build();
 
 private:
     engine::Routine TypeTxt(std::string origtxt);

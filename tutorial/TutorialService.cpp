@@ -9,8 +9,13 @@
 #include "tutorial/ConTuteTriggers.h"
 #include "tutorial/GoalOutlineManager.h"
 #include "tutorial/InterTitleMan.h"
+#include "tutorial/MissionMaster.h"
+#include "tutorial/ProperTutorialMan.h"
 #include "tutorial/RightSideMessager.h"
+#include "tutorial/Speechifier.h"
 #include "tutorial/TutorialTemplates.h"
+#include "tutorial/ZoomCamOnBase.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -28,7 +33,14 @@ void TutorialService::BuildArenaScene(engine::GameObject& conTute) {
     pieces->AddComponent<EnterConTute>();
     pieces->AddComponent<RightSideMessager>();
     pieces->AddComponent<InterTitleMan>();
+    pieces->AddComponent<ZoomCamOnBase>();
+    pieces->AddComponent<SkipProperTuteLvl>()->SetEnabled(false);
+    engine::CreateGameObject("SkipTutorial")->AddComponent<SkipTutorial>();
     GoalOutlineManager::Build();
+    MissionMaster::Build();
+    Speechifier::Build();
+    // The intro replay hands over in slow motion; every arena starts at normal speed.
+    engine::Time::timeScale = 1;
     ConTute::AddTo(conTute);
     conTute.AddComponent<ExitConTute>();
 }
@@ -52,6 +64,16 @@ void TutorialService::ShowInterTitle(const std::string& msg, const std::string& 
         return;
     }
     cards->StartRoutine(CardThenCall(*cards, msg, subtitle, dontdestroy, std::move(whenTapped)));
+}
+
+void TutorialService::LoadTuteMap() { ProperTutorialMan::LoadTuteMap(); }
+
+void TutorialService::CleanUp() { ProperTutorialMan::CleanUp(); }
+
+void TutorialService::EnteredMainMenu() { ProperTutorialMan::EnteredMainMenu(); }
+
+void TutorialService::ShowSkipTuteLevel(bool shown) {
+    if (SkipProperTuteLvl* skip = SkipProperTuteLvl::Instance.get()) skip->SetEnabled(shown);
 }
 
 void TutorialService::Install() {

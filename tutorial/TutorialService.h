@@ -12,6 +12,10 @@ public:
     void ActionPressed(int playernum) override;
     void ShowInterTitle(const std::string& msg, const std::string& subtitle, bool dontdestroy,
                         EmptyCallback whenTapped) override;
+    void LoadTuteMap() override;
+    void CleanUp() override;
+    void EnteredMainMenu() override;
+    void ShowSkipTuteLevel(bool shown) override;
 
     // Makes this the process's tutorial service and registers the tutorials' templates.
     static void Install();

@@ -9,8 +9,10 @@
 #include "engine/World.h"
 #include "tutorial/ArenaOutline.h"
 #include "tutorial/InterTitleMan.h"
+#include "tutorial/MissionMaster.h"
 #include "tutorial/RightSideMessager.h"
 #include "tutorial/TutorialHints.h"
+#include "tutorial/TutorialSounds.h"
 #include "tutorial/TutorialUI.h"
 
 namespace {
@@ -54,6 +56,22 @@ void TutorialTemplates::Register() {
         Message(root, W() / 2, 70, {W() * 0.6f, 100});
     });
     engine::Templates::Register("Intertitle", Card);
+    engine::Templates::Register("YouWinTutorial", [](engine::GameObject& root) {
+        root.AddComponent<YouWinTutorial>();
+        TutorialUI::Box("Backdrop", root, W() / 2, H() / 2, {W() * 0.5f, 200}, TutorialUI::PanelColour);
+        TutorialUI::Label("Title", root, W() / 2, H() / 2 + 25, {W() * 0.45f, 90}, 64)->text =
+            Constants::GetRandomString(RandomStrings::Done);
+        engine::Text* hint = TutorialUI::Label("Hint", root, W() / 2, H() / 2 - 60, {W() * 0.45f, 30}, 18);
+        hint->text = Constants::GetRandomString(RandomStrings::PressSpace);
+        hint->color = TutorialUI::HintColour;
+    });
+    engine::Templates::Register("ProperTuteMusic", [](engine::GameObject& root) {
+        auto* music = root.AddComponent<engine::AudioSource>();
+        music->clip = TutorialSounds::Get(TutorialSounds::Music);
+        music->loop = true;
+        music->outputGroup = engine::MixerGroup::Music;
+        music->playOnAwake = true;
+    });
     engine::Templates::Register("HitButtonDing", [](engine::GameObject& root) { Sound(root, "place"); });
     engine::Templates::Register("CatPawDpad", [](engine::GameObject& root) {
         root.AddComponent<CatPawMove>();

@@ -156,7 +156,7 @@ TEST_F(GuidedTutorialTest, AgainstTheBotTheComputerIsCommandedAndRedIsWaitedFor)
 }
 
 TEST_F(GuidedTutorialTest, RedAheadOfTheBotSpeedsItUp) {
-    ai->idle = true;
+    ai->busyForEver = true;
     Begin(true);
     for (int i = 0; i < 11; ++i) PlayStep(i, false);
     ShowStep(11);
@@ -167,16 +167,17 @@ TEST_F(GuidedTutorialTest, RedAheadOfTheBotSpeedsItUp) {
 }
 
 TEST_F(GuidedTutorialTest, AStepWaitingOnTheComputerDoesNotWaitForEver) {
-    for (bool refuse : {true, false}) {
-        SCOPED_TRACE(refuse ? "commands refused" : "commands never carried out");
-        ai->refuse = refuse;
-        ai->idle = !refuse;
+    for (bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "commands fail" : "commands never finish");
+        ai->fail = fails;
+        ai->busyForEver = !fails;
         Begin(true);
         for (int i = 0; i < 11; ++i) PlayStep(i, false);
         ShowStep(11);
         ASSERT_TRUE(ActOn(1, ShopOf(1, Things::Pgen)));
-        const int frames = refuse ? 5 : int(ConTute::AIStepTimeout * 60) + 60;
-        ASSERT_TRUE(RunUntil([&] { return Driver().MessageIndex == 12; }, frames));
+        const float wait = fails ? ConTute::AIStartGrace : ConTute::AIStepTimeout;
+        ASSERT_TRUE(RunUntil([&] { return Driver().MessageIndex == 12; }, int(wait * 60) + 40));
+        EXPECT_FALSE(BuildOf(2).AreYeHoldin());
     }
 }
 

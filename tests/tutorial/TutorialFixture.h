@@ -26,21 +26,26 @@
 
 namespace tutorialtest {
 
-// Remembers the commands and, unless refusing, does them on the spot through the player's own
-// build cursor, as the computer player would once it stands there.
+// Remembers the commands and does them on the spot through the player's own build cursor, as the
+// computer player would once it stands there; then it is passive again. It can also fail every
+// command (passive at once, nothing done) or work on every command for ever.
 class FakeAI : public AIServices {
 public:
-    bool refuse = false;
-    bool idle = false;  // takes commands but never does them
+    bool fail = false;
+    bool busyForEver = false;
     std::vector<std::string> commands;
     std::map<int, float> speeds;
     int playOns = 0;
 
-    bool BuyThis(int playernum, Things ting) override;
-    bool PlaceHere(int playernum, Coord pos) override;
-    bool BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) override;
+    void BuyThis(int playernum, Things ting) override;
+    void PlaceHere(int playernum, Coord pos) override;
+    void BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) override;
     void SetSpeed(int playernum, float speed) override { speeds[playernum] = speed; }
     void PlayOn(int) override { ++playOns; }
+    bool IsPassive(int) const override { return !busyForEver; }
+
+private:
+    bool Carried() const { return !fail && !busyForEver; }
 };
 
 class TutorialTest : public matchtest::MatchTest {
@@ -86,39 +91,33 @@ protected:
     FakeAI* ai = nullptr;
 };
 
-inline bool FakeAI::BuyThis(int playernum, Things ting) {
+inline void FakeAI::BuyThis(int playernum, Things ting) {
     commands.push_back("buy");
-    if (refuse) return false;
-    if (idle) return true;
+    if (!Carried()) return;
     Player* player = Refs::Ref->GetPlayer<Player>(playernum);
     const Coord shop = BaseManager::Instance->GetABaseOfThisTeam(player->PlayerTeamNum())->getShop(ting)->Position;
     player->_Build->BuildPos = shop;
     player->_Build->Buy();
-    return true;
 }
 
-inline bool FakeAI::PlaceHere(int playernum, Coord pos) {
+inline void FakeAI::PlaceHere(int playernum, Coord pos) {
     commands.push_back("place " + pos.ToString());
-    if (refuse) return false;
-    if (idle) return true;
+    if (!Carried()) return;
     Build& build = *Refs::Ref->GetPlayer<Player>(playernum)->_Build;
     // The cursor's cell, where a placed block lands.
     build.BuildPos = pos;
     build.transform().SetPosition(pos.ToVec3(0));
     build.Place();
-    return true;
 }
 
-inline bool FakeAI::BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) {
+inline void FakeAI::BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) {
     commands.push_back("second reactor");
-    if (refuse) return false;
-    if (idle) return true;
+    if (!Carried()) return;
     for (auto [ting, at] : {std::pair{Things::Wall, wallpos}, std::pair{Things::Pgen, reactpos}}) {
         BuyThis(playernum, ting);
         PlaceHere(playernum, at);
     }
     commands.resize(commands.size() - 4);  // the steps of the one command
-    return true;
 }
 
 inline bool TutorialTest::WalkNextTo(int num, Coord target) {
