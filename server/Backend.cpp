@@ -12,7 +12,7 @@ Backend::Backend(Store& store, Transport& transport, BackendOptions options, Clo
       options_(std::move(options)),
       clock_(std::move(clock)),
       work_(options_.ThreadedWork),
-      loginsPerAddress_(limits::LoginsPerAddress, limits::LoginAddressWindowSeconds),
+      loginsPerAddress_(options_.LoginsPerAddress, limits::LoginAddressWindowSeconds),
       failedLoginsPerName_(limits::FailedLoginsPerName, limits::FailedLoginWindowSeconds),
       matchmaker_(options_.MatchmakingTimeoutSeconds, options_.PendingTimeoutSeconds),
       // Unknown user names are checked against this hash, so they take as long as known ones.
@@ -118,6 +118,9 @@ void Backend::FrameReceived(ConnectionId connection, RelayChannel channel, std::
 void Backend::Tick() {
     work_.Poll();
     double now = clock_();
+    // Timeouts are coarse; checking them on every loop turn would cost more than it gains.
+    if (now - lastExpiry_ < ExpiryIntervalSeconds) return;
+    lastExpiry_ = now;
     for (const auto& expired : matchmaker_.Expire(now)) {
         Notify(expired.Connection, "matchNotFound", {{"matchShortCode", expired.ShortCode}});
     }

@@ -96,6 +96,8 @@ private:
     Matchmaker matchmaker_;
     Relay relay_;
     std::string decoyPasswordHash_;
+    static constexpr double ExpiryIntervalSeconds = 0.1;
+    double lastExpiry_ = -1e300;
     std::unordered_map<ConnectionId, ConnectionState> connections_;
 };
 

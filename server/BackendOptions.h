@@ -12,6 +12,9 @@ struct BackendOptions {
     // Put into match-found messages; empty means the host the client reached the backend at.
     std::string PublicHost;
     int Port = 7777;
+    // Logins per connection address per ten seconds. Players behind one address (a shared network)
+    // share it; load tests raise it.
+    int LoginsPerAddress = 10;
     // Password hashing on a worker thread (off in tests, where it runs when the backend polls).
     bool ThreadedWork = true;
 };

@@ -23,8 +23,8 @@ inline constexpr std::size_t MatchDataBytes = 4096;
 inline constexpr std::size_t TokenChars = 128;
 inline constexpr int MaxPendingMatchesListed = 100;
 
-// Logins (of any kind) per connection address per window, and failed user-name logins per name.
-inline constexpr int LoginsPerAddress = 10;
+// The window of the logins-per-address allowance (BackendOptions), and failed user-name logins
+// per name.
 inline constexpr double LoginAddressWindowSeconds = 10;
 inline constexpr int FailedLoginsPerName = 5;
 inline constexpr double FailedLoginWindowSeconds = 60;
