@@ -25,6 +25,7 @@ struct BackendReply {
 
 // Where and how to join the relay for one match.
 struct RTSessionInfo {
+    std::string MatchId;
     std::string Host;
     int Port = 0;
     std::string AccessToken;

@@ -81,7 +81,7 @@ protected:
         gsm().FindPlayers("autoMatch1v1", nullptr, nullptr);
         MatchFoundMessage found;
         found.MatchId = "m1";
-        found.Session = {"127.0.0.1", 7777, "token-a"};
+        found.Session = {"m1", "127.0.0.1", 7777, "token-a"};
         found.Participants = {{me, "Me", engine::Json::object()}, {other, "Them", std::move(otherData)}};
         if (me > other) std::swap(found.Participants[0], found.Participants[1]);
         backend->Found(found);

@@ -1,0 +1,37 @@
+#pragma once
+// The real-time session over the backend server's relay: its own ENet connection to the host and
+// port of the match-found message, joined with the match id and this participant's access token.
+// A peer the relay reports gone, and every other peer when the connection to the relay itself is
+// lost, is reported as disconnected.
+
+#include <string>
+
+#include "online/BackendTypes.h"
+#include "online/ControlRequests.h"
+#include "online/EnetLink.h"
+#include "online/RealTimeSession.h"
+
+class EnetRealTimeSession : public RealTimeSession {
+public:
+    explicit EnetRealTimeSession(RTSessionInfo info) : info_(std::move(info)) {}
+
+    void Connect(RTSessionCallbacks callbacks) override;
+    void Disconnect() override;
+    void Poll() override;
+    std::optional<int> PeerId() const override { return peerId_; }
+    std::vector<int> ActivePeers() const override { return activePeers_; }
+    void Send(int opCode, DeliveryIntent intent, const RTPayload& payload, const std::vector<int>& targets) override;
+
+private:
+    void Joined(const BackendReply& reply);
+    void Notified(const engine::Json& message);
+    void LostRelay();
+
+    RTSessionInfo info_;
+    RTSessionCallbacks callbacks_;
+    EnetLink link_;
+    ControlRequests requests_;
+    std::optional<int> peerId_;
+    std::vector<int> activePeers_;
+    bool ended_ = false;
+};
