@@ -103,3 +103,8 @@ void InputScript::Run(const Entry& entry) {
             break;
     }
 }
+
+void InputScript::KeepOnly(int player) {
+    std::erase_if(entries_, [player](const Entry& e) { return e.player != player; });
+    next_ = 0;
+}

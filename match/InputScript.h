@@ -33,6 +33,8 @@ public:
     // Runs the entries that are due once framesRun frames have run and have not run yet.
     void RunDue(int framesRun);
     bool Done() const { return next_ >= entries_.size(); }
+    // Keeps only that player's entries (a device in an online match drives only its own player).
+    void KeepOnly(int player);
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "app/game/HeadlessOnline.h"
+#include "online/BackendAddress.h"
+
 const char* const kUsage =
     "usage: beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]\n"
     "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
@@ -9,7 +12,9 @@ const char* const kUsage =
     " [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
     "   any match also takes --opponent NAME (player 2 is that computer personality) and\n"
-    "   --computer 1:NAME (so is player 1); without --map they play on Arena";
+    "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
+    "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
+    "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)";
 
 namespace {
 
@@ -66,6 +71,23 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.script = args[++i];
+        } else if (arg == "--server") {
+            if (!hasValue || !BackendAddress::Parse(args[i + 1])) {
+                error = "--server needs HOST:PORT";
+                return std::nullopt;
+            }
+            options.server = args[++i];
+        } else if (arg == "--online") {
+            if (!hasValue || !IsOnlineMode(args[i + 1])) {
+                error = "--online needs automatch, host or join";
+                return std::nullopt;
+            }
+            options.online = args[++i];
+        } else if (arg == "--pace") {
+            if (!hasValue || !ReadNumber(args[++i], options.pace) || !(options.pace > 0 && options.pace <= 100)) {
+                error = "--pace needs a speed above 0 and at most 100";
+                return std::nullopt;
+            }
         } else if (arg == "--opponent" || arg == "--computer") {
             if (!hasValue) {
                 error = arg + " needs a personality";
@@ -80,12 +102,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!options.online.empty() && (!options.headless || !options.report || !options.map.empty())) {
+        error = "--online goes with --headless and --report, without --map";
+        return std::nullopt;
+    }
     if (options.computers.Any() && options.map.empty()) options.map = "Arena";
-    if (options.report && options.map.empty()) {
+    if (options.report && options.map.empty() && options.online.empty()) {
         error = "--report needs --map";
         return std::nullopt;
     }
-    if (options.map.empty() && (options.mirror || !options.script.empty())) {
+    if (options.map.empty() && (options.mirror || (!options.script.empty() && options.online.empty()))) {
         error = "--mirror and --script go with --map";
         return std::nullopt;
     }

@@ -32,6 +32,12 @@ struct CommandLine {
     bool mirror = false;
     // Input the players get besides any real input (match/InputScript.h).
     std::string script;
+    // The backend server, HOST:PORT; empty: the stored setting, else localhost.
+    std::string server;
+    // An online match played headless (app/game/HeadlessOnline.h): automatch, host or join.
+    std::string online;
+    // How many times real time an online run's frames are paced at.
+    double pace = 1;
     ComputerSeats computers;
 };
 

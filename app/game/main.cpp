@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "app/game/CommandLine.h"
+#include "app/game/GameStart.h"
 #include "app/game/HeadlessMatch.h"
+#include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
@@ -16,6 +18,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "online/OnlineBackend.h"
 #include "match/GameMaster.h"
 
 namespace {
@@ -82,6 +85,15 @@ int main(int argc, char** argv) {
         std::printf("%s\n", kUsage);
         return 0;
     }
+    if (!options->online.empty()) {
+        const OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,
+                            options->script, options->pace};
+        return RunHeadlessOnline(run, error) ? 0 : Failed(error);
+    }
+    // The window always plays online when it can; headless runs only when asked to.
+    if (!options->headless || !options->server.empty())
+        GameStart::BackendClientFactory =
+            OnlineBackend::Factory(options->server.empty() ? std::nullopt : std::optional(options->server));
     if (options->report) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
                                     options->seed, options->script, options->computers};

@@ -1,0 +1,142 @@
+#include "app/game/HeadlessOnline.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "app/game/GameStart.h"
+#include "app/game/ScriptFile.h"
+#include "core/Constants.h"
+#include "engine/AudioBackend.h"
+#include "engine/Json.h"
+#include "engine/RenderBackend.h"
+#include "engine/World.h"
+#include "match/ArenaRefs.h"
+#include "match/ArenaReport.h"
+#include "match/GameMaster.h"
+#include "match/PlayReport.h"
+#include "online/MyGSManager.h"
+#include "online/OnlineBackend.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Runs frames on the fixed clock, each no earlier than its time at the pace.
+class PacedFrames {
+public:
+    PacedFrames(engine::World& world, double pace) : world_(world), frameSeconds_(1.0 / (60.0 * pace)) {}
+
+    void Run() {
+        const auto due = start_ + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(frames_ * frameSeconds_));
+        std::this_thread::sleep_until(due);
+        world_.RunFrame();
+        ++frames_;
+    }
+    // Runs frames until done() or the wait is over; false when it is over.
+    template <class Done>
+    bool Until(Done done, double seconds) {
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        while (!done()) {
+            if (Clock::now() > end) return false;
+            Run();
+        }
+        return true;
+    }
+
+private:
+    engine::World& world_;
+    double frameSeconds_;
+    Clock::time_point start_ = Clock::now();
+    long long frames_ = 0;
+};
+
+// Asks for a match the way the mode says, again after every not-found.
+class MatchFinder {
+public:
+    explicit MatchFinder(std::string mode) : mode_(std::move(mode)) {}
+
+    void Poll(MyGSManager& gsm) {
+        if (Clock::now() < nextTry_) return;
+        nextTry_ = Clock::now() + std::chrono::hours(1);  // until an answer says otherwise
+        const auto again = [this] { nextTry_ = Clock::now() + std::chrono::seconds(1); };
+        if (mode_ == "automatch") return gsm.FindPlayers(Constants::GSMatchShortCode_Automatch1v1, nullptr, again);
+        if (mode_ == "host")
+            return gsm.HostOrFindCustomMatch(true, nullptr, again, Constants::GSMatchShortCode_customonevone, false,
+                                             std::nullopt, std::nullopt);
+        // Joining: wait under the code, then list and join the first pending match.
+        if (!waiting_) {
+            gsm.FindCustomMatch(nullptr, [this] { waiting_ = false; }, Constants::GSMatchShortCode_customonevone, false);
+            waiting_ = true;
+        }
+        MyGSManager* manager = &gsm;
+        gsm.ListCustomMatches(
+            [this, manager](const PendingMatch& match) {
+                if (joined_) return;
+                joined_ = true;
+                manager->JoinCustomMatch(match, [this] { joined_ = false; });
+            },
+            Constants::GSMatchShortCode_customonevone);
+        nextTry_ = Clock::now() + std::chrono::seconds(1);
+    }
+
+private:
+    std::string mode_;
+    Clock::time_point nextTry_ = Clock::now();
+    bool waiting_ = false, joined_ = false;
+};
+
+}  // namespace
+
+bool IsOnlineMode(const std::string& mode) {
+    return mode == "automatch" || mode == "host" || mode == "join";
+}
+
+bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
+    std::optional<InputScript> script = ReadScriptFile(run.script, error);
+    if (!script) return false;
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    GameStart::BackendClientFactory = OnlineBackend::Factory(run.server.empty() ? std::nullopt : std::optional(run.server));
+    GameMaster* gm = GameStart::Begin();
+    PacedFrames frames(world, run.pace);
+    frames.Run();
+    MyGSManager* gsm = MyGSManager::Instance.get();
+    if (!gm || !gsm) {
+        error = "the game has no backend manager";
+        return false;
+    }
+    if (!frames.Until([gsm] { return gsm->IamLoggedOn; }, run.waitSeconds)) {
+        error = "no login at the backend server";
+        return false;
+    }
+    MatchFinder finder(run.mode);
+    const bool ready = frames.Until(
+        [&] {
+            finder.Poll(*gsm);
+            return gsm->RealTimeSessionInProgress && ArenaRefs::Instance;
+        },
+        run.waitSeconds);
+    if (!ready) {
+        error = "no online match was found";
+        return false;
+    }
+    const int me = MyGSManager::WhatsMyPeerID();
+    const std::string matchId = gsm->MatchInfo ? gsm->MatchInfo->MatchId : "";
+    script->KeepOnly(me);
+    for (int frame = 1; frame < run.frames; ++frame) {
+        script->RunDue(frame);
+        frames.Run();
+    }
+    engine::Json report = ArenaReport::Build();
+    PlayReport::AddTo(report);
+    report["online"] = {{"peerId", me}, {"matchId", matchId}};
+    std::printf("%s\n", engine::DumpJson(report).c_str());
+    std::fflush(stdout);
+    gsm->EndInternetMatch();
+    return true;
+}
