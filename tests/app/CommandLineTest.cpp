@@ -42,6 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--map", "Arena", "--report", "--screenshot", "a.png"}, false},
                       Case{{"--map"}, false}, Case{{"--frames", "-1"}, false},
                       Case{{"--headless", "--frames", "0", "--screenshot", "a.png"}, false},
-                      Case{{"--window"}, false}));
+                      Case{{"--window"}, false},
+                      Case{{"--headless", "--online", "automatch", "--server", "127.0.0.1:7800", "--pace", "4",
+                            "--script", "s.json", "--report"},
+                           true},
+                      Case{{"--map", "Arena", "--server", "example.org:7777"}, true},
+                      Case{{"--server", "example.org"}, false}, Case{{"--server", "h:0"}, false},
+                      Case{{"--headless", "--online", "spectate", "--report"}, false},
+                      Case{{"--online", "host", "--report"}, false},
+                      Case{{"--headless", "--online", "join", "--map", "Arena", "--report"}, false},
+                      Case{{"--headless", "--online", "join", "--pace", "0", "--report"}, false}));
 
 }  // namespace

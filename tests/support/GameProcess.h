@@ -1,0 +1,89 @@
+#pragma once
+// Runs the built game as a separate process for a test, with its own data and config folders,
+// and collects what it prints. The test target defines BEAMFIELD_GAME_BINARY (the game's path).
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace testsupport {
+
+class GameProcess {
+public:
+    GameProcess(const std::string& folder, std::vector<std::string> flags) {
+        std::vector<std::string> args = {BEAMFIELD_GAME_BINARY};
+        args.insert(args.end(), flags.begin(), flags.end());
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {"BEAMFIELD_DATA_DIR=" + folder + "/data", "BEAMFIELD_CONFIG_DIR=" + folder + "/config",
+                                        "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("BEAMFIELD_DATA_DIR=", 0) != 0 && entry.rfind("BEAMFIELD_CONFIG_DIR=", 0) != 0) env.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& entry : env) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        out_ = out[0];
+        if (pid_ < 0) close(out_), out_ = -1;
+    }
+    ~GameProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Waits for the process to end (killing it after the limit) and gives what it printed;
+    // exitCode is -1 when it was killed.
+    std::string Finish(int& exitCode, int limitSeconds = 60) {
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (out_ >= 0 && std::chrono::steady_clock::now() < deadline) {
+            pollfd wait{out_, POLLIN, 0};
+            if (poll(&wait, 1, 100) <= 0) continue;
+            char buffer[4096];
+            const ssize_t got = read(out_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        exitCode = -1;
+        if (pid_ > 0) {
+            int status = 0;
+            if (std::chrono::steady_clock::now() >= deadline) kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
+            pid_ = -1;
+        }
+        return text;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+}  // namespace testsupport
