@@ -1,10 +1,16 @@
 #include "server/Backend.h"
 
+#include <chrono>
+
 #include "server/ServerLog.h"
 #include "server/auth/Secrets.h"
 #include "server/protocol/Limits.h"
 
 namespace server {
+
+std::int64_t WallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 Backend::Backend(Store& store, Transport& transport, BackendOptions options, Clock clock)
     : store_(store),
@@ -125,6 +131,10 @@ void Backend::Tick() {
         Notify(expired.Connection, "matchNotFound", {{"matchShortCode", expired.ShortCode}});
     }
     relay_.Expire(now, options_.UnjoinedMatchSeconds);
+    if (now - lastSessionPrune_ >= SessionPruneIntervalSeconds) {
+        lastSessionPrune_ = now;
+        store_.RemoveExpiredSessions(WallSeconds());
+    }
 }
 
 void Backend::Reply(const Request& request, const Json& result) {

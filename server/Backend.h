@@ -20,6 +20,9 @@
 
 namespace server {
 
+// Seconds since the epoch, for what outlives a run (session expiry).
+std::int64_t WallSeconds();
+
 class Backend {
 public:
     using Clock = std::function<double()>;  // seconds, steadily increasing
@@ -98,6 +101,8 @@ private:
     std::string decoyPasswordHash_;
     static constexpr double ExpiryIntervalSeconds = 0.1;
     double lastExpiry_ = -1e300;
+    static constexpr double SessionPruneIntervalSeconds = 3600;
+    double lastSessionPrune_ = -1e300;
     std::unordered_map<ConnectionId, ConnectionState> connections_;
 };
 

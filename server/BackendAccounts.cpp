@@ -1,6 +1,4 @@
 // Hello, the three logins, registering credentials, logging out, account details and the display name.
-#include <chrono>
-
 #include "server/Backend.h"
 #include "server/ServerLog.h"
 #include "server/auth/Secrets.h"
@@ -12,10 +10,6 @@ namespace {
 
 constexpr std::size_t IdBytes = 12;
 constexpr std::size_t TokenBytes = 32;
-
-std::int64_t WallSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 Json AccountJson(const Account& account) { return {{"userId", account.Id}, {"displayName", account.DisplayName}}; }
 

@@ -124,8 +124,7 @@ void Backend::StartMatch(Pairing pairing) {
                                 {"participantData", member.ParticipantData}});
     }
     relay_.CreateMatch(matchId, std::move(hashes), clock_());
-    store_.LogMatch(matchId, pairing.ShortCode, DumpJson(participants),
-                    static_cast<std::int64_t>(std::time(nullptr)));
+    store_.LogMatch(matchId, pairing.ShortCode, DumpJson(participants), WallSeconds());
     LogInfo("match " + matchId + " made under " + pairing.ShortCode);
     for (std::size_t i = 0; i < pairing.Participants.size(); ++i) {
         Notify(pairing.Participants[i].Connection, "matchFound",

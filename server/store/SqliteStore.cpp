@@ -79,7 +79,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
         LogError("store: cannot set up " + path);
         return nullptr;
     }
-    if (store->sql_->removeExpiredSessions.Bind(NowSeconds())) store->sql_->removeExpiredSessions.Run();
+    store->RemoveExpiredSessions(NowSeconds());
     return store;
 }
 
@@ -202,6 +202,10 @@ std::optional<std::string> SqliteStore::FindSession(const std::string& tokenHash
 
 bool SqliteStore::RemoveSession(const std::string& tokenHash) {
     return sql_->removeSession.Bind(tokenHash) && sql_->removeSession.Run();
+}
+
+bool SqliteStore::RemoveExpiredSessions(std::int64_t now) {
+    return sql_->removeExpiredSessions.Bind(now) && sql_->removeExpiredSessions.Run();
 }
 
 std::optional<std::string> SqliteStore::GetAccountData(const std::string& accountId, const std::string& key,

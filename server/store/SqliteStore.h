@@ -32,6 +32,7 @@ public:
     bool AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAt) override;
     std::optional<std::string> FindSession(const std::string& tokenHash, std::int64_t now, bool* failed) override;
     bool RemoveSession(const std::string& tokenHash) override;
+    bool RemoveExpiredSessions(std::int64_t now) override;
     std::optional<std::string> GetAccountData(const std::string& accountId, const std::string& key,
                                               bool* failed) override;
     bool SetAccountData(const std::string& accountId, const std::string& key, const std::string& value) override;

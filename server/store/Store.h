@@ -48,6 +48,7 @@ public:
     virtual std::optional<std::string> FindSession(const std::string& tokenHash, std::int64_t now,
                                                    bool* failed = nullptr) = 0;
     virtual bool RemoveSession(const std::string& tokenHash) = 0;
+    virtual bool RemoveExpiredSessions(std::int64_t now) = 0;
 
     virtual std::optional<std::string> GetAccountData(const std::string& accountId, const std::string& key,
                                                       bool* failed = nullptr) = 0;

@@ -156,6 +156,7 @@ TEST_F(ServerProcessTest, ARestartKeepsAccountsAndTheirData) {
         OkOf(client.Request("event", {{"eventKey", "SetPlayerAppearance"},
                                       {"attributes", {{"MainColour", 5}, {"BodyType", 1}, {"VisorType", 0}, {"Skill", 12}}}}));
         OkOf(client.Request("event", {{"eventKey", "setmyprivatedata"}, {"attributes", {{"controls", "{\"k\":1}"}}}}));
+        OkOf(client.Request("register", {{"userName", "keeper"}, {"password", "a long secret"}}));
         client.Close();
         EXPECT_TRUE(process.Stop());
     }
@@ -168,6 +169,12 @@ TEST_F(ServerProcessTest, ARestartKeepsAccountsAndTheirData) {
     Json details = OkOf(client.Request("accountDetails"));
     EXPECT_EQ(details["scriptData"]["appearance"]["MainColour"], 5);
     EXPECT_EQ(OkOf(client.Request("event", {{"eventKey", "getmyprivatedata"}}))["scriptData"]["controls"], "{\"k\":1}");
+
+    // The user name and its password hash are kept too (checked on the server's worker thread).
+    ProtocolClient other;
+    ASSERT_TRUE(other.Connect("127.0.0.1", again.Port()));
+    EXPECT_EQ(ErrorOf(other.Request("login", {{"userName", "keeper"}, {"password", "not the secret"}})), "badCredentials");
+    EXPECT_EQ(OkOf(other.Request("login", {{"userName", "keeper"}, {"password", "a long secret"}}))["userId"], userId);
 }
 
 TEST_F(ServerProcessTest, TheOperatorSetsPropertiesFromTheCommandLine) {
