@@ -20,3 +20,8 @@ void CheckVersion::VersionAnswered(int backendVersion) {
     engine::Log::Info("Backend game version " + std::to_string(backendVersion) +
                       (UpToDate ? ": online play allowed" : ": this game is out of date"));
 }
+
+std::optional<Menus> CheckVersion::MenuForOnline() {
+    if (!CheckedUpToDate) return std::nullopt;
+    return UpToDate ? Menus::Online : Menus::OldVersionNoOnline;
+}

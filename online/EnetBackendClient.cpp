@@ -124,7 +124,8 @@ void EnetBackendClient::Authentication(const Credentials& creds, ReplyHandler re
 }
 
 void EnetBackendClient::Reset() {
-    if (authenticated_ && available_) Request("logout", engine::Json::object(), nullptr);
+    // No logout is sent: the next login replaces this one on the connection, and a logout would
+    // also end the session token the account screen keeps for logging back in.
     authenticated_ = false;
     userId_.clear();
 }

@@ -17,8 +17,9 @@ bool EnetReady() {
     return ready;
 }
 
-// How long the link waits for the server to acknowledge before it counts the server as gone.
-constexpr enet_uint32 TimeoutLimitMs = 8000;
+// How long the link waits for the server to acknowledge before it counts the server as gone
+// (it pings twice a second while idle).
+constexpr enet_uint32 TimeoutMinimumMs = 2000, TimeoutMaximumMs = 5000;
 
 }  // namespace
 
@@ -48,7 +49,7 @@ bool EnetLink::Connect(const std::string& host, int port) {
         Close();
         return false;
     }
-    enet_peer_timeout(peer_, 0, TimeoutLimitMs / 2, TimeoutLimitMs);
+    enet_peer_timeout(peer_, 0, TimeoutMinimumMs, TimeoutMaximumMs);
     state_ = State::Connecting;
     return true;
 }

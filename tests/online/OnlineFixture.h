@@ -1,7 +1,8 @@
 #pragma once
 // A game with online play installed on a fake backend: the match flow, twelve palettes, the
 // persistent object with the backend manager and the match searcher, and stand-ins for input,
-// the front end and the tutorials. The manager has started after the first frame.
+// the front end and the tutorials. The manager has started after the first frame. A test may give
+// a real client instead.
 
 #include <gtest/gtest.h>
 
@@ -38,18 +39,23 @@ public:
 
 class OnlineTest : public ::testing::Test {
 protected:
-    OnlineTest() {
+    using ClientFactory = std::function<std::unique_ptr<BackendClient>()>;
+
+    // Without a factory the game gets a fake backend.
+    explicit OnlineTest(ClientFactory makeClient = nullptr) {
         engine::Templates::Register("Colours", [](engine::GameObject& root) {
             auto* colours = root.AddComponent<playerColours>();
             for (int i = 0; i < 12; ++i)
                 colours->Players.push_back({engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
         });
         MatchFlow::Register();
-        OnlineGame::Install([this] {
-            auto client = std::make_unique<FakeBackend>();
-            backend = client.get();
-            return client;
-        });
+        if (!makeClient)
+            makeClient = [this] {
+                auto client = std::make_unique<FakeBackend>();
+                backend = client.get();
+                return client;
+            };
+        OnlineGame::Install(std::move(makeClient));
         Service<InputServices>::Install(std::make_unique<InputServices>());
         frontEnd = InstallFake<FrontEndServices, QuietFrontEnd>();
         Service<TutorialServices>::Install(std::make_unique<TutorialServices>());

@@ -91,12 +91,12 @@ TEST_F(SignInTest, TheVersionGateOpensForTwentyFourAndNeverClosesAgain) {
     backend->Availability(true);
     backend->AnswerOk("deviceLogin");
     backend->AnswerOk("property:currentgameversion", {{"property", engine::Json::object()}});
-    EXPECT_FALSE(CheckVersion::CheckedUpToDate) << "an answer without the version changes nothing";
+    EXPECT_FALSE(CheckVersion::MenuForOnline()) << "an answer without the version changes nothing";
 
     CheckVersion::CheckAmIUpToDate();
     backend->AnswerOk("property:currentgameversion", {{"property", {{"currentgameversion", 25}}}});
     EXPECT_TRUE(CheckVersion::CheckedUpToDate);
-    EXPECT_FALSE(CheckVersion::UpToDate) << "25 leads to the old-version screen";
+    EXPECT_EQ(CheckVersion::MenuForOnline(), Menus::OldVersionNoOnline) << "25 leads to the old-version screen";
 
     CheckVersion::CheckAmIUpToDate();
     backend->AnswerOk("property:currentgameversion", {{"property", {{"currentgameversion", 24}}}});
