@@ -3,6 +3,8 @@
 // one cell per side per step over its grow time, brightens its outline as enemies come near, and
 // ends when it shrinks to nothing or (by the game options) when its team dies.
 
+#include <optional>
+
 #include "core/CoordRect.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -30,6 +32,9 @@ public:
     void SetData(const MapExclusionZoneData& data);
     // Outlines Volume and switches the zone on only when it has a positive width and height.
     void SetLine();
+    // The part of Volume the outline is drawn round: where it meets the arena's floor (beyond
+    // lie only the black margins), or nothing when it meets none of it (arena without volumes: all).
+    std::optional<CoordRect> ShownPart() const;
     void SetColor(const ColourPalette& pal);
     // Shows or hides the zone; a hidden zone excludes nobody and stops growing.
     void Deactivate(bool onoff);

@@ -18,6 +18,9 @@ void BuildVolume(engine::GameObject& root) {
 
     engine::GameObject* borderParent = engine::CreateGameObject("BorderParent", &root.transform());
     engine::GameObject* border = engine::CreateGameObject("Border", &borderParent->transform());
+    // The border art is drawn for a 15 x 11 volume, a frame of the same width round every side;
+    // ScaleBorder keeps that width at every other size, the 1 x 1 exit cell included.
+    border->transform().SetLocalScale({1 / Volume::XtheRest, 1 / Volume::YtheRest, 1});
     auto* borderMesh = border->AddComponent<engine::MeshRenderer>();
     borderMesh->mesh = "VolumeBorder";
     volume->BorderParent = borderParent;

@@ -9,7 +9,7 @@ struct InMatchDisplay {
 
     static constexpr int ScoreFontSize = 40;
     static constexpr float ScoreInset = 150;  // canvas pixels from the side
-    static constexpr float ScoreTop = 40;     // canvas pixels from the top
+    static constexpr float ScoreTop = 100;    // canvas pixels from the top: inside the frame, below its pipe
 
     // Makes the display's objects in the scene being built.
     static void Build();

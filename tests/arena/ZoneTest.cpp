@@ -8,6 +8,7 @@
 #include "arena/TriggerZone.h"
 #include "maps/MapExclusionZoneData.h"
 #include "maps/MapTriggerData.h"
+#include "maps/VolumesManager.h"
 
 using namespace arenatest;
 
@@ -46,6 +47,17 @@ TEST_F(ZoneTest, OnlyOtherTeamsAreKeptOutOfAnActiveZone) {
     }
     zone.Deactivate(false);
     EXPECT_FALSE(zones().AmIExcludedFromHere({4, 5}, 2));
+}
+
+// The default zones reach far past the floor; their outlines stay off the black margins.
+TEST_F(ZoneTest, TheOutlineIsDrawnWhereTheZoneMeetsTheArena) {
+    world.CreateGameObject("volumes")->AddComponent<VolumesManager>()->AddVolume(CoordRect({1, 0}, {15, 11}));
+    ExclusionZone& zone = MakeZone(1, CoordRect({-8, -4}, {13, 19}));
+    EXPECT_EQ(zone.Lren->positions, CoordRect({1, 0}, {4, 11}).GetCornersVec3());
+    EXPECT_TRUE(zones().AmIExcludedFromHere({-8, -4}, 2)) << "the zone itself is whole";
+    ExclusionZone& outside = MakeZone(1, CoordRect({20, 0}, {2, 2}));
+    EXPECT_TRUE(outside.Lren->positions.empty());
+    EXPECT_TRUE(outside.Active);
 }
 
 TEST_F(ZoneTest, AZoneOfAMapTeamWithoutPlayersIsNeutralAndKeepsEveryoneOut) {

@@ -6,10 +6,12 @@
 #include "MatchFixture.h"
 #include "arena/Block.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "match/BlocksDestroyedPerSecond.h"
 #include "match/DisplayNames.h"
 #include "match/DisplayScore.h"
 #include "match/EndInternetMatch.h"
+#include "match/InMatchDisplay.h"
 #include "match/Player.h"
 #include "match/PlayerInGameName.h"
 
@@ -85,6 +87,24 @@ TEST_F(DisplayScoreTest, EachTeamsLabelShowsItsRoundsWonAndTeamsWithoutALabelAre
     match().Scores.insert_or_assign(0, 9);
     match().Scores.insert_or_assign(3, 9);
     EXPECT_EQ(Shown(Display()), (std::vector<std::string>{"0", "3"}));
+}
+
+// Team 1's frame is on the right of a mirrored map; each score sits over its own team's frame.
+TEST_F(DisplayScoreTest, EachScoreSitsOverItsOwnTeamsFrameMirroredOrNot) {
+    for (const bool mirrored : {false, true}) {
+        gm().CreateLocalMatchInfo(1);
+        match().Players[0]->OnMirroredSide = mirrored;
+        gm().LoadArena();
+        PlayArena();
+        const DisplayScore& display = *engine::FindObjectsOfType<DisplayScore>().at(0);
+        const float width = static_cast<float>(engine::Screen::width());
+        const float team1 = display.Scores[0]->transform().position().x;
+        const float team2 = display.Scores[1]->transform().position().x;
+        EXPECT_EQ(team1, mirrored ? width - InMatchDisplay::ScoreInset : InMatchDisplay::ScoreInset)
+            << mirrored;
+        EXPECT_EQ(team2, mirrored ? InMatchDisplay::ScoreInset : width - InMatchDisplay::ScoreInset)
+            << mirrored;
+    }
 }
 
 struct LobbyOnline : FakeOnline {

@@ -162,7 +162,7 @@ TEST_F(ReceptaclesTest, ATurretsHolesRunEvenlyFromTheMuzzleToTheBackOfTheLine) {
     EXPECT_EQ(lone.HolesInUse(), 1);
 }
 
-TEST_F(ReceptaclesTest, ABurstDisplayKeepsItsHolesWhereTheyLandedFadedOut) {
+TEST_F(ReceptaclesTest, ABurstDisplayKeepsItsHolesWhereTheyLandedBallsAndRingsFadedOut) {
     Receptacles& display = Slot(3);
     display.SetBallAmount(2, {});
     display.Splode();
@@ -173,6 +173,7 @@ TEST_F(ReceptaclesTest, ABurstDisplayKeepsItsHolesWhereTheyLandedFadedOut) {
     for (const HoleFade* hole : holes) {
         landed.push_back(hole->transform().position());
         EXPECT_EQ(hole->BallAlpha(), 0);
+        EXPECT_FALSE(hole->Spren->enabled()) << "no debris left on the floor";
         EXPECT_LE((landed.back() - kAt).magnitude(), 2.0f * 22 + 1);
     }
     EXPECT_NE(landed[0], (kAt + engine::Vector3{0, 0.32f, 0}));
