@@ -204,7 +204,9 @@ void ConTute::ComputerCouldNotDo(const char* why) {
 }
 
 void ConTute::SpeedUpAI() {
-    if (SinglePlayer) AI().SetSpeed(ComputerPlayer, AIFastSpeed);
+    const Player* computer = Refs::Ref ? Refs::Ref->GetPlayer<Player>(ComputerPlayer) : nullptr;
+    if (SinglePlayer && computer && computer->Pinfo && computer->Pinfo->_AIPersonality)
+        computer->Pinfo->_AIPersonality->Speed = AIFastSpeed;
 }
 
 void ConTute::PlayOn() {

@@ -33,9 +33,6 @@ public:
     virtual void BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) {
         (void)playernum, (void)wallpos, (void)reactpos;
     }
-    // Sets the pace of the computer player's personality (the guided tutorial hurries it along
-    // while the person waits on it).
-    virtual void SetSpeed(int playernum, float speed) { (void)playernum, (void)speed; }
     // From now on the computer player plays by itself (at the tutorial pace).
     virtual void PlayOn(int playernum) { (void)playernum; }
     // A debugging command: walks to the cell and stands there.

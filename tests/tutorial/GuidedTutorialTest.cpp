@@ -162,7 +162,7 @@ TEST_F(GuidedTutorialTest, RedAheadOfTheBotSpeedsItUp) {
     ShowStep(11);
     ASSERT_TRUE(ActOn(1, ShopOf(1, Things::Pgen)));
     RunFrames(2);
-    EXPECT_EQ(ai->speeds[2], ConTute::AIFastSpeed);
+    EXPECT_EQ(P(2)->Pinfo->_AIPersonality->Speed, ConTute::AIFastSpeed);
     EXPECT_EQ(Driver().MessageIndex, 11) << "the step ended without the bot's half";
 }
 

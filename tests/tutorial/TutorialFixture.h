@@ -34,13 +34,11 @@ public:
     bool fail = false;
     bool busyForEver = false;
     std::vector<std::string> commands;
-    std::map<int, float> speeds;
     int playOns = 0;
 
     void BuyThis(int playernum, Things ting) override;
     void PlaceHere(int playernum, Coord pos) override;
     void BuildSecondReactor(int playernum, Coord wallpos, Coord reactpos) override;
-    void SetSpeed(int playernum, float speed) override { speeds[playernum] = speed; }
     void PlayOn(int) override { ++playOns; }
     bool IsPassive(int) const override { return !busyForEver; }
 
