@@ -15,8 +15,7 @@ constexpr int HighlightCount = 11;
 constexpr int MaskCount = 4;
 const engine::Color HighlightColour{1, 0.9f, 0.25f, 1};
 const engine::Color MaskColour{0, 0, 0, 0.45f};
-const engine::Color RedColour{1, 0.45f, 0.4f, 1};
-const engine::Color BlueColour{0.45f, 0.65f, 1, 1};
+const engine::Color DoneColour{0.4f, 1, 0.5f, 1};
 
 engine::GameObject* Labelled(const char* name, engine::GameObject& parent, float x, float y, const std::string& text,
                              engine::Color colour, bool active) {
@@ -27,10 +26,15 @@ engine::GameObject* Labelled(const char* name, engine::GameObject& parent, float
     return label->gameObject();
 }
 
-// A marker whose child (its two-player wording) shows only once two players are set.
+// A marker with a child that shows only once two players are set: a text, or (without one) an
+// underline.
 engine::GameObject* WithChild(engine::GameObject* object, const std::string& text, engine::Color colour) {
     const engine::Vector3 at = object->transform().position();
-    Labelled("TwoPlayer", *object, at.x, at.y - 28, text, colour, false);
+    if (text.empty()) {
+        TutorialUI::Box("Underline", *object, at.x, at.y - 16, {120, 3}, colour)->gameObject()->SetActive(false);
+    } else {
+        Labelled("TwoPlayer", *object, at.x, at.y, text, colour, false);
+    }
     return object;
 }
 
@@ -63,17 +67,16 @@ ConTute* ConTute::AddTo(engine::GameObject& object) {
     const std::string& space = Constants::GetRandomString(RandomStrings::PressSpace);
     const std::string& enter = Constants::GetRandomString(RandomStrings::PressEnter);
     const std::string& done = Constants::GetRandomString(RandomStrings::Done);
-    driver->PressARed = Labelled("PressARed", *visuals, w / 2, 48, space, TutorialUI::HintColour, true);
-    driver->OldPressARed = Labelled("OldPressARed", *visuals, w * 0.25f, 48, space, RedColour, true);
+    const engine::Color hint = TutorialUI::HintColour;
+    driver->PressARed = Labelled("PressARed", *visuals, w / 2, 48, space, hint, true);
+    driver->OldPressARed = Labelled("OldPressARed", *visuals, w * 0.3f, 48, space, hint, true);
     driver->OldPressARed->SetActive(false);
-    driver->PressABlue = WithChild(Labelled("PressABlue", *visuals, w * 0.75f, 48, "", BlueColour, true), enter,
-                                   BlueColour);
-    driver->DoneRed = WithChild(Labelled("DoneRed", object, w * 0.25f, 200, done, RedColour, false), done, RedColour);
-    driver->DoneBlue = WithChild(Labelled("DoneBlue", object, w * 0.75f, 200, "", BlueColour, false), done,
-                                 BlueColour);
+    driver->PressABlue = WithChild(Labelled("PressABlue", *visuals, w * 0.7f, 48, "", hint, true), enter, hint);
+    driver->DoneRed = WithChild(Labelled("DoneRed", object, w * 0.3f, 200, done, DoneColour, false), "", DoneColour);
+    driver->DoneBlue =
+        WithChild(Labelled("DoneBlue", object, w * 0.7f, 200, "", DoneColour, false), done, DoneColour);
     driver->SkipText = Labelled("SkipText", object, w / 2, h - 90,
-                                Constants::GetRandomString(RandomStrings::PressStartToSkip), TutorialUI::HintColour,
-                                false);
+                                Constants::GetRandomString(RandomStrings::PressStartToSkip), hint, false);
 
     engine::GameObject* left = engine::CreateGameObject("Highlights", &object.transform());
     driver->Highlights = Outlines("Highlight", *left);

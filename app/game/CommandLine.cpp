@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/game/HeadlessOnline.h"
+#include "app/game/HeadlessTutorial.h"
 #include "online/BackendAddress.h"
 
 const char* const kUsage =
@@ -13,6 +14,7 @@ const char* const kUsage =
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
     "   any match also takes --opponent NAME (player 2 is that computer personality) and\n"
     "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
+    "       beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)";
 
@@ -63,6 +65,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.map = args[++i];
+        } else if (arg == "--tutorial") {
+            options.tutorial = hasValue && IsTutorialMode(args[i + 1]) ? args[++i] : "guided";
         } else if (arg == "--mirror") {
             options.mirror = true;
         } else if (arg == "--script") {
@@ -104,6 +108,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!options.online.empty() && (!options.headless || !options.report || !options.map.empty())) {
         error = "--online goes with --headless and --report, without --map";
+        return std::nullopt;
+    }
+    if (!options.tutorial.empty() &&
+        (!options.headless || options.report || !options.map.empty() || !options.online.empty() ||
+         !options.script.empty() || options.computers.Any())) {
+        error = "--tutorial goes with --headless, without --map, --report, --script or computer players";
         return std::nullopt;
     }
     if (options.computers.Any() && options.map.empty()) options.map = "Arena";

@@ -4,6 +4,7 @@
 //     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
+//     beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot PNG]
 // Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
 // app/game/ComputerSeats.h); without --map they play on "Arena".
 
@@ -39,6 +40,8 @@ struct CommandLine {
     // How many times real time an online run's frames are paced at.
     double pace = 1;
     ComputerSeats computers;
+    // A tutorial played headless (app/game/HeadlessTutorial.h): guided, bot or missions.
+    std::string tutorial;
 };
 
 // The options, or none with the reason in error.

@@ -7,6 +7,7 @@
 #include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessReport.h"
+#include "app/game/HeadlessTutorial.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/Screenshot.h"
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
                                     options->seed, options->script, options->computers};
         return RunHeadlessReport(request, error) ? 0 : Failed(error);
+    }
+    if (!options->tutorial.empty()) {
+        const TutorialRun run{options->tutorial, options->frames, options->seed, options->screenshot};
+        return RunHeadlessTutorial(run, error) ? 0 : Failed(error);
     }
     const bool headless = options->headless || !options->screenshot.empty();
     if (!headless) return RunWindow(*options);

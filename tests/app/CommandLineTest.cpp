@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--headless", "--online", "spectate", "--report"}, false},
                       Case{{"--online", "host", "--report"}, false},
                       Case{{"--headless", "--online", "join", "--map", "Arena", "--report"}, false},
-                      Case{{"--headless", "--online", "join", "--pace", "0", "--report"}, false}));
+                      Case{{"--headless", "--online", "join", "--pace", "0", "--report"}, false},
+                      Case{{"--headless", "--tutorial", "--frames", "30", "--screenshot", "t.png"}, true},
+                      Case{{"--headless", "--tutorial", "missions"}, true},
+                      Case{{"--tutorial"}, false}, Case{{"--headless", "--tutorial", "--map", "Arena"}, false},
+                      Case{{"--headless", "--tutorial", "--report"}, false}));
 
 }  // namespace

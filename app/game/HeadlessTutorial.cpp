@@ -1,0 +1,57 @@
+#include "app/game/HeadlessTutorial.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/game/GameStart.h"
+#include "app/game/MatchSummary.h"
+#include "app/game/Screenshot.h"
+#include "engine/AudioBackend.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
+#include "engine/World.h"
+#include "match/GameMaster.h"
+#include "tutorial/ConTute.h"
+#include "tutorial/ProperTutorialMan.h"
+
+namespace {
+
+std::string TutorialState(const std::string& mode) {
+    if (mode == "missions") return "mission " + std::to_string(ProperTutorialMan::CurrentMap);
+    const ConTute* driver = ConTute::Instance.get();
+    return driver ? "step " + std::to_string(driver->MessageIndex) : "no guided tutorial";
+}
+
+}  // namespace
+
+bool IsTutorialMode(const std::string& mode) { return mode == "guided" || mode == "bot" || mode == "missions"; }
+
+bool RunHeadlessTutorial(const TutorialRun& run, std::string& error) {
+    engine::Random::InitState(run.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    GameMaster* gm = GameStart::Begin();
+    if (!gm) {
+        error = "the persistent object has no match launcher";
+        return false;
+    }
+    if (run.mode == "missions") {
+        ProperTutorialMan::TutorialButtonPressed();
+    } else if (run.mode == "bot") {
+        gm->StartSPTute();
+    } else {
+        gm->StartConTute();
+    }
+    if (!run.screenshot.empty()) {
+        if (!RunForScreenshot(world, run.frames, run.screenshot)) {
+            error = "the picture " + run.screenshot + " could not be drawn or written";
+            return false;
+        }
+    } else {
+        world.RunFrames(run.frames);
+    }
+    std::printf("%s, tutorial %s at %s\n", MatchSummary(run.seed).c_str(), run.mode.c_str(),
+                TutorialState(run.mode).c_str());
+    return true;
+}

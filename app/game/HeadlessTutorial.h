@@ -1,0 +1,22 @@
+#pragma once
+// A tutorial played headless on the fixed clock, for checks and pictures:
+//
+//     beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot PNG]
+//
+// guided (the default): the guided tutorial for two local players; bot: the same against the
+// tutorial bot; missions: the first tutorial mission. Nobody presses anything, so the run shows
+// where the tutorial waits after N frames. It ends with the summary line and the tutorial's state.
+
+#include <cstdint>
+#include <string>
+
+struct TutorialRun {
+    std::string mode = "guided";
+    int frames = 120;
+    std::uint64_t seed = 1;
+    std::string screenshot;
+};
+
+bool IsTutorialMode(const std::string& mode);
+// False, with the reason in error, when the picture cannot be drawn or written.
+bool RunHeadlessTutorial(const TutorialRun& run, std::string& error);
