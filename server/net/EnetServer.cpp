@@ -13,7 +13,8 @@ namespace {
 
 // A peer that stops answering is dropped (and reported to its match) within about ten seconds.
 constexpr enet_uint32 TimeoutLimit = 32, TimeoutMinimumMs = 3000, TimeoutMaximumMs = 10000;
-constexpr int TickIntervalMs = 50;
+// The longest the loop sleeps without traffic, so timeouts are checked at least this often.
+constexpr int IdleWaitMs = 10;
 
 ConnectionId IdOf(const ENetPeer* peer) { return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 
@@ -60,7 +61,7 @@ std::unique_ptr<EnetServer> EnetServer::Create(const NetworkOptions& options) {
 EnetServer::~EnetServer() { enet_host_destroy(host_); }
 
 void EnetServer::Run() {
-    while (!stopping_.load()) Service(TickIntervalMs / 5);
+    while (!stopping_.load()) Service(IdleWaitMs);
 }
 
 void EnetServer::Service(int waitMs) {
