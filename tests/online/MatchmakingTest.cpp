@@ -5,6 +5,7 @@
 #include "online/Automatcher.h"
 #include "online/AutoMatcherToggler.h"
 #include "online/MatchSearcher.h"
+#include "online/PendingMatchDataRedis.h"
 
 namespace onlinetest {
 namespace {
@@ -74,6 +75,31 @@ TEST_F(MatchmakingTest, ListingPassesOnlyMatchesWithAHostAndJoinErrorsCallFailed
     EXPECT_EQ(backend->Last("joinPendingMatch")->Fields["pendingMatchId"], "a");
     backend->AnswerError("joinPendingMatch");
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(MatchmakingTest, ThePendingMatchRecordIsWrittenAndReadBackForTheBrowser) {
+    backend->LogIn();
+    PendingMatchDataRedis::SetPendingMatchData("u1abc", true, 3);
+    EXPECT_EQ(backend->Last("event:writependingmatchinfo")->Fields,
+              (engine::Json{{"pendingmatchid", "u1abc"}, {"gameinprogress", 1}, {"defaultmapnum", 3}}));
+
+    std::vector<std::string> heard;
+    const PendingMatch listed{"u1abc", "customonevone24", {}};
+    const auto read = [&] {
+        PendingMatchDataRedis::GetPendingMatchData(
+            "u1abc", [&](bool inprogress, int map, const PendingMatch& m) {
+                heard.push_back(m.Id + " " + std::to_string(inprogress) + " " + std::to_string(map));
+            },
+            listed);
+    };
+    read();
+    EXPECT_EQ(backend->Last("event:readpendingmatchinfo")->Fields["pendingmatchid"], "u1abc");
+    backend->AnswerOk("event:readpendingmatchinfo", {{"scriptData", {{"gameinprogress", 0}, {"defaultmapnum", 2}}}});
+    read();
+    backend->AnswerError("event:readpendingmatchinfo");
+    read();
+    backend->AnswerOk("event:readpendingmatchinfo", {{"scriptData", {{"defaultmapnum", "two"}}}});
+    EXPECT_EQ(heard, std::vector<std::string>{"u1abc 0 2"}) << "errors and malformed records give no answer";
 }
 
 class SearcherTest : public OnlineTest {
