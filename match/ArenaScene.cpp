@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "core/services/TutorialServices.h"
+#include "core/services/FrontEndServices.h"
 #include "engine/Camera.h"
 #include "engine/RendererFigures.h"
 #include "engine/SceneManager.h"
@@ -94,4 +95,6 @@ void ArenaScene::Build() {
     refs->DemoModeTxt = Prop("DemoModeTxt", false);
     refs->_ConTute = Prop("ConTute", false);
     Tutorial().BuildArenaScene(*refs->_ConTute);
+
+    FrontEnd().AddToArena();
 }

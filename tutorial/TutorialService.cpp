@@ -27,6 +27,8 @@ engine::Routine CardThenCall(InterTitleMan& cards, std::string msg, std::string 
 
 }  // namespace
 
+void TutorialService::TutorialButtonPressed() { ProperTutorialMan::TutorialButtonPressed(); }
+
 void TutorialService::BuildArenaScene(engine::GameObject& conTute) {
     engine::GameObject* pieces = engine::CreateGameObject("Tutorials");
     pieces->AddComponent<ConTuteTriggers>();

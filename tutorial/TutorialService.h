@@ -8,6 +8,8 @@
 class TutorialService : public TutorialServices {
 public:
     void BuildArenaScene(engine::GameObject& conTute) override;
+    // Until the intro replay is part of the game, the menus' Tutorial row starts the missions.
+    void TutorialButtonPressed() override;
     void StartConventionalTurorial() override;
     void ActionPressed(int playernum) override;
     void ShowInterTitle(const std::string& msg, const std::string& subtitle, bool dontdestroy,

@@ -9,6 +9,7 @@
 const char* const kUsage =
     "usage: beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]\n"
     "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
+    "       beamfield --headless --menu NAME [--frames N] [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE]"
     " [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
@@ -67,6 +68,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             options.map = args[++i];
         } else if (arg == "--tutorial") {
             options.tutorial = hasValue && IsTutorialMode(args[i + 1]) ? args[++i] : "guided";
+        } else if (arg == "--menu") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--menu needs a menu, such as MainMenu";
+                return std::nullopt;
+            }
+            options.menu = args[++i];
         } else if (arg == "--mirror") {
             options.mirror = true;
         } else if (arg == "--script") {
@@ -123,6 +130,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (options.map.empty() && (options.mirror || (!options.script.empty() && options.online.empty()))) {
         error = "--mirror and --script go with --map";
+        return std::nullopt;
+    }
+    if (!options.menu.empty() && (!options.map.empty() || options.report)) {
+        error = "--menu does not go with --map or --report";
         return std::nullopt;
     }
     if (options.report && !options.screenshot.empty()) {

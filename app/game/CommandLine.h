@@ -2,6 +2,7 @@
 // The game's command line:
 //     beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]     the window
 //     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
+//     beamfield --headless --menu NAME [--frames N] [--screenshot PNG]              one menu
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
 //     beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot PNG]
@@ -27,10 +28,12 @@ struct CommandLine {
     std::string screenshot;
     // Prints the arena built from the map as JSON (app/game/HeadlessReport.h).
     bool report = false;
-    // The map of the local match (app/game/MapChoice.h); empty: "Arena" in the window, the demo
+    // The map of the local match (app/game/MapChoice.h); empty: the menus in the window, the demo
     // scene headless.
     std::string map;
     bool mirror = false;
+    // A menu of the tree by its name ("MainMenu"): the menu scene opens on it.
+    std::string menu;
     // Input the players get besides any real input (match/InputScript.h).
     std::string script;
     // The backend server, HOST:PORT; empty: the stored setting, else localhost.

@@ -1,10 +1,12 @@
 #pragma once
-// The game's start-up for play, in the window or headless: input through the input manager (so
-// the key binds of inputs 1 and 2 drive virtual pads after the real ones), the stand-in front end,
-// the match flow, online play (unless a test put its own in place), and the persistent object as
-// the first scene would make it. Until a menu scene exists, "KruvMenu" stands for leaving the
-// game: loading it quits, saving the preferences, and the developer's keys (Escape quits, R
-// reloads) are on.
+// The game's start-up, in the window or headless: input through the input manager (so the key
+// binds of inputs 1 and 2 drive virtual pads after the real ones), the front end with its menu
+// scene "KruvMenu", the match flow, online play (unless a test put its own in place), and the
+// persistent object as the first scene would make it.
+
+#include <optional>
+
+#include "core/services/FrontEndServices.h"
 
 #include <functional>
 #include <memory>
@@ -20,4 +22,8 @@ struct GameStart {
 
     // The launcher on the new persistent object; null (logged) when there is none.
     static GameMaster* Begin();
+    // Begins and loads the menu scene: its start sequence, or straight onto the menu named.
+    static void BeginInMenus(std::optional<Menus> menu = std::nullopt);
+    // Opens the menu on the loaded menu scene (for --menu: any menu of the tree, by its builder).
+    static void OpenMenu(Menus menu);
 };

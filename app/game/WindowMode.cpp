@@ -23,13 +23,17 @@ void CloseTheWindow() {
 
 }  // namespace
 
-bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror, const ComputerSeats& computers) {
+bool StartWindowedGame(engine::World& world, const MapChoice* map, bool mirror, const ComputerSeats& computers) {
+    if (!map) {
+        GameStart::BeginInMenus();
+        return true;
+    }
     GameMaster* gm = GameStart::Begin();
     if (!gm) {
         world.LoadSceneNow("Demo");
         return false;
     }
-    map.Launch(*gm, mirror);
+    map->Launch(*gm, mirror);
     computers.Seat(*gm);
     return true;
 }

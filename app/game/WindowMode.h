@@ -10,9 +10,10 @@ class World;
 struct ComputerSeats;
 struct MapChoice;
 
-// Starts what the window shows: a local two-player match on the chosen map ("Arena" unless told
-// otherwise), with the computer players asked for. Without the match launcher it falls back to the demo scene and answers false.
-bool StartWindowedGame(engine::World& world, const MapChoice& map, bool mirror, const ComputerSeats& computers);
+// Starts what the window shows: the menu scene (no map), or a local two-player match on the chosen
+// map with the computer players asked for. Without the match launcher the match falls back to the
+// demo scene and answers false.
+bool StartWindowedGame(engine::World& world, const MapChoice* map, bool mirror, const ComputerSeats& computers);
 
 // Runs the world in the window; maxFrames > 0 closes it after that many frames; beforeFrame, when
 // given, runs before each frame with the frames run so far. Quitting the game closes it too;

@@ -5,6 +5,7 @@
 #include "app/game/CommandLine.h"
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessMatch.h"
+#include "app/game/HeadlessMenu.h"
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/HeadlessTutorial.h"
@@ -49,11 +50,15 @@ int RunDemo(const CommandLine& options) {
     return 0;
 }
 
-// The local match in the window, until it is closed or the game quits.
+// The game in the window, on the menus or on a local match, until it is closed or the game quits.
 int RunWindow(const CommandLine& options) {
     std::string error;
-    const std::optional<MapChoice> map = MapChoice::Named(options.map.empty() ? "Arena" : options.map, error);
-    if (!map) return Failed(error);
+    // Computer players without a map play on "Arena"; otherwise no map opens the menus.
+    std::optional<MapChoice> map;
+    if (!options.map.empty() || options.computers.Any()) {
+        map = MapChoice::Named(options.map.empty() ? "Arena" : options.map, error);
+        if (!map) return Failed(error);
+    }
     engine::Random::InitState(options.seed);
     engine::World world;
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
@@ -61,7 +66,7 @@ int RunWindow(const CommandLine& options) {
     std::optional<InputScript> script = ReadScriptFile(options.script, error);
     if (!script) return Failed(error);
     engine::RegisterDemoScene();
-    StartWindowedGame(world, *map, options.mirror, options.computers);
+    StartWindowedGame(world, map ? &*map : nullptr, options.mirror, options.computers);
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
         return Failed("no window could be opened (try --headless)");
@@ -106,6 +111,10 @@ int main(int argc, char** argv) {
     }
     const bool headless = options->headless || !options->screenshot.empty();
     if (!headless) return RunWindow(*options);
+    if (!options->menu.empty()) {
+        const MenuRun run{options->menu, options->frames, options->screenshot};
+        return RunHeadlessMenu(run, error) ? 0 : Failed(error);
+    }
     if (options->map.empty()) return RunDemo(*options);
     const MatchRun run{options->map,    options->mirror,     options->frames,   options->seed,
                        options->script, options->screenshot, options->computers};

@@ -29,6 +29,8 @@ public:
     virtual void LoadMapElements(MapData& mapdata, int purpose) { (void)mapdata, (void)purpose; }
     // Opens the map editor scene with the map.
     virtual void LoadThisMap(MapData& customMapData) { (void)customMapData; }
+    // The menu scene has loaded for the editor's play-test: start what the play-test asked for.
+    virtual void MenuSceneLoadedForTest() {}
 };
 
 inline EditorServices& Editor() {

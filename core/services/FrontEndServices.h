@@ -63,6 +63,11 @@ public:
     virtual void SpawnMenu(Menus whichMenu, bool dontspawn) { (void)whichMenu, (void)dontspawn; }
     virtual void BackToMatch() {}
     virtual void MenuTutorial() {}
+    // The menu scene's switch (nothing outside the menu scene); reload rebuilds an open menu.
+    virtual void GotoMenu(Menus whichMenu, bool reload) { (void)whichMenu, (void)reload; }
+    // Adds the front end's parts to the arena scene as it is built: its Escape handling and
+    // in-match menu, the music and stings.
+    virtual void AddToArena() {}
 
     // Music and stings. matchType is a SpecialMatchType value.
     virtual void PickMusic(int matchType) { (void)matchType; }

@@ -37,6 +37,14 @@ public:
     virtual void SaveAppearancetoServer(const PlayerAppearance& appearance) { (void)appearance; }
     virtual void EndInternetMatch() {}
     virtual void CheckAmIUpToDate() {}
+    // The version check has answered, and whether this build may play online; offline it never
+    // answers.
+    virtual bool CheckedUpToDate() const { return false; }
+    virtual bool UpToDate() const { return false; }
+    // The player's control preferences on the backend: the reply target hears the stored text
+    // only for a reply without errors (never offline); saving only logs the reply.
+    virtual void GetControlPrefsFromGS(StringDel gotControls) { (void)gotControls; }
+    virtual void SetControlPrefsOnGS(const std::string& controlsJson) { (void)controlsJson; }
 
     // Duplicate blocks of an online match against a person; nothing otherwise.
     virtual void DestroyDupesOnGrid(const UniqueBlockID& id) { (void)id; }
@@ -71,6 +79,14 @@ public:
         if (whenover) whenover();
     }
     virtual void ExitHosting() {}
+    // Hosts a custom one-against-one match (waiting in the practice arena for someone to join);
+    // needs the backend, so nothing happens offline.
+    virtual void HostACustomMatch(bool externalLobby, const std::string& externalId) {
+        (void)externalLobby, (void)externalId;
+    }
+    // Makes this device the host of a fresh lobby on the default arena, seated, before the lobby
+    // menu opens.
+    virtual void OpenLobbyAsHost() {}
 
     // Lobby and host-game screens (absent offline). maptype is a DefaultMapType value.
     virtual bool LobbyExists() const { return false; }

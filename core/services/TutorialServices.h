@@ -18,6 +18,9 @@ public:
     // object, inactive until a guided tutorial starts.
     virtual void BuildArenaScene(engine::GameObject& conTute) { (void)conTute; }
 
+    // The menus' Tutorial row: starts the intro replay (or what follows it in new event mode).
+    virtual void TutorialButtonPressed() {}
+
     // Guided tutorial (ConTute).
     virtual void StartConventionalTurorial() {}
     // Marks the player's action as pressed this frame for the guided tutorial's triggers.

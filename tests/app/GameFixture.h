@@ -1,8 +1,8 @@
 #pragma once
 // The game as the window starts it, headless on the fixed clock: the input manager with the key
-// binds' virtual pads, the stand-in front end, the match flow and the persistent object, then a
-// local two-player match. Keys are scripted through the engine's input. The stored preferences
-// go to a fresh folder.
+// binds' virtual pads, the front end, the match flow and the persistent object, then a local
+// two-player match (or the menus). Keys are scripted through the engine's input. The stored
+// preferences go to a fresh folder.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "app/game/GameStart.h"
 #include "app/game/MapChoice.h"
-#include "app/game/StandInFrontEnd.h"
 #include "arena/Block.h"
 #include "core/References.h"
 #include "engine/Files.h"
@@ -19,6 +18,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "frontend/menus/MenuSpawner.h"
+#include "frontend/menus/MyMenuItem.h"
 #include "match/ApplicationQuit.h"
 #include "match/ArenaRefs.h"
 #include "match/GameMaster.h"
@@ -82,7 +83,18 @@ protected:
     Player& P(int num) { return *Refs::Ref->GetPlayer<Player>(num); }
     Coord CellOf(int num) { return P(num)._Block->Position; }
     OldMatch& Match() { return *GameMaster::Current()->_Match; }
-    StandInFrontEnd& FrontEndStandIn() { return static_cast<StandInFrontEnd&>(FrontEnd()); }
+    // The arena's menu with rows up (win/lose or in-match); null when none is.
+    static MenuSpawner* OpenArenaMenu() {
+        for (MenuSpawner* spawner : engine::FindObjectsOfType<MenuSpawner>())
+            if (spawner->Arena && !spawner->CurrentMenu.empty()) return spawner;
+        return nullptr;
+    }
+    static std::vector<std::string> RowsOf(const MenuSpawner& spawner) {
+        std::vector<std::string> shown;
+        for (const auto& row : spawner.CurrentMenu)
+            shown.push_back(row && row->Text ? row->Text->text : std::string("(no label)"));
+        return shown;
+    }
 
     std::filesystem::path configDir;
     engine::World world;

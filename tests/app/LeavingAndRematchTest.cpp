@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "GameFixture.h"
-#include "app/game/RowMenu.h"
+#include "core/Constants.h"
+#include "engine/SceneManager.h"
 #include "match/DisplayScore.h"
 
 namespace apptest {
@@ -16,14 +17,11 @@ protected:
     // Player 2 falls; plays through the slow motion and the screen's wait until the rows are up.
     void WinRoundForPlayer1() {
         P(2).Died();
-        for (int i = 0; i < 10 * 60 && !FrontEndStandIn().OpenMenu(); ++i) Frames(1);
-        ASSERT_TRUE(FrontEndStandIn().OpenMenu()) << "the win/lose rows never opened";
+        for (int i = 0; i < 10 * 60 && !OpenArenaMenu(); ++i) Frames(1);
+        ASSERT_TRUE(OpenArenaMenu()) << "the win/lose rows never opened";
     }
-    std::vector<std::string> Rows() {
-        std::vector<std::string> shown;
-        for (const auto& label : FrontEndStandIn().OpenMenu()->labels()) shown.push_back(label->text);
-        return shown;
-    }
+    std::vector<std::string> Rows() { return RowsOf(*OpenArenaMenu()); }
+    int Selected() { return OpenArenaMenu()->CurrentOption; }
     std::string ScoreShown(int team) {
         auto scores = engine::FindObjectsOfType<DisplayScore>();
         return scores.size() == 1 ? scores[0]->Scores.at(team - 1)->text : "no score display";
@@ -34,7 +32,8 @@ TEST_F(RoundEndTest, AgainOnEitherPlayersActionKeyPlaysTheNextRoundWithTheScoreS
     Begin();
     EXPECT_EQ(ScoreShown(1), "0");
     WinRoundForPlayer1();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"> Again <", "Back"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Again", "Back"}));
+    EXPECT_EQ(Selected(), 0);
     const engine::Handle<ArenaRefs> before = ArenaRefs::Instance;
     Tap(KeyCode::Return);
     Frames(2);
@@ -46,48 +45,24 @@ TEST_F(RoundEndTest, AgainOnEitherPlayersActionKeyPlaysTheNextRoundWithTheScoreS
     EXPECT_FALSE(P(2).IAmDead) << "both play again";
 }
 
-TEST_F(RoundEndTest, BackLeavesTheMatchAndWithoutAMenuSceneQuitsSavingThePreferences) {
-    int stops = 0;
-    ApplicationQuit::SetStopper([&stops] { ++stops; });
+TEST_F(RoundEndTest, BackLeavesTheMatchForTheMenus) {
     Begin();
     WinRoundForPlayer1();
     Tap(KeyCode::S);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Again", "> Back <"}));
+    EXPECT_EQ(Selected(), 1);
     Tap(KeyCode::Space);
     Frames(1);
-    EXPECT_TRUE(ApplicationQuit::Requested());
-    EXPECT_EQ(stops, 1);
-    EXPECT_TRUE(std::filesystem::exists(engine::PlayerPrefs::FilePath()));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_MainMenu);
     EXPECT_EQ(Match().RoundNumber, 0) << "no rematch";
 }
 
-class DeveloperKeysTest : public GameTest {};
+class ArenaEscapeTest : public GameTest {};
 
-TEST_F(DeveloperKeysTest, EscapeQuitsOnceSavingThePreferences) {
-    int stops = 0;
-    ApplicationQuit::SetStopper([&stops] { ++stops; });
+TEST_F(ArenaEscapeTest, EscapeInALocalMatchLeavesForTheMenusAtOnce) {
     Begin();
-    engine::PlayerPrefs::SetInt("kept", 7);
     Tap(KeyCode::Escape);
-    Tap(KeyCode::Escape);
-    EXPECT_EQ(stops, 1);
-    engine::PlayerPrefs::Unload();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("kept"), 7);
-}
-
-TEST_F(DeveloperKeysTest, RReloadsTheArenaOnTheSameRound) {
-    Begin();
-    engine::Input::PressKey(KeyCode::W);
-    Frames(30);
-    engine::Input::ReleaseKey(KeyCode::W);
-    const Coord start(2, 5);
-    ASSERT_NE(CellOf(1), start);
-    const engine::Handle<ArenaRefs> before = ArenaRefs::Instance;
-    Tap(KeyCode::R);
-    Frames(1);
-    ASSERT_NE(ArenaRefs::Instance, before) << "the arena was not loaded again";
-    EXPECT_EQ(CellOf(1), start);
-    EXPECT_EQ(Match().RoundNumber, 0);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_MainMenu);
+    EXPECT_FALSE(ApplicationQuit::Requested());
 }
 
 }  // namespace

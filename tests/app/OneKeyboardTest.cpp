@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "app/game/RowMenu.h"
 #include "arena/BaseManager.h"
 #include "arena/Infrastructure.h"
 #include "arena/build/Build.h"

@@ -1,0 +1,60 @@
+#include "app/game/HeadlessMenu.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/game/GameStart.h"
+#include "app/game/Screenshot.h"
+#include "engine/AudioBackend.h"
+#include "engine/RenderBackend.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuSpawner.h"
+#include "frontend/menus/MenuTree.h"
+#include "frontend/menus/MyMenuItem.h"
+
+namespace {
+
+std::string RowsShown() {
+    std::string rows;
+    const MenuSceneMan* scene = MenuSceneMan::Instance.get();
+    const MenuSpawner* spawner = scene ? scene->Spawner.get() : nullptr;
+    if (!spawner) return rows;
+    for (const auto& row : spawner->CurrentMenu) {
+        const MyMenuItem* item = row.get();
+        const engine::Text* label = item ? item->Text.get() : nullptr;
+        if (!rows.empty()) rows += ", ";
+        rows += label && !label->text.empty() ? label->text : "(panel or control)";
+    }
+    return rows;
+}
+
+}  // namespace
+
+bool RunHeadlessMenu(const MenuRun& run, std::string& error) {
+    const std::optional<Menus> menu = MenuTree::Named(run.menu);
+    if (!menu) {
+        error = "there is no menu " + run.menu;
+        return false;
+    }
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    GameStart::BeginInMenus(*menu);
+    world.RunFrame();
+    GameStart::OpenMenu(*menu);
+    if (!run.screenshot.empty()) {
+        if (!RunForScreenshot(world, run.frames, run.screenshot)) {
+            error = "the picture " + run.screenshot + " could not be drawn or written";
+            return false;
+        }
+    } else {
+        world.RunFrames(run.frames);
+    }
+    std::printf("beamfield: scene %s, %d frames, menu %s: %s\n", world.activeScene().c_str(),
+                engine::Time::frameCount(), std::string(MenuTree::Of(MenuSceneMan::GetCurrentMenu()).name).c_str(),
+                RowsShown().c_str());
+    return true;
+}

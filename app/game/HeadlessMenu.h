@@ -1,0 +1,15 @@
+#pragma once
+// --headless --menu NAME: the menu scene opened on one menu of the tree, run on the fixed clock
+// and, with --screenshot, drawn.
+
+#include <string>
+
+struct MenuRun {
+    std::string menu;
+    int frames = 120;
+    std::string screenshot;
+};
+
+// Prints the scene, the frames and the open menu with its rows. False with the reason in error
+// for an unknown menu or a picture that cannot be written.
+bool RunHeadlessMenu(const MenuRun& run, std::string& error);

@@ -1,0 +1,73 @@
+#include "frontend/FrontEndService.h"
+
+#include <memory>
+
+#include "frontend/arena/ArenaMenus.h"
+#include "frontend/debug/VisDebug.h"
+#include "frontend/menus/MenuDelegates.h"
+#include "frontend/menus/MenuScene.h"
+#include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuSpawner.h"
+#include "frontend/menus/MenuTemplates.h"
+#include "frontend/music/MusicClips.h"
+#include "frontend/music/MusicPlayer.h"
+#include "frontend/music/MusicalStings.h"
+#include "frontend/music/SceneMusic.h"
+
+void FrontEndService::SpawnMenu(Menus whichMenu, bool dontspawn) {
+    ArenaMenus::WinLoseSpawner().SpawnMenu(whichMenu, dontspawn);
+}
+
+void FrontEndService::BackToMatch() {
+    MenuDelegates::BackToMatch();
+}
+
+void FrontEndService::GotoMenu(Menus whichMenu, bool reload) {
+    MenuSceneMan::GotoMenu(whichMenu, reload);
+}
+
+void FrontEndService::PickMusic(int matchType) {
+    if (MusicPicker* picker = MusicPicker::Instance.get()) picker->Pick(matchType);
+}
+
+void FrontEndService::StartMusic() {
+    MusicPlayer::StartMusic();
+}
+
+void FrontEndService::GotoGo() {
+    MusicPlayer::GotoGo();
+}
+
+void FrontEndService::StopMusic() {
+    MusicPlayer::StopMusic();
+}
+
+void FrontEndService::PlaySting(Stings sting) {
+    MusicalStings::PlaySting(sting);
+}
+
+std::optional<float> FrontEndService::FoundMatchStingLength() const {
+    const MusicalStings* stings = MusicalStings::Instance.get();
+    const engine::AudioSource* sting = stings ? stings->FoundMatch.get() : nullptr;
+    if (!sting || !sting->clip) return std::nullopt;
+    return sting->clip->length();
+}
+
+void FrontEndService::SetDebugText(const std::string& txt) {
+    VisDebug::SetTxt(txt);
+}
+
+void FrontEndService::AppendDebugText(const std::string& txt) {
+    VisDebug::AppendTxt(txt);
+}
+
+void FrontEndService::AddToArena() {
+    ArenaMenus::AddToArena();
+    SceneMusic::AddArenaMusic();
+}
+
+void FrontEndService::Install() {
+    MenuTemplates::Register();
+    MenuScene::Register();
+    Service<FrontEndServices>::Install(std::make_unique<FrontEndService>());
+}

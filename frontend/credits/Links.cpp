@@ -1,0 +1,37 @@
+#include "frontend/credits/Links.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+
+namespace {
+
+std::function<void(const std::string&)>& Opener() {
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+
+void OpenInBrowser(const std::string& address) {
+    // A headless run has no desktop to open a browser on.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        engine::Log::Info("Not opening " + address + " without a display");
+        return;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0)
+        engine::Log::Warning("Opening " + address + " FAILED: " + SDL_GetError());
+}
+
+}  // namespace
+
+void Links::Open(const std::string& address) {
+    engine::Log::Info("Opening " + address);
+    if (Opener()) {
+        Opener()(address);
+    } else {
+        OpenInBrowser(address);
+    }
+}
+
+void Links::SetOpener(std::function<void(const std::string&)> opener) {
+    Opener() = std::move(opener);
+}

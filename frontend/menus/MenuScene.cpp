@@ -1,0 +1,170 @@
+#include "frontend/menus/MenuScene.h"
+
+#include "core/Constants.h"
+#include "core/PersistentObject.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/UIElements.h"
+#include "engine/UIEventSystem.h"
+#include "engine/World.h"
+#include "frontend/debug/VisDebug.h"
+#include "frontend/menus/MenuAnimationHandler.h"
+#include "frontend/menus/MenuBackButtons.h"
+#include "frontend/menus/MenuControls.h"
+#include "frontend/menus/MenuDelegates.h"
+#include "frontend/menus/MenuPositioner.h"
+#include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuSpawner.h"
+#include "frontend/music/MenuLoop.h"
+#include "frontend/music/MusicClips.h"
+#include "frontend/music/SceneMusic.h"
+#include "frontend/options/LoadSavedOptions.h"
+#include "match/AllCharactersForMenu.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+float CentreX() {
+    return static_cast<float>(engine::Screen::width()) / 2;
+}
+
+GameObject* UIObject(const char* name, Vector3 at, engine::Vector2 size, GameObject* parent = nullptr) {
+    GameObject* object = engine::CreateGameObject(name, parent ? &parent->transform() : nullptr);
+    object->transform().SetPosition(at);
+    object->AddComponent<engine::UIRect>()->size = size;
+    return object;
+}
+
+engine::Text* Label(GameObject& object, const std::string& text, int size) {
+    auto* label = object.AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+// A scene button with a label, doing one action.
+GameObject* SceneButton(const char* name, const std::string& text, Vector3 at, void (*action)()) {
+    GameObject* object = UIObject(name, at, {150, 44});
+    auto* frame = object->AddComponent<engine::Image>();
+    frame->sprite = "Frame";
+    frame->color = engine::Color(1, 1, 1, 0.5f);
+    object->AddComponent<engine::Button>()->onClick.AddListener(action);
+    Label(*UIObject("Label", at, {150, 44}, object), text, 22);
+    return object;
+}
+
+engine::AudioSource* Sfx(GameObject& object, const char* clip) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->clip = MusicClips::Get(clip);
+    source->outputGroup = engine::MixerGroup::Sfx;
+    return source;
+}
+
+// The player's character faces the rival robot across the screen, each with energy balls.
+MenuAnimationHandler* BuildBackdrop() {
+    GameObject* backdrop = engine::CreateGameObject("Backdrop");
+    auto* handler = backdrop->AddComponent<MenuAnimationHandler>();
+    GameObject* title = UIObject("Title", {CentreX(), static_cast<float>(engine::Screen::height()) - 110, 0}, {900, 120});
+    auto* titleText = Label(*title, "BEAMFIELD", 96);
+    titleText->color = engine::Color(0.55f, 0.95f, 1.0f, 1);
+    handler->TitleRen = title;
+    GameObject* logo = engine::CreateGameObject("Logo", &backdrop->transform());
+    logo->transform().SetLocalPosition({0, 3.2f, 1});
+    logo->transform().SetLocalScale({9, 2.2f, 1});
+    auto* logoRen = logo->AddComponent<engine::SpriteRenderer>();
+    logoRen->color = engine::Color(0.2f, 0.5f, 0.9f, 0.35f);
+    handler->LogoRen = logoRen;
+    auto side = [&](const char* name, float x, std::vector<engine::Handle<engine::MeshRenderer>>& balls) {
+        GameObject* stand = engine::CreateGameObject(name, &backdrop->transform());
+        stand->transform().SetLocalPosition({x, MenuAnimationHandler::FigureY, 0});
+        AllCharactersForMenu* figure = AllCharactersForMenu::AddTo(*stand, 2.6f);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* ball = engine::CreateGameObject("Ball", &stand->transform());
+            ball->transform().SetLocalPosition({(x < 0 ? 1.6f : -1.6f), 1.2f - 0.9f * static_cast<float>(i), -1});
+            ball->transform().SetLocalScale({0.45f, 0.45f, 1});
+            auto* mesh = ball->AddComponent<engine::MeshRenderer>();
+            mesh->mesh = "EnergyBall";
+            balls.emplace_back(mesh);
+        }
+        return figure;
+    };
+    handler->VexaColourer = side("Me", -MenuAnimationHandler::StageSpread[0], handler->MyBalls);
+    handler->ZtronColourer = side("Rival", MenuAnimationHandler::StageSpread[0], handler->TheirBalls);
+    return handler;
+}
+
+}  // namespace
+
+void MenuScene::Register() {
+    engine::SceneManager::Register(Constants::SceneName_MainMenu, Build);
+}
+
+void MenuScene::Build() {
+    engine::CreateGameObject("PERSISTANTSpawner")->AddComponent<PERSISTANTSpawner>();
+    engine::CreateGameObject("LoadSavedOptions")->AddComponent<LoadSavedOptions>();
+
+    GameObject* camera = engine::CreateGameObject("Main Camera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.03f, 0.04f, 0.09f, 1);
+
+    GameObject* ui = engine::CreateGameObject("EventSystem");
+    ui->AddComponent<engine::EventSystem>();
+    ui->AddComponent<EscToQuit>();
+
+    MenuAnimationHandler* backdrop = BuildBackdrop();
+
+    GameObject* menus = engine::CreateGameObject("Menus");
+    GameObject* parent = engine::CreateGameObject("MenuParent", &menus->transform());
+    auto* spawner = menus->AddComponent<MenuSpawner>();
+    spawner->MenuParent = parent;
+    spawner->SelectSFX = Sfx(*menus, MusicClips::Select);
+    spawner->ActivateSFX = Sfx(*menus, MusicClips::Activate);
+    spawner->Negatory = Sfx(*menus, MusicClips::Negatory);
+    auto* positioner = menus->AddComponent<MenuPositioner>();
+    positioner->MenuParent = parent;
+    const float x = CentreX();
+    positioner->StartPos = {x, 200, 0};
+    positioner->MainPos = {x, 360, 0};
+    positioner->PlayPos = {x, 360, 0};
+    positioner->OptionsPos = {x, 500, 0};
+    positioner->KickStarterPos = {x, 560, 0};
+    auto* scaler = menus->AddComponent<MenuScaler>();
+    scaler->MenuParent = parent;
+    menus->AddComponent<MenuControls>()->Spawner = spawner;
+
+    GameObject* extras = engine::CreateGameObject("Extras");
+    const float bottom = 50;
+    GameObject* discord = SceneButton("DiscordButton", "Community", {120, bottom, 0}, MenuDelegates::LinkDiscord);
+    GameObject* heart = SceneButton("HeartButton", "\u2665", {static_cast<float>(engine::Screen::width()) - 120, bottom, 0},
+                                    MenuDelegates::ThankPage);
+    GameObject* news = UIObject("News", {static_cast<float>(engine::Screen::width()) - 220, 300, 0}, {360, 200});
+    Label(*news, "", 18);
+    GameObject* kickstarter = engine::CreateGameObject("KickstarterPage");
+    for (GameObject* extra : {discord, heart, news, kickstarter}) {
+        extra->transform().SetParent(&extras->transform());
+        extra->SetActive(false);
+    }
+
+    VisualDebugger::AddTo(*ui);
+
+    GameObject* managerObject = engine::CreateGameObject("MenuSceneMan");
+    auto* manager = managerObject->AddComponent<MenuSceneMan>();
+    manager->Animator = backdrop;
+    manager->Spawner = spawner;
+    manager->Positioner = positioner;
+    manager->_Scaler = scaler;
+    manager->Music = SceneMusic::AddMenuMusic(*managerObject);
+    manager->DiscordButton = discord;
+    manager->HeartButton = heart;
+    manager->News = news;
+    manager->KickstarterPage = kickstarter;
+}
