@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "core/Constants.h"
+#include "engine/Audio.h"
+#include "engine/SceneManager.h"
+#include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuTree.h"
+#include "frontend/options/LoadSavedOptions.h"
+#include "frontend/options/MenuVolControl.h"
+
+namespace apptest {
+namespace {
+
+using engine::KeyCode;
+
+class MenusTest : public GameTest {
+protected:
+    MenusTest() {
+        Constants::Language = Languages::English;
+        Constants::TutorialDone = false;
+        LoadSavedOptions::loaded = false;
+        engine::AudioMixer::Main().SetFloat(Constants::PPMusicVolume, 0);
+    }
+    ~MenusTest() override {
+        Constants::Language = Languages::English;
+        Constants::TutorialDone = false;
+        FrontEndServices::WhichMenuToGoto = Menus::StartMenu;
+        engine::AudioMixer::Main().SetFloat(Constants::PPMusicVolume, 0);
+    }
+
+    // The menu scene as the game starts it, on the main menu.
+    void OpenMenus() {
+        FrontEndServices::WhichMenuToGoto = Menus::MainMenu;
+        GameStart::BeginInMenus(Menus::MainMenu);
+        Frames(2);
+    }
+    MenuSpawner& Spawner() { return *MenuSceneMan::Instance->Spawner; }
+    std::vector<std::string> Rows() { return RowsOf(Spawner()); }
+    Menus Current() { return MenuSceneMan::GetCurrentMenu(); }
+    // Moves the selection to the row with that label and activates it with the action key.
+    void Choose(const std::string& label) {
+        const std::vector<std::string> rows = Rows();
+        const auto at = std::find(rows.begin(), rows.end(), label);
+        ASSERT_NE(at, rows.end()) << label << " is not a row";
+        while (Spawner().CurrentOption != at - rows.begin()) Tap(KeyCode::DownArrow);
+        Tap(KeyCode::Return);
+    }
+};
+
+TEST_F(MenusTest, AFreshStartPlaysTheStartSequenceThenStartLeadsToTheMainMenuWithTutorialAndOptions) {
+    GameStart::BeginInMenus();
+    Frames(2);
+    EXPECT_EQ(Current(), Menus::StartMenu);
+    EXPECT_TRUE(Rows().empty()) << "the start menu waits for the intro";
+    Frames(3 * 60);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"Start"});
+    EXPECT_EQ(FrontEndServices::WhichMenuToGoto, Menus::MainMenu) << "later returns open the main menu";
+    Choose("Start");
+    EXPECT_EQ(Current(), Menus::MainMenu);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Tutorial", "Options"}));
+}
+
+TEST_F(MenusTest, SelectionWrapsBothWaysAndTheExitMenuSkipsItsTitle) {
+    OpenMenus();
+    Tap(KeyCode::UpArrow);
+    EXPECT_EQ(Spawner().CurrentOption, 1) << "up from the first row wraps to the last";
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(Spawner().CurrentOption, 0);
+    Tap(KeyCode::Escape);
+    ASSERT_EQ(Current(), Menus::ExitGame);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Yes", "No"})) << "the title is not selectable";
+    Choose("No");
+    EXPECT_EQ(Current(), Menus::MainMenu);
+}
+
+TEST_F(MenusTest, EscapeFromEveryMenuOfTheTreeLeadsToItsBackTarget) {
+    OpenMenus();
+    for (const MenuTreeEntry& entry : MenuTree::All()) {
+        MenuSceneMan::GotoMenu(Menus::Options, false);
+        MenuSceneMan::GotoMenu(entry.menu, true);
+        // Menus without a back target of their own keep the options menu's; the lobby handles
+        // Escape itself.
+        const Menus expected = entry.menu == Menus::Lobby ? Menus::Lobby : entry.back.value_or(Menus::MainMenu);
+        Tap(KeyCode::Escape);
+        EXPECT_EQ(Current(), expected) << entry.name;
+    }
+}
+
+TEST_F(MenusTest, AVolumeRowStepsTheMixerByTwentySixthsOfTwentyDecibelsAndStoresEachStep) {
+    OpenMenus();
+    Choose("Options");
+    Choose("Audio");
+    Tap(KeyCode::DownArrow);  // the music row
+    Tap(KeyCode::LeftArrow);
+    float level = 0;
+    engine::AudioMixer::Main().GetFloat(Constants::PPMusicVolume, level);
+    EXPECT_FLOAT_EQ(level, -20 + 20 * 5 / 6.0f);
+    for (int i = 0; i < 6; ++i) Tap(KeyCode::LeftArrow);
+    engine::AudioMixer::Main().GetFloat(Constants::PPMusicVolume, level);
+    EXPECT_FLOAT_EQ(level, -80) << "step 0 is silence";
+    Tap(KeyCode::RightArrow);
+    engine::PlayerPrefs::Unload();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(Constants::PPMusicVolume), -20 + 20 / 6.0f) << "stored at once";
+}
+
+TEST_F(MenusTest, ChoosingALanguageRelabelsTheMenuAtOnceAndSurvivesARestart) {
+    OpenMenus();
+    Choose("Options");
+    Choose("Language");
+    Choose("français");
+    EXPECT_EQ(Current(), Menus::Language);
+    EXPECT_EQ(Rows().back(), "Retour");
+    engine::PlayerPrefs::Unload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Constants::PPLanguage), static_cast<int>(Languages::French));
+
+    Constants::Language = Languages::English;
+    LoadSavedOptions::loaded = false;
+    engine::SceneManager::LoadScene(Constants::SceneName_MainMenu);
+    Frames(2);
+    EXPECT_EQ(Constants::Language, Languages::French);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Tutorial", "Options"})) << "no French text: English shows";
+}
+
+TEST_F(MenusTest, AHandEditedLanguageOutOfRangeKeepsEnglishAndTheGoodKeys) {
+    engine::PlayerPrefs::SetInt(Constants::PPLanguage, 42);
+    engine::PlayerPrefs::SetInt(Constants::PPTutorialDone, 1);
+    OpenMenus();
+    EXPECT_EQ(Constants::Language, Languages::English);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Play", "Tutorial", "Options"}));
+}
+
+TEST_F(MenusTest, TheMenusRunAtFullSpeedWhateverSlowedTheGameBefore) {
+    engine::Time::timeScale = 0.3f;
+    OpenMenus();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
+}  // namespace apptest
