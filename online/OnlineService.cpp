@@ -34,6 +34,21 @@ void OnlineService::EndInternetMatch() {
 
 void OnlineService::CheckAmIUpToDate() { CheckVersion::CheckAmIUpToDate(); }
 
+bool OnlineService::CheckedUpToDate() const { return CheckVersion::CheckedUpToDate; }
+
+bool OnlineService::UpToDate() const { return CheckVersion::UpToDate; }
+
+void OnlineService::GetControlPrefsFromGS(StringDel gotControls) {
+    if (!Manager()) return;
+    Manager()->GetControlPrefsFromGS([gotControls](const std::optional<std::string>& controls) {
+        if (controls && gotControls) gotControls(*controls);
+    });
+}
+
+void OnlineService::SetControlPrefsOnGS(const std::string& controlsJson) {
+    if (Manager()) Manager()->SetControlPrefsOnGS(controlsJson);
+}
+
 void OnlineService::DestroyDupesOnGrid(const UniqueBlockID& id) { DupeChecker::DestroyDupesOnGrid(id); }
 
 void OnlineService::BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) {

@@ -16,6 +16,10 @@ public:
     void SaveAppearancetoServer(const PlayerAppearance& appearance) override;
     void EndInternetMatch() override;
     void CheckAmIUpToDate() override;
+    bool CheckedUpToDate() const override;
+    bool UpToDate() const override;
+    void GetControlPrefsFromGS(StringDel gotControls) override;
+    void SetControlPrefsOnGS(const std::string& controlsJson) override;
 
     void DestroyDupesOnGrid(const UniqueBlockID& id) override;
     void BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) override;

@@ -12,9 +12,11 @@
 #include "frontend/FrontEndService.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "input/InputManagerService.h"
+#include "input/prefs/SaveAndLoadControlPrefs.h"
 #include "match/GameMaster.h"
 #include "match/MatchFlow.h"
 #include "online/BackendClient.h"
+#include "online/MyGSManager.h"
 #include "online/OnlineGame.h"
 #include "tutorial/TutorialService.h"
 
@@ -25,6 +27,8 @@ GameMaster* GameStart::Begin() {
     if (!Service<FrontEndServices>::Installed()) FrontEndService::Install();
     MatchFlow::Register();
     if (!Service<OnlineServices>::Installed()) OnlineGame::Install(BackendClientFactory);
+    // Every login may bring the control preferences kept on the backend.
+    if (!MyGSManager::WhenLoggedOn) MyGSManager::WhenLoggedOn = SaveAndLoadControlPrefs::LoadAll;
     engine::Instantiate(PersistentTemplate::Name);
     GameMaster* gm = GameMaster::Current();
     if (!gm) engine::Log::Error("The persistent object has no match launcher");
