@@ -101,7 +101,7 @@ TEST_F(OnlineMatchTest, ACustomMatchIsHostedListedJoinedAndPlayedOnBothSides) {
     ASSERT_TRUE(raid);
     engine::Json both = engine::Json::array();
     for (const auto& step : *raid) {
-        if (step["player"] != 1 || step["frame"] > 300) continue;
+        if (step["player"] != 1 || step["frame"] > 375) continue;
         both.push_back(step);
         engine::Json mine = step;
         mine["player"] = 2;
@@ -110,8 +110,8 @@ TEST_F(OnlineMatchTest, ACustomMatchIsHostedListedJoinedAndPlayedOnBothSides) {
     const std::string script = folder + "/both.json";
     ASSERT_TRUE(engine::Files::WriteAllText(script, engine::DumpJson(both)));
 
-    GameProcess host(folder + "/host", Flags("host", server.Port(), 420, script));
-    GameProcess joiner(folder + "/join", Flags("join", server.Port(), 420, script));
+    GameProcess host(folder + "/host", Flags("host", server.Port(), 495, script));
+    GameProcess joiner(folder + "/join", Flags("join", server.Port(), 495, script));
     const engine::Json rh = Report(host), rj = Report(joiner);
     ExpectSameMatch(rh, rj);
     EXPECT_EQ(rh["online"]["peerId"], 1) << "the host is peer 1";
