@@ -27,6 +27,7 @@ void EnetRealTimeSession::Poll() {
     if (ended_) return;
     EnetLink::Events events;
     events.Connected = [this] {
+        joining_ = true;
         const engine::Json join = requests_.Make(
             "relayJoin", {{"matchId", info_.MatchId}, {"accessToken", info_.AccessToken}},
             [this](const BackendReply& reply) { Joined(reply); }, BackendJson::Now());
@@ -47,6 +48,7 @@ void EnetRealTimeSession::Poll() {
 }
 
 void EnetRealTimeSession::Joined(const BackendReply& reply) {
+    joining_ = false;
     const std::optional<int> me = reply.HasErrors() ? std::nullopt : BackendJson::PeerId(reply.Data, "peerId");
     const std::optional<std::vector<int>> peers = BackendJson::PeerIds(reply.Data, "activePeers");
     if (!me || !peers) {
@@ -77,7 +79,11 @@ void EnetRealTimeSession::LostRelay() {
         if (peer != peerId_) others.push_back(peer);
     activePeers_.clear();
     if (peerId_) activePeers_.push_back(*peerId_);
+    // A join under way is answered with errors (the session failed); without one, the
+    // connection was never made.
+    const bool answeredByJoin = joining_;
     requests_.FailAll("the relay is gone");
+    if (!peerId_ && !answeredByJoin && callbacks_.Ready) callbacks_.Ready(false);
     for (int peer : others)
         if (callbacks_.PlayerDisconnected) callbacks_.PlayerDisconnected(peer);
 }

@@ -33,5 +33,6 @@ private:
     ControlRequests requests_;
     std::optional<int> peerId_;
     std::vector<int> activePeers_;
+    bool joining_ = false;
     bool ended_ = false;
 };

@@ -45,6 +45,7 @@ void MyGSManager::Start() {
 void MyGSManager::Update() {
     if (client_) client_->Poll();
     if (RTcomp) RTcomp->Poll();
+    if (sessionFailed_) DropFailedSession();
 }
 
 void MyGSManager::OnDestroy() {

@@ -128,6 +128,7 @@ private:
     void MatchWasFound(const MatchFoundMessage& message, const EmptyCallback& found, bool customLogs);
     void EndSearchWait();
     engine::Routine NotFoundAfterTimeout(EmptyCallback notfound);
+    void DropFailedSession();
     void SendToPeers(int opCode, DeliveryIntent intent, const RTPayload& payload, const std::vector<int>& targets);
     engine::Json LocalParticipantData() const;
 
@@ -135,4 +136,6 @@ private:
     std::string myPendingMatchID_;
     engine::RoutineRef searchTimeout_;
     int searchSerial_ = 0;
+    EmptyCallback whenSessionFails_;
+    bool sessionFailed_ = false;
 };

@@ -74,8 +74,10 @@ void MyGSManager::SendMatchmaking(const MatchmakingRequest& request, EmptyCallba
         notFound();
     });
     client_->SetMatchListeners(
-        [this, found, customLogs](const MatchFoundMessage& message) {
+        [this, found, notfound, customLogs](const MatchFoundMessage& message) {
             ++searchSerial_;
+            // A match whose session cannot be joined ends this search as not found.
+            whenSessionFails_ = notfound;
             MatchWasFound(message, found, customLogs);
         },
         notFound);

@@ -38,12 +38,22 @@ void MyGSManager::OnPlayerConnectedToGame(int peerId) {
 
 void MyGSManager::OnRTReady(bool isReady) {
     if (isReady && HowManyPlayersAreThere() > totalplayernum - 1) MatchReady();
+    // Dropped after the session's own call has returned.
+    if (!isReady && !RealTimeSessionInProgress) sessionFailed_ = true;
+}
+
+void MyGSManager::DropFailedSession() {
+    sessionFailed_ = false;
+    engine::Log::Warning("The found match could not be joined");
+    EndInternetMatch();
+    if (EmptyCallback notfound = std::exchange(whenSessionFails_, nullptr)) notfound();
 }
 
 void MyGSManager::MatchReady() {
     FrontEnd().AppendDebugText("match ready");
     if (RealTimeSessionInProgress) return;
     RealTimeSessionInProgress = true;
+    whenSessionFails_ = nullptr;
     FrontEnd().AppendDebugText("match beginning");
     if (GameMaster* gm = GameMaster::Current()) gm->RemoteMatchReady(RemotePlayerInfo::CreateRemotePlayerinfo());
 }

@@ -226,5 +226,21 @@ TEST_F(LiveServerTest, AHostilePeerChangesNothingOnTheHonestSide) {
     EXPECT_TRUE(log.Contains("Refused real-time message op 3 from peer " + std::to_string(them)));
 }
 
+TEST_F(LiveServerTest, WhenNothingAnswersTheGameStaysOffline) {
+    ASSERT_TRUE(LoggedIn());
+    server->Kill();
+    ASSERT_TRUE(RunUntil([this] { return !client().Authenticated(); }, 15));
+    std::optional<std::string> result;
+    gsm().SetPlayerInfo("Zed", [&](const std::optional<std::string>& r) { result = r.value_or("ok"); });
+    int notFound = 0;
+    gsm().FindPlayers("autoMatch1v1", nullptr, [&] { ++notFound; });
+    ASSERT_TRUE(RunUntil([&] { return result && notFound == 1; }));
+    EXPECT_NE(result->find("not reachable"), std::string::npos) << "a request is answered with errors at once";
+    RunUntil([] { return false; }, EnetBackendClient::ReconnectPause + 0.5);
+    EXPECT_FALSE(client().Authenticated());
+    EXPECT_EQ(MyGSManager::WhatsMyPeerID(), 1);
+    EXPECT_FALSE(gsm().RealTimeSessionInProgress);
+}
+
 }  // namespace
 }  // namespace onlinetest

@@ -46,6 +46,20 @@ TEST_F(SessionTest, TheMatchLaunchesOnceWhenTheSecondPeerIsThere) {
     EXPECT_EQ(launched->Players[1]->Name, "Them");
 }
 
+TEST_F(SessionTest, AFoundMatchWhoseSessionCannotBeJoinedEndsTheSearchAsNotFound) {
+    backend->LogIn();
+    int notFound = 0;
+    gsm().FindPlayers("autoMatch1v1", nullptr, [&] { ++notFound; });
+    MatchFoundMessage found;
+    found.Participants = {{1, "Me", {}}, {2, "Them", {}}};
+    backend->Found(found);
+    backend->Sessions.back()->Callbacks.Ready(false);
+    world.RunFrame();
+    EXPECT_EQ(notFound, 1);
+    EXPECT_FALSE(gsm().RTcomp);
+    EXPECT_FALSE(gsm().MatchInfo);
+}
+
 TEST_F(SessionTest, SendersWaitForTheMatchAndTravelToTheOtherPeer) {
     FakeSession& session = FindMatch();
     gsm().Send(MoveMessage{{3, 4}});
