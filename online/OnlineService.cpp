@@ -3,6 +3,7 @@
 #include "core/References.h"
 #include "online/CheckVersion.h"
 #include "online/DupeChecker.h"
+#include "online/HostMatch.h"
 #include "online/MatchSearcher.h"
 #include "online/MyGSManager.h"
 
@@ -62,4 +63,10 @@ void OnlineService::SearchForMatch() {
 void OnlineService::StopSearch(EmptyCallback whenover) {
     if (Refs::Ref && Refs::Ref->_MatchSearcher) return Refs::Ref->_MatchSearcher->StopSearch(std::move(whenover));
     if (whenover) whenover();
+}
+
+void OnlineService::ExitHosting() { HostMatch::Exit(); }
+
+void OnlineService::HostACustomMatch(bool externalLobby, const std::string& externalId) {
+    HostMatch::HostACustomMatch(externalLobby, externalId);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Online play as the lower folders see it: the backend manager's state and senders, the
-// duplicate-block check and the practice arena's matchmaking search. The lobby's parts keep the
-// offline answers until the lobby is installed.
+// duplicate-block check, the version gate, the stored control preferences, the practice arena's
+// matchmaking search and hosting. The lobby's parts keep the offline answers until the lobby is
+// installed.
 
 #include "core/services/OnlineServices.h"
 
@@ -26,4 +27,6 @@ public:
 
     void SearchForMatch() override;
     void StopSearch(EmptyCallback whenover) override;
+    void ExitHosting() override;
+    void HostACustomMatch(bool externalLobby, const std::string& externalId) override;
 };

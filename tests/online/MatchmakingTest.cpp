@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "online/Automatcher.h"
 #include "online/AutoMatcherToggler.h"
+#include "online/HostMatch.h"
 #include "online/MatchSearcher.h"
 #include "online/PendingMatchDataRedis.h"
 
@@ -100,6 +101,37 @@ TEST_F(MatchmakingTest, ThePendingMatchRecordIsWrittenAndReadBackForTheBrowser) 
     read();
     backend->AnswerOk("event:readpendingmatchinfo", {{"scriptData", {{"defaultmapnum", "two"}}}});
     EXPECT_EQ(heard, std::vector<std::string>{"u1abc 0 2"}) << "errors and malformed records give no answer";
+}
+
+TEST_F(MatchmakingTest, AHostWaitsInPracticeAndHostsAgainAtAPaceUntilItStops) {
+    backend->LogIn("Ann");
+    Online().HostACustomMatch(false, "");
+    const Request* hosted = backend->Last("matchmaking");
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->Fields["matchShortCode"], "customonevone24");
+    const std::string first = hosted->Fields["matchData"]["pendingmatchid"];
+    EXPECT_EQ(backend->Last("event:writependingmatchinfo")->Fields,
+              (engine::Json{{"pendingmatchid", first}, {"gameinprogress", 0}, {"defaultmapnum", 0}}));
+    world.RunFrame();
+    ASSERT_TRUE(gm()._Match);
+    EXPECT_TRUE(gm()._Match->IaminWaitingRoom);
+
+    backend->NotFound();
+    world.RunFrame();
+    EXPECT_EQ(backend->Count("matchmaking"), 1) << "no storm of host requests";
+    RunSeconds(HostMatch::RetryPause);
+    ASSERT_EQ(backend->Count("matchmaking"), 2);
+    EXPECT_NE(backend->Last("matchmaking")->Fields["matchData"]["pendingmatchid"], first) << "a new pending match id";
+
+    Online().ExitHosting();
+    const auto all = backend->All("matchmaking");
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2]->Fields["matchShortCode"], "multicustommatch24");
+    EXPECT_EQ(all[3]->Fields["matchShortCode"], "customonevone24");
+    EXPECT_EQ(all[3]->Fields["action"], "cancel");
+    backend->NotFound();
+    RunSeconds(HostMatch::RetryPause + 1);
+    EXPECT_EQ(backend->Count("matchmaking"), 4) << "stopped hosting hosts no more";
 }
 
 class SearcherTest : public OnlineTest {

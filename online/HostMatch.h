@@ -1,0 +1,26 @@
+#pragma once
+// Hosting a custom one-against-one match: the host's request is listed by the backend as a
+// pending match (with its record written as not in progress, map 0) while the host waits in the
+// practice arena; a not-found answer hosts again, RetryPause seconds later, under a new pending
+// match id, until a player joins or hosting stops.
+
+#include <string>
+
+struct HostMatch {
+    HostMatch() = delete;
+
+    static constexpr float RetryPause = 2.0f;
+
+    inline static std::string Shortcode;
+    inline static bool AttemptHost = false;
+    inline static std::string Savedexternalid;
+
+    // Hosting for an external lobby needs the lobby, which this game does not have yet: it is
+    // refused with a log line.
+    static void HostACustomMatch(bool externalLobby, const std::string& externalId);
+    static void HostIt(const std::string& externalid);
+    static void MatchFound() { AttemptHost = false; }
+    static void MatchNotFound();
+    static void Exit();
+    static void StopHosting();
+};
