@@ -70,5 +70,3 @@ void SkipTutorial::Update() {
 }
 
 void SkipTutorial::DoSkipTutorial() { LeaveToMenu::Quit(); }
-
-void CleanUpTuteMusic::Start() { ProperTutorialMan::EnteredMainMenu(); }

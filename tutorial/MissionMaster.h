@@ -1,7 +1,7 @@
 #pragma once
 // The missions' arena pieces: the mission objects (one per map, each carrying its script, switched
 // on for the current map of a mission match), the you-win card between maps, the map-skip
-// shortcut, the event-mode skip button and the menu scene's clean-up.
+// shortcut and the event-mode skip button.
 
 #include <array>
 
@@ -48,10 +48,4 @@ public:
 protected:
     void Start() override;
     void Update() override;
-};
-
-// For the menu scene: entering it forgets the missions and their music.
-class CleanUpTuteMusic : public engine::Component {
-protected:
-    void Start() override;
 };

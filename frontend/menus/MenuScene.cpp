@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
+#include "core/services/TutorialServices.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -110,6 +111,8 @@ void MenuScene::Register() {
 
 void MenuScene::Build() {
     engine::CreateGameObject("PERSISTANTSpawner")->AddComponent<PERSISTANTSpawner>();
+    // Entering the menus ends any tutorial missions, with their music.
+    Tutorial().EnteredMainMenu();
     engine::CreateGameObject("LoadSavedOptions")->AddComponent<LoadSavedOptions>();
 
     GameObject* camera = engine::CreateGameObject("Main Camera");

@@ -8,6 +8,8 @@
 #include "frontend/menus/MenuTree.h"
 #include "frontend/options/LoadSavedOptions.h"
 #include "frontend/options/MenuVolControl.h"
+#include "match/GameMaster.h"
+#include "tutorial/ProperTutorialMan.h"
 
 namespace apptest {
 namespace {
@@ -134,6 +136,18 @@ TEST_F(MenusTest, TheMenusRunAtFullSpeedWhateverSlowedTheGameBefore) {
     engine::Time::timeScale = 0.3f;
     OpenMenus();
     EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(MenusTest, TheTutorialRowStartsTheTutorialAndComingBackToTheMenusEndsIt) {
+    OpenMenus();
+    Choose("Tutorial");
+    Frames(3);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_Arena);
+    ASSERT_TRUE(ProperTutorialMan::TuteMaps || GameMaster::Current()->_Match->TuteDemo);
+    OpenMenus();
+    EXPECT_FALSE(ProperTutorialMan::TuteMaps);
+    EXPECT_FALSE(ProperTutorialMan::Music);
+    EXPECT_EQ(ProperTutorialMan::CurrentMap, 0);
 }
 
 }  // namespace
