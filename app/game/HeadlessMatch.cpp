@@ -7,7 +7,6 @@
 #include "app/game/GameStart.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
-#include "app/game/Screenshot.h"
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
 #include "engine/Files.h"
@@ -16,7 +15,7 @@
 #include "engine/World.h"
 #include "match/GameMaster.h"
 
-bool RunHeadlessMatch(const MatchRun& run, std::string& error) {
+bool RunHeadlessMatch(const MatchRun& run, std::string& error, PictureTaker takePicture) {
     const std::optional<MapChoice> choice = MapChoice::Named(run.map, error);
     if (!choice) return false;
     std::optional<InputScript> script = ReadScriptFile(run.script, error);
@@ -34,10 +33,7 @@ bool RunHeadlessMatch(const MatchRun& run, std::string& error) {
     run.computers.Seat(*gm);
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!run.screenshot.empty()) {
-        if (!RunForScreenshot(world, run.frames, run.screenshot, beforeFrame)) {
-            error = "the picture " + run.screenshot + " could not be drawn or written";
-            return false;
-        }
+        if (!TakePicture(takePicture, world, run.frames, run.screenshot, beforeFrame, error)) return false;
     } else {
         for (int frame = 0; frame < run.frames && !gm->ArenaSetUpFailed; ++frame) {
             beforeFrame(frame);

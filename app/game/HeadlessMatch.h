@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/game/ComputerSeats.h"
+#include "app/game/PictureTaking.h"
 
 struct MatchRun {
     std::string map;
@@ -27,5 +28,6 @@ struct MatchRun {
 inline constexpr const char* kArenaSetUpFailed = "the arena could not be set up (see the log above)";
 
 // False, with the reason in error, when the map or the script cannot be used, the arena cannot
-// be set up or the picture cannot be written.
-bool RunHeadlessMatch(const MatchRun& run, std::string& error);
+// be set up or the picture cannot be written; the picture is taken by takePicture
+// (app/game/PictureTaking.h).
+bool RunHeadlessMatch(const MatchRun& run, std::string& error, PictureTaker takePicture = nullptr);

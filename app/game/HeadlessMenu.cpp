@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/game/GameStart.h"
-#include "app/game/Screenshot.h"
 #include "engine/AudioBackend.h"
 #include "engine/RenderBackend.h"
 #include "engine/Time.h"
@@ -33,7 +32,7 @@ std::string RowsShown() {
 
 }  // namespace
 
-bool RunHeadlessMenu(const MenuRun& run, std::string& error) {
+bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePicture) {
     const std::optional<Menus> menu = MenuTree::Named(run.menu);
     if (!menu) {
         error = "there is no menu " + run.menu;
@@ -46,10 +45,7 @@ bool RunHeadlessMenu(const MenuRun& run, std::string& error) {
     world.RunFrame();
     GameStart::OpenMenu(*menu);
     if (!run.screenshot.empty()) {
-        if (!RunForScreenshot(world, run.frames, run.screenshot)) {
-            error = "the picture " + run.screenshot + " could not be drawn or written";
-            return false;
-        }
+        if (!TakePicture(takePicture, world, run.frames, run.screenshot, {}, error)) return false;
     } else {
         world.RunFrames(run.frames);
     }

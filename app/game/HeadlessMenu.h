@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/game/PictureTaking.h"
+
 struct MenuRun {
     std::string menu;
     int frames = 120;
@@ -11,5 +13,6 @@ struct MenuRun {
 };
 
 // Prints the scene, the frames and the open menu with its rows. False with the reason in error
-// for an unknown menu or a picture that cannot be written.
-bool RunHeadlessMenu(const MenuRun& run, std::string& error);
+// for an unknown menu or a picture that cannot be written; the picture is taken by takePicture
+// (app/game/PictureTaking.h).
+bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePicture = nullptr);

@@ -5,7 +5,6 @@
 
 #include "app/game/GameStart.h"
 #include "app/game/MatchSummary.h"
-#include "app/game/Screenshot.h"
 #include "engine/AudioBackend.h"
 #include "engine/Random.h"
 #include "engine/RenderBackend.h"
@@ -26,7 +25,7 @@ std::string TutorialState(const std::string& mode) {
 
 bool IsTutorialMode(const std::string& mode) { return mode == "guided" || mode == "bot" || mode == "missions"; }
 
-bool RunHeadlessTutorial(const TutorialRun& run, std::string& error) {
+bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture) {
     engine::Random::InitState(run.seed);
     engine::World world;
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
@@ -44,10 +43,7 @@ bool RunHeadlessTutorial(const TutorialRun& run, std::string& error) {
         gm->StartConTute();
     }
     if (!run.screenshot.empty()) {
-        if (!RunForScreenshot(world, run.frames, run.screenshot)) {
-            error = "the picture " + run.screenshot + " could not be drawn or written";
-            return false;
-        }
+        if (!TakePicture(takePicture, world, run.frames, run.screenshot, {}, error)) return false;
     } else {
         world.RunFrames(run.frames);
     }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/game/PictureTaking.h"
+
 struct TutorialRun {
     std::string mode = "guided";
     int frames = 120;
@@ -18,5 +20,6 @@ struct TutorialRun {
 };
 
 bool IsTutorialMode(const std::string& mode);
-// False, with the reason in error, when the picture cannot be drawn or written.
-bool RunHeadlessTutorial(const TutorialRun& run, std::string& error);
+// False, with the reason in error, when the picture cannot be drawn or written; the picture is
+// taken by takePicture (app/game/PictureTaking.h).
+bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture = nullptr);

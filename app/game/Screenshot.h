@@ -13,3 +13,4 @@ class World;
 // each frame with the number of frames run so far. False, logged, when it cannot be drawn or written.
 bool RunForScreenshot(engine::World& world, int frames, const std::string& path,
                       const std::function<void(int)>& beforeFrame = {});
+

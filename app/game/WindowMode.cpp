@@ -2,14 +2,27 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "app/game/CommandLine.h"
 #include "app/game/ComputerSeats.h"
 #include "app/game/GameStart.h"
+#include "app/game/HeadlessMatch.h"
 #include "app/game/MapChoice.h"
+#include "app/game/MatchSummary.h"
+#include "app/game/ScriptFile.h"
+#include "engine/AudioBackend.h"
+#include "engine/DemoScene.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "engine/sdl/WindowedRun.h"
 #include "match/ApplicationQuit.h"
+#include "match/GameMaster.h"
 
 namespace {
 
@@ -47,4 +60,33 @@ bool RunInWindow(engine::World& world, int maxFrames, std::function<void(int fra
     // Closing the window is quitting too; a quit from the game has saved already.
     if (opened) ApplicationQuit::Quit();
     return opened;
+}
+
+int RunWindow(const CommandLine& options) {
+    const auto Failed = [](const std::string& error) {
+        std::fprintf(stderr, "beamfield: %s\n", error.c_str());
+        return 1;
+    };
+    std::string error;
+    // Computer players without a map play on "Arena"; otherwise no map opens the menus.
+    std::optional<MapChoice> map;
+    if (!options.map.empty() || options.computers.Any()) {
+        map = MapChoice::Named(options.map.empty() ? "Arena" : options.map, error);
+        if (!map) return Failed(error);
+    }
+    engine::Random::InitState(options.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    std::optional<InputScript> script = ReadScriptFile(options.script, error);
+    if (!script) return Failed(error);
+    engine::RegisterDemoScene();
+    StartWindowedGame(world, map ? &*map : nullptr, options.mirror, options.computers);
+    const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
+    if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
+        return Failed("no window could be opened (try --headless)");
+    if (const GameMaster* gm = GameMaster::Current(); gm && gm->ArenaSetUpFailed)
+        return Failed(kArenaSetUpFailed);
+    std::printf("%s\n", MatchSummary(options.seed).c_str());
+    return 0;
 }

@@ -1,19 +1,19 @@
 #include "arena/art/ArtSounds.h"
 
-#include "engine/sdl/SoundClips.h"
-#include "engine/sdl/Synth.h"
+#include "engine/SoundClips.h"
+#include "engine/Synth.h"
 
 namespace {
 
-using engine::sdl::synth::Tone;
-using engine::sdl::synth::Wave;
+using engine::synth::Tone;
+using engine::synth::Wave;
 
 // A dull roar of low noise with sharp crackles scattered over it; a whole second, so the loop's
 // seam falls among the crackles.
 constexpr float kBurnLength = 1.0f;
 
 std::vector<float> Burn() {
-    namespace synth = engine::sdl::synth;
+    namespace synth = engine::synth;
     auto samples = synth::Silence(kBurnLength);
     Tone roar;
     roar.wave = Wave::Noise;
@@ -44,13 +44,13 @@ std::vector<float> Burn() {
 
 // Registered as the program starts, so that the audible backend's pre-building finds it.
 const bool registered = [] {
-    engine::sdl::SoundClips::Register(
-        "burn", [] { return engine::sdl::SoundClips::Synthesised("burn", kBurnLength, 0.7f, Burn); });
+    engine::SoundClips::Register(
+        "burn", [] { return engine::SoundClips::Synthesised("burn", kBurnLength, 0.7f, Burn); });
     return true;
 }();
 
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> ArtSounds::Get(std::string_view name) {
-    return engine::sdl::SoundClips::Get(name);
+    return engine::SoundClips::Get(name);
 }

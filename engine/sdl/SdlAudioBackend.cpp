@@ -8,8 +8,8 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
-#include "engine/sdl/SoundClips.h"
-#include "engine/sdl/Synth.h"
+#include "engine/SoundClips.h"
+#include "engine/Synth.h"
 
 namespace engine::sdl {
 

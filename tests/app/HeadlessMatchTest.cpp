@@ -9,6 +9,7 @@
 #include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/MapChoice.h"
+#include "app/game/Screenshot.h"
 #include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
 #include "maps/DefaultMapType.h"
@@ -46,7 +47,7 @@ TEST_F(HeadlessMatchTest, DrawsTheRequestedFrameOfTheMatchIntoAPicture) {
     run.frames = 3;
     run.screenshot = picture.string();
     std::string error;
-    ASSERT_TRUE(RunHeadlessMatch(run, error)) << error;
+    ASSERT_TRUE(RunHeadlessMatch(run, error, RunForScreenshot)) << error;
     ASSERT_TRUE(std::filesystem::exists(picture));
     EXPECT_GT(std::filesystem::file_size(picture), 10'000u) << "an arena, not an empty canvas";
 }
@@ -57,8 +58,18 @@ TEST_F(HeadlessMatchTest, AMissingScriptIsRefusedBeforeAnythingRuns) {
     run.script = "/nonexistent/script.json";
     run.screenshot = picture.string();
     std::string error;
-    EXPECT_FALSE(RunHeadlessMatch(run, error));
+    EXPECT_FALSE(RunHeadlessMatch(run, error, RunForScreenshot));
     EXPECT_NE(error.find("could not be read"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+TEST_F(HeadlessMatchTest, WithoutTheDrawingLibrariesAPictureIsRefused) {
+    MatchRun run;
+    run.map = "Arena";
+    run.screenshot = picture.string();
+    std::string error;
+    EXPECT_FALSE(RunHeadlessMatch(run, error));
+    EXPECT_EQ(error, kNoPictureTaker);
     EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
@@ -75,7 +86,7 @@ TEST_F(HeadlessMatchTest, AnArenaThatCannotBeSetUpFailsTheMatchAndTheReport) {
     run.map = "Arena";
     run.screenshot = picture.string();
     std::string error;
-    EXPECT_FALSE(RunHeadlessMatch(run, error));
+    EXPECT_FALSE(RunHeadlessMatch(run, error, RunForScreenshot));
     EXPECT_EQ(error, kArenaSetUpFailed);
     EXPECT_FALSE(std::filesystem::exists(picture));
     ReportRequest request;

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioBackend.h"
-#include "engine/sdl/SoundClips.h"
+#include "engine/SoundClips.h"
 
 namespace engine::sdl {
 namespace {

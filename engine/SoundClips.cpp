@@ -1,4 +1,4 @@
-#include "engine/sdl/SoundClips.h"
+#include "engine/SoundClips.h"
 
 #include <cmath>
 #include <map>
@@ -6,9 +6,9 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "engine/sdl/Synth.h"
+#include "engine/Synth.h"
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -187,4 +187,4 @@ void SoundClips::PrebuildAll() {
         if (const std::shared_ptr<const AudioClip> clip = GetLocked(library, name)) clip->samples();
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/sdl/Synth.h"
+#include "engine/Synth.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl::synth {
+namespace engine::synth {
 
 namespace {
 
@@ -85,4 +85,4 @@ void Normalise(std::vector<float>& samples, float peak) {
     for (float& s : samples) s *= peak / loudest;
 }
 
-}  // namespace engine::sdl::synth
+}  // namespace engine::synth

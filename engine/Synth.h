@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine::sdl::synth {
+namespace engine::synth {
 
 inline constexpr int kSampleRate = 44100;
 
@@ -35,4 +35,4 @@ void AddTone(std::vector<float>& samples, const Tone& tone);
 // Scales the clip so that its loudest sample is at peak (a silent clip stays silent).
 void Normalise(std::vector<float>& samples, float peak);
 
-}  // namespace engine::sdl::synth
+}  // namespace engine::synth

@@ -14,7 +14,7 @@
 
 #include "engine/Audio.h"
 
-namespace engine::sdl {
+namespace engine {
 
 class SoundClips {
 public:
@@ -33,4 +33,4 @@ public:
     static void PrebuildAll();
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "app/game/GameMain.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/game/GameStart.h"
+#include "app/game/HeadlessMatch.h"
+#include "app/game/HeadlessMenu.h"
+#include "app/game/HeadlessOnline.h"
+#include "app/game/HeadlessReport.h"
+#include "app/game/HeadlessTutorial.h"
+#include "app/game/MapChoice.h"
+#include "app/game/MatchSummary.h"
+#include "app/game/ScriptFile.h"
+#include "engine/AudioBackend.h"
+#include "engine/DemoScene.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/GameMaster.h"
+#include "online/OnlineBackend.h"
+
+namespace {
+
+int Failed(const std::string& error) {
+    std::fprintf(stderr, "beamfield: %s\n", error.c_str());
+    return 1;
+}
+
+// The demo scene, headless, with or without its picture.
+int RunDemo(const CommandLine& options, const Drawing* drawing) {
+    engine::Random::InitState(options.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    engine::RegisterDemoScene();
+    world.LoadSceneNow("Demo");
+    if (!options.screenshot.empty()) {
+        if (!drawing->takePicture(world, options.frames, options.screenshot, {})) return 1;
+    } else {
+        world.RunFrames(options.frames);
+    }
+    const engine::DemoCounts counts = engine::CurrentDemoCounts();
+    std::printf("beamfield: scene %s, %d frames, %.3f s simulated, %d sparks made, %d alive, seed %llu\n",
+                world.activeScene().c_str(), engine::Time::frameCount(), engine::Time::time(), counts.made,
+                counts.alive, static_cast<unsigned long long>(options.seed));
+    return 0;
+}
+
+// Hands a run that draws to the drawing program next to this one, with the same arguments.
+int HandToDrawingProgram(char** argv) {
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    const std::string program = (failed ? std::filesystem::path(argv[0]) : self).parent_path() / kDrawingProgram;
+    std::fflush(nullptr);
+    execv(program.c_str(), argv);
+    return Failed("the window and pictures are drawn by " + program + ", which cannot be run: " +
+                  std::strerror(errno));
+}
+
+}  // namespace
+
+// Headless runs (and screenshots) use the fixed clock and the null backends; otherwise the game
+// opens its window.
+int GameMain(int argc, char** argv, const Drawing* drawing) {
+    std::string error;
+    const auto options = ParseCommandLine({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::fprintf(stderr, "beamfield: %s\n%s\n", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s\n", kUsage);
+        return 0;
+    }
+    if (!options->online.empty()) {
+        const OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,
+                            options->script, options->pace};
+        return RunHeadlessOnline(run, error) ? 0 : Failed(error);
+    }
+    const bool headless = options->headless || !options->screenshot.empty();
+    if (!drawing && (!headless || !options->screenshot.empty())) return HandToDrawingProgram(argv);
+    // The window always plays online when it can; headless runs only when asked to.
+    if (!options->headless || !options->server.empty())
+        GameStart::BackendClientFactory =
+            OnlineBackend::Factory(options->server.empty() ? std::nullopt : std::optional(options->server));
+    if (options->report) {
+        const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
+                                    options->seed, options->script, options->computers};
+        return RunHeadlessReport(request, error) ? 0 : Failed(error);
+    }
+    const PictureTaker takePicture = drawing ? drawing->takePicture : nullptr;
+    if (!options->tutorial.empty()) {
+        const TutorialRun run{options->tutorial, options->frames, options->seed, options->screenshot};
+        return RunHeadlessTutorial(run, error, takePicture) ? 0 : Failed(error);
+    }
+    if (!headless) return drawing->runWindow(*options);
+    if (!options->menu.empty()) {
+        const MenuRun run{options->menu, options->frames, options->screenshot};
+        return RunHeadlessMenu(run, error, takePicture) ? 0 : Failed(error);
+    }
+    if (options->map.empty()) return RunDemo(*options, drawing);
+    const MatchRun run{options->map,    options->mirror,     options->frames,   options->seed,
+                       options->script, options->screenshot, options->computers};
+    return RunHeadlessMatch(run, error, takePicture) ? 0 : Failed(error);
+}
