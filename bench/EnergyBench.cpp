@@ -1,8 +1,9 @@
-// The energy network of one busy team: a base, a row of forty pipes from its bank entry and eight
-// reactors on strength-2 fuel nodes at the far end, whose surplus streams to the bank as balls
-// (the bank is emptied now and then so that it always has room). Measured: a whole frame with
-// about fifty balls in flight, one contract cycle of the team's grid with its searches, and the
-// rebuild of the team's grids when a reactor is picked up and placed again.
+// The energy network of one busy team: a base, a row of pipes from its bank entry (forty unless
+// told) and a column of reactors on strength-2 fuel nodes at the far end (eight unless told),
+// whose surplus streams to the bank as balls (the bank is emptied now and then so that it always
+// has room). Measured: a whole frame with its balls in flight, one contract cycle of the team's
+// grid with its searches, and the rebuild of the team's grids when a reactor is picked up and
+// placed again; the parameterised runs show how each grows with the pipes and the reactors.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ constexpr int Team = 1;
 
 class PoweredTeam {
 public:
-    PoweredTeam() {
+    explicit PoweredTeam(int pipes = 40, int reactorCount = 8) {
         engine::Log::SetThreshold(engine::LogLevel::Error);
         PersistentTemplate::ClearParts();
         engine::Templates::Register("Colours", [](engine::GameObject& root) {
@@ -53,9 +54,9 @@ public:
         // from it along row 1; the reactors stand in the column beyond their end.
         engine::Instantiate<Infrastructure>("BaseCore")
             ->Init(MapBase({0, 0}, Team, Direction::Right, LeftRight::Left, 0));
-        for (int x = -3; x > -3 - 40; --x) Place("EnergyPipe", {x, 1});
-        for (int y = 1; y <= 8; ++y) {
-            const Coord cell{-43, y};
+        for (int x = -3; x > -3 - pipes; --x) Place("EnergyPipe", {x, 1});
+        for (int y = 1; y <= reactorCount; ++y) {
+            const Coord cell{-3 - pipes, y};
             auto* node = engine::Instantiate<PowerNode>("FuelNode", cell.ToVec3(1.9f), engine::Vector3{});
             node->blok->PlayerNum = node->blok->TeamNum = 1000;
             node->Init(MapFuelNode(cell.ToVec3(0), DamageType::ThreeMega));
@@ -89,8 +90,17 @@ private:
     int frames = 0;
 };
 
+// Arguments: pipes, reactors.
+PoweredTeam TeamOf(const benchmark::State& state) {
+    return PoweredTeam(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+void Elements(benchmark::State& state, const PoweredTeam& team) {
+    state.counters["elements"] = static_cast<double>(team.grids().TheGrids.front()->Elements.size());
+}
+
 void BM_EnergyFrame(benchmark::State& state) {
-    PoweredTeam team;
+    PoweredTeam team = TeamOf(state);
     for (auto _ : state) team.Frame();
     // What the frames held, sampled over 10 s more after the timing.
     constexpr int Samples = 600;
@@ -100,29 +110,39 @@ void BM_EnergyFrame(benchmark::State& state) {
         balls += team.BallsInFlight();
     }
     state.counters["balls"] = balls / Samples;
-    state.counters["elements"] = static_cast<double>(team.grids().TheGrids.front()->Elements.size());
+    Elements(state, team);
 }
-BENCHMARK(BM_EnergyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ContractCycle(benchmark::State& state) {
-    PoweredTeam team;
+    PoweredTeam team = TeamOf(state);
     EnergyGrid& grid = *team.grids().TheGrids.front();
     for (auto _ : state) {
         team.base->EnergyReserve = 0;
         grid.EstablishEnergyContracts();
     }
+    Elements(state, team);
 }
-BENCHMARK(BM_ContractCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildAfterPickUp(benchmark::State& state) {
-    PoweredTeam team;
+    PoweredTeam team = TeamOf(state);
     Block& reactor = *team.reactors.back();
+    Elements(state, team);  // before: the rebuild may put another grid first
     for (auto _ : state) {
         reactor.SetEnabled(false);  // leaves: every grid of the team is rebuilt
         reactor.SetEnabled(true);
         reactor.Init();
     }
 }
-BENCHMARK(BM_RebuildAfterPickUp)->Unit(benchmark::kMicrosecond);
+
+// The first of each: the network above; then growing reactors on a long row, and a growing row.
+void Networks(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"pipes", "reactors"})->Args({40, 8});
+    for (int reactors : {8, 16, 32, 64}) b->Args({260, reactors});
+    for (int pipes : {100, 400}) b->Args({pipes, 8});
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_EnergyFrame)->Apply(Networks);
+BENCHMARK(BM_ContractCycle)->Apply(Networks);
+BENCHMARK(BM_RebuildAfterPickUp)->Apply(Networks);
 
 }  // namespace

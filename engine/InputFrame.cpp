@@ -25,8 +25,7 @@ bool ApplyPress(ButtonState& button, bool down) {
 }
 
 // ApplyPress on a key, remembering it when it changed so that the next frame resets only those.
-bool ApplyKey(int key, bool down) {
-    InputState& state = State();
+bool ApplyKey(InputState& state, int key, bool down) {
     ButtonState& button = state.keys[key];
     const bool changed = button.held != down && !button.down && !button.up;
     if (changed) state.keysChanged.push_back(key);
@@ -90,7 +89,7 @@ void UpdateJoystickKeys() {
             }
         }
     }
-    for (std::size_t i = 0; i < held.size(); ++i) ApplyKey(kFirstJoystickKey + static_cast<int>(i), held[i]);
+    for (std::size_t i = 0; i < held.size(); ++i) ApplyKey(state, kFirstJoystickKey + static_cast<int>(i), held[i]);
 }
 
 void ConnectPadNow(const Event& event) {
@@ -119,7 +118,7 @@ bool Apply(const Event& event) {
     InputState& state = State();
     switch (event.type) {
         case EventType::Key:
-            return ApplyKey(event.a, event.down);
+            return ApplyKey(state, event.a, event.down);
         case EventType::Text:
             state.typed += event.text;
             return true;

@@ -31,9 +31,14 @@ Tone Note(Wave wave, float start, float duration, float fromHz, float toHz, floa
 
 using Samples = std::vector<float>;
 
-// A clip of that length whose samples are synthesised when first played.
+// A clip of that length whose samples are synthesised, at the game's common level, when first played.
 SoundClips::Maker Clip(const char* name, float seconds, std::function<Samples()> synthesise) {
-    return [=] { return SoundClips::Synthesised(name, seconds, 0.8f, synthesise); };
+    const auto normalised = [synthesise] {
+        Samples s = synthesise();
+        synth::Normalise(s, 0.8f);
+        return s;
+    };
+    return [=] { return SoundClips::Synthesised(name, seconds, normalised); };
 }
 
 // Two bright rising notes: money well spent.
@@ -169,15 +174,9 @@ void SoundClips::Register(std::string name, Maker make) {
     library.makers[std::move(name)] = std::move(make);
 }
 
-std::shared_ptr<const AudioClip> SoundClips::Synthesised(std::string name, float seconds, float peak,
+std::shared_ptr<const AudioClip> SoundClips::Synthesised(std::string name, float seconds,
                                                          std::function<std::vector<float>()> synthesise) {
-    auto make = [synthesise = std::move(synthesise), peak] {
-        std::vector<float> samples = synthesise();
-        synth::Normalise(samples, peak);
-        return samples;
-    };
-    return std::make_shared<const AudioClip>(std::move(name), seconds, synth::kSampleRate,
-                                             AudioClip::SampleMaker(std::move(make)));
+    return std::make_shared<const AudioClip>(std::move(name), seconds, synth::kSampleRate, std::move(synthesise));
 }
 
 void SoundClips::PrebuildAll() {

@@ -25,9 +25,8 @@ public:
     // Registering a name again replaces it (a clip already made is made again on the next Get).
     static void Register(std::string name, Maker make);
 
-    // A clip of that length whose samples synthesise makes, scaled to the loudest sample at
-    // peak, on first play.
-    static std::shared_ptr<const AudioClip> Synthesised(std::string name, float seconds, float peak,
+    // A clip of that length whose samples synthesise makes on first play.
+    static std::shared_ptr<const AudioClip> Synthesised(std::string name, float seconds,
                                                         std::function<std::vector<float>()> synthesise);
     // Makes every registered clip with its samples: the audible backend calls it as it starts.
     static void PrebuildAll();

@@ -1,13 +1,12 @@
 #include "tutorial/TutorialHints.h"
 
-#include <SDL.h>
-
 #include "arena/Block.h"
 #include "arena/build/Build.h"
 #include "core/References.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
+#include "engine/WebLinks.h"
 #include "engine/World.h"
 #include "match/Player.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 Player* PlayerOne() { return Refs::Ref ? Refs::Ref->GetPlayer<Player>(1) : nullptr; }
 
-bool OpenWithSystem(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+bool OpenWithSystem(const std::string& address) { return engine::WebLinks::Open(address); }
 
 }  // namespace
 

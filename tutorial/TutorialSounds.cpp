@@ -1,19 +1,20 @@
 #include "tutorial/TutorialSounds.h"
 
-#include "engine/sdl/SoundClips.h"
-#include "engine/sdl/Synth.h"
+#include "engine/SoundClips.h"
+#include "engine/Synth.h"
 
 namespace {
 
-namespace synth = engine::sdl::synth;
+namespace synth = engine::synth;
+
+constexpr float kNote = 0.25f;
+constexpr float kMusicLength = kNote * 8 * 4;
 
 // Eight bars of a rising and falling arpeggio over a soft bass, eight notes a bar.
-std::shared_ptr<const engine::AudioClip> Music() {
-    constexpr float kNote = 0.25f;
+std::vector<float> Music() {
     constexpr float kRoots[] = {220.0f, 174.61f, 196.0f, 164.81f};  // A, F, G, E
     constexpr float kSteps[] = {1, 1.25f, 1.5f, 2, 1.5f, 1.25f, 1, 1.5f};
-    constexpr float kLength = kNote * 8 * 4;
-    auto samples = synth::Silence(kLength);
+    auto samples = synth::Silence(kMusicLength);
     for (int bar = 0; bar < 4; ++bar) {
         const float barStart = float(bar) * kNote * 8;
         synth::Tone bass;
@@ -36,37 +37,37 @@ std::shared_ptr<const engine::AudioClip> Music() {
         }
     }
     synth::Normalise(samples, 0.5f);
-    return std::make_shared<const engine::AudioClip>("tutorial music", kLength, synth::kSampleRate,
-                                                     std::move(samples));
+    return samples;
 }
 
+constexpr float kTalkLength = 0.08f;
+
 // A short rising chirp.
-std::shared_ptr<const engine::AudioClip> Talk() {
-    constexpr float kLength = 0.08f;
-    auto samples = synth::Silence(kLength);
+std::vector<float> Talk() {
+    auto samples = synth::Silence(kTalkLength);
     synth::Tone chirp;
     chirp.wave = synth::Wave::Square;
-    chirp.duration = kLength;
+    chirp.duration = kTalkLength;
     chirp.fromHz = 520;
     chirp.toHz = 780;
     chirp.volume = 0.25f;
     chirp.decay = 20;
     synth::AddTone(samples, chirp);
-    return std::make_shared<const engine::AudioClip>("talk", kLength, synth::kSampleRate, std::move(samples));
+    return samples;
 }
 
-void RegisterOnce() {
-    static const bool registered = [] {
-        engine::sdl::SoundClips::Register(std::string(TutorialSounds::Music), Music);
-        engine::sdl::SoundClips::Register(std::string(TutorialSounds::Talk), Talk);
-        return true;
-    }();
-    (void)registered;
-}
+// Registered as the program starts, so that the audible backend's pre-building finds them.
+const bool registered = [] {
+    using engine::SoundClips;
+    SoundClips::Register(std::string(TutorialSounds::Music),
+                         [] { return SoundClips::Synthesised("tutorial music", kMusicLength, Music); });
+    SoundClips::Register(std::string(TutorialSounds::Talk),
+                         [] { return SoundClips::Synthesised("talk", kTalkLength, Talk); });
+    return true;
+}();
 
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> TutorialSounds::Get(std::string_view name) {
-    RegisterOnce();
-    return engine::sdl::SoundClips::Get(name);
+    return engine::SoundClips::Get(name);
 }

@@ -39,13 +39,14 @@ std::vector<float> Burn() {
         crack.seed = seed++;
         synth::AddTone(samples, crack);
     }
+    synth::Normalise(samples, 0.7f);
     return samples;
 }
 
 // Registered as the program starts, so that the audible backend's pre-building finds it.
 const bool registered = [] {
     engine::SoundClips::Register(
-        "burn", [] { return engine::SoundClips::Synthesised("burn", kBurnLength, 0.7f, Burn); });
+        "burn", [] { return engine::SoundClips::Synthesised("burn", kBurnLength, Burn); });
     return true;
 }();
 

@@ -158,6 +158,12 @@ std::vector<PositionAndCost> EnergyGrid::getneighbours(Coord position, Coord las
 }
 
 void EnergyGrid::EstablishEnergyContracts() {
+    ForgetSearchOrdersIfChanged();
+    keyTakenForCycle_ = true;
+    struct CycleEnd {
+        bool& taken;
+        ~CycleEnd() { taken = false; }
+    } cycleEnd{keyTakenForCycle_};
     int energy = 0;
     for (auto& [cell, handle] : Elements)
         if (EnergyBlock* role = handle ? handle->Energon.get() : nullptr) {
@@ -205,14 +211,17 @@ void EnergyGrid::ReleaseElements() {
 }
 
 std::shared_ptr<const SearchOrder> EnergyGrid::SearchOrderFrom(Coord start) const {
-    const std::uint64_t key = ConnectionKey();
-    if (key != searchOrdersKey_) {
-        searchOrders_.clear();
-        searchOrdersKey_ = key;
-    }
+    if (!keyTakenForCycle_) ForgetSearchOrdersIfChanged();
     std::shared_ptr<const SearchOrder>& order = searchOrders_[start];
     if (!order) order = SearchOrder::Find(*this, start);
     return order;
+}
+
+void EnergyGrid::ForgetSearchOrdersIfChanged() const {
+    const std::uint64_t key = ConnectionKey();
+    if (key == searchOrdersKey_) return;
+    searchOrders_.clear();
+    searchOrdersKey_ = key;
 }
 
 std::uint64_t EnergyGrid::ConnectionKey() const {

@@ -78,7 +78,11 @@ private:
     void Enter(BlockMap& map, Block& block);
     // Changes whenever an element comes, goes, dies or changes the directions it refuses.
     std::uint64_t ConnectionKey() const;
+    void ForgetSearchOrdersIfChanged() const;
 
     mutable std::unordered_map<Coord, std::shared_ptr<const SearchOrder>> searchOrders_;
     mutable std::uint64_t searchOrdersKey_ = 0;
+    // Within a contract cycle the elements stay as they are, so the key is taken once for all its
+    // searches instead of once per search (which walks every element).
+    bool keyTakenForCycle_ = false;
 };

@@ -21,13 +21,18 @@ Block* EntryAt(const EnergyGrid::BlockMap& map, Coord cord) {
 
 void SearchForEnergySourcesForZaptors::Run() {
     const std::shared_ptr<const SearchOrder> order = grid.SearchOrderFrom(consumer.Position);
-    for (std::size_t visit = 0; visit < order->Visits().size(); ++visit)
+    // Only a source's cell can meet the demand, so the sources are taken in the order's sequence
+    // rather than every visit walked: the cost follows the sources, not the grid's size.
+    std::vector<std::size_t> visits;
+    for (const auto& [cell, source] : Sources())
+        if (const int visit = order->VisitOf(cell); visit >= 0) visits.push_back(static_cast<std::size_t>(visit));
+    std::sort(visits.begin(), visits.end());
+    for (std::size_t visit : visits)
         if (SuccessCheck(*order, visit)) return;
 }
 
 bool SearchForEnergySourcesForZaptors::SuccessCheck(const SearchOrder& order, std::size_t visit) {
     const Coord cell = order.Visits()[visit].cell;
-    if (!IsESourceHere(cell)) return false;
     const int available = GetESourceAvailableE(cell);
     if (available < 1) return false;
     if (EnergyBlock* energon = GetESourceEnergon(cell))
@@ -45,8 +50,8 @@ Infrastructure* SearchForEnergySourcesForZaptors::BankBase(Coord cord) const {
     return bank ? bank->Infra.get() : nullptr;
 }
 
-bool SearchForEnergySourcesForZaptors::IsESourceHere(Coord cord) const {
-    return grid.BankBlocks.contains(cord);
+const EnergyGrid::BlockMap& SearchForEnergySourcesForZaptors::Sources() const {
+    return grid.BankBlocks;
 }
 
 int SearchForEnergySourcesForZaptors::GetESourceAvailableE(Coord cord) const {
@@ -66,8 +71,8 @@ void SearchForEnergySourcesForZaptors::RequestBalls(int amount, const SearchOrde
     energon.RequestBalls(GetPathFromESource(order, visit, true), amount, consumer, grid, {});
 }
 
-bool SearchForPgensForZaptor::IsESourceHere(Coord cord) const {
-    return grid.ActivePgens.contains(cord);
+const EnergyGrid::BlockMap& SearchForPgensForZaptor::Sources() const {
+    return grid.ActivePgens;
 }
 
 int SearchForPgensForZaptor::GetESourceAvailableE(Coord cord) const {

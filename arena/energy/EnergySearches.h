@@ -1,17 +1,17 @@
 #pragma once
-// The source searches behind ProsumerPaths. Each is made for one demand and run once: it walks the
-// grid's cells in the search order from the block that asks (cheapest path first, among equal
-// costs the one reached last) until the demand is met, and asks each source it reaches for what
-// it can give along the path found. The base class finds bank entries for a turret.
+// The source searches behind ProsumerPaths. Each is made for one demand and run once: it takes the
+// grid's sources in the search order from the block that asks (cheapest path first, among equal
+// costs the one reached last) until the demand is met, and asks each for what it can give along
+// the path found. The base class finds bank entries for a turret.
 
 #include <cstddef>
 
 #include "arena/energy/EnergyBallInfo.h"
+#include "arena/energy/EnergyGrid.h"
 #include "core/Coord.h"
 
 class Block;
 class EnergyBlock;
-class EnergyGrid;
 class Infrastructure;
 class SearchOrder;
 
@@ -29,7 +29,8 @@ public:
     void Run();
 
 protected:
-    virtual bool IsESourceHere(Coord cord) const;
+    // The cells of the grid's sources of this kind.
+    virtual const EnergyGrid::BlockMap& Sources() const;
     virtual int GetESourceAvailableE(Coord cord) const;
     virtual EnergyBlock* GetESourceEnergon(Coord cord) const;
     // The bank sends amount balls to the consumer, paid from its base at once. The source is the
@@ -51,7 +52,7 @@ public:
     using SearchForEnergySourcesForZaptors::SearchForEnergySourcesForZaptors;
 
 protected:
-    bool IsESourceHere(Coord cord) const override;
+    const EnergyGrid::BlockMap& Sources() const override;
     int GetESourceAvailableE(Coord cord) const override;
     EnergyBlock* GetESourceEnergon(Coord cord) const override;
     void RequestBalls(int amount, const SearchOrder& order, std::size_t visit, EnergyBlock& energon) override;

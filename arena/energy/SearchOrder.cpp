@@ -8,7 +8,7 @@
 
 std::shared_ptr<const SearchOrder> SearchOrder::Find(const EnergyGrid& grid, Coord start) {
     auto order = std::make_shared<SearchOrder>();
-    std::unordered_map<Coord, int> indexOf;
+    std::unordered_map<Coord, int>& indexOf = order->visitOf_;
     // The goal is never reached and the check never succeeds, so the search takes every cell it
     // can reach; each cell's parent was taken before it.
     AStarSearch::GetPathFromTo(
@@ -24,6 +24,11 @@ std::shared_ptr<const SearchOrder> SearchOrder::Find(const EnergyGrid& grid, Coo
     order->forward_.resize(order->visits_.size());
     order->backward_.resize(order->visits_.size());
     return order;
+}
+
+int SearchOrder::VisitOf(Coord cell) const {
+    const auto found = visitOf_.find(cell);
+    return found == visitOf_.end() ? -1 : found->second;
 }
 
 const EnergyPath& SearchOrder::PathTo(std::size_t visit, bool reverse) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "arena/energy/EnergyBallInfo.h"
@@ -25,11 +26,14 @@ public:
     static std::shared_ptr<const SearchOrder> Find(const EnergyGrid& grid, Coord start);
 
     const std::vector<Visit>& Visits() const { return visits_; }
+    // The visit that takes the cell; -1 for a cell the search does not reach.
+    int VisitOf(Coord cell) const;
     // The cells from the start to the visit's cell, or from it back to the start when reverse;
     // made on first use and shared by every ball sent along it.
     const EnergyPath& PathTo(std::size_t visit, bool reverse) const;
 
 private:
     std::vector<Visit> visits_;
+    std::unordered_map<Coord, int> visitOf_;
     mutable std::vector<EnergyPath> forward_, backward_;
 };

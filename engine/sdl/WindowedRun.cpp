@@ -8,6 +8,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Log.h"
 #include "engine/RenderBackend.h"
+#include "engine/WebLinks.h"
 #include "engine/World.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -56,6 +57,7 @@ bool RunWindowed(World& world, const WindowOptions& options) {
     world.SetAudioBackend(std::make_unique<SdlAudioBackend>());
     world.SetClock(std::make_unique<RealClock>());
     world.SetPlatformEvents([&pump] { pump.Pump(); });
+    WebLinks::SetOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
 
     // With vsync the display sets the pace; the cap, a little above its rate, only catches
     // displays that claim vsync without waiting (virtual ones).
@@ -76,6 +78,7 @@ bool RunWindowed(World& world, const WindowOptions& options) {
     Log::Info(summary);
 
     world.SetPlatformEvents(nullptr);
+    WebLinks::SetOpener(nullptr);
     world.SetRenderBackend(std::make_unique<NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<NullAudioBackend>());
     world.SetClock(std::make_unique<FixedClock>());
