@@ -18,6 +18,10 @@ bool WebLinks::Open(const std::string& address) {
     return opener && opener(address);
 }
 
+bool WebLinks::CanOpen() {
+    return static_cast<bool>(TheOpener());
+}
+
 void WebLinks::SetOpener(Opener opener) {
     TheOpener() = std::move(opener);
 }

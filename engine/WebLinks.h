@@ -15,6 +15,8 @@ struct WebLinks {
 
     // True when the browser was asked to open it.
     static bool Open(const std::string& address);
+    // Whether there is a way to open addresses now.
+    static bool CanOpen();
     // Null removes it.
     static void SetOpener(Opener opener);
 };

@@ -1,8 +1,7 @@
 #include "frontend/credits/Links.h"
 
-#include <SDL.h>
-
 #include "engine/Log.h"
+#include "engine/WebLinks.h"
 
 namespace {
 
@@ -13,12 +12,11 @@ std::function<void(const std::string&)>& Opener() {
 
 void OpenInBrowser(const std::string& address) {
     // A headless run has no desktop to open a browser on.
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (!engine::WebLinks::CanOpen()) {
         engine::Log::Info("Not opening " + address + " without a display");
         return;
     }
-    if (SDL_OpenURL(address.c_str()) != 0)
-        engine::Log::Warning("Opening " + address + " FAILED: " + SDL_GetError());
+    if (!engine::WebLinks::Open(address)) engine::Log::Warning("Opening " + address + " FAILED");
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "frontend/music/MusicClips.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <cmath>
 #include <functional>
 
-#include "engine/sdl/SoundClips.h"
-#include "engine/sdl/Synth.h"
+#include "engine/SoundClips.h"
+#include "engine/Synth.h"
 
 namespace {
 
-namespace synth = engine::sdl::synth;
+namespace synth = engine::synth;
 using synth::Tone;
 using synth::Wave;
 
@@ -90,17 +88,22 @@ std::vector<float> Phrase(float length, float rootHz, std::initializer_list<floa
 
 using Render = std::function<std::vector<float>()>;
 
-// The music only carries samples while real audio plays (see the header).
-std::shared_ptr<const engine::AudioClip> Music(const char* name, float length, const Render& render) {
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) return std::make_shared<const engine::AudioClip>(name, length);
-    std::vector<float> samples = render();
-    synth::Normalise(samples, 0.7f);
-    return std::make_shared<const engine::AudioClip>(name, length, synth::kSampleRate, std::move(samples));
+// A clip whose samples are rendered, at the level given, only when real audio plays it (see the
+// header).
+std::shared_ptr<const engine::AudioClip> Clip(const char* name, float length, float level, Render render) {
+    return engine::SoundClips::Synthesised(name, length, [render = std::move(render), level] {
+        std::vector<float> samples = render();
+        synth::Normalise(samples, level);
+        return samples;
+    });
 }
 
-std::shared_ptr<const engine::AudioClip> Sound(const char* name, float length, std::vector<float> samples) {
-    synth::Normalise(samples, 0.8f);
-    return std::make_shared<const engine::AudioClip>(name, length, synth::kSampleRate, std::move(samples));
+std::shared_ptr<const engine::AudioClip> Music(const char* name, float length, Render render) {
+    return Clip(name, length, 0.7f, std::move(render));
+}
+
+std::shared_ptr<const engine::AudioClip> Sound(const char* name, float length, Render render) {
+    return Clip(name, length, 0.8f, std::move(render));
 }
 
 std::shared_ptr<const engine::AudioClip> SongClip(const char* name, float offset, float length, const Style& style) {
@@ -111,9 +114,9 @@ std::shared_ptr<const engine::AudioClip> SongClip(const char* name, float offset
     });
 }
 
-void RegisterOnce() {
-    static const bool registered = [] {
-        using engine::sdl::SoundClips;
+// Registered as the program starts, so that the audible backend's pre-building finds them.
+const bool registered = [] {
+        using engine::SoundClips;
         SoundClips::Register(MusicClips::MenuIntro,
                              [] { return SongClip(MusicClips::MenuIntro, -MusicClips::Beat, MusicClips::IntroLength, MenuStyle); });
         SoundClips::Register(MusicClips::MenuLoop,
@@ -126,33 +129,34 @@ void RegisterOnce() {
         for (const char* name : {MusicClips::MenuChill, MusicClips::ChillMusic, MusicClips::WaitingMusic})
             SoundClips::Register(name, [=] { return SongClip(name, calmStart, calm, CalmStyle); });
         SoundClips::Register(MusicClips::Victory, [] {
-            return Sound(MusicClips::Victory, 2.4f, Phrase(2.4f, 261.6f, {0, 4, 7, 12}, 0.15f, Wave::Square));
+            return Sound(MusicClips::Victory, 2.4f, [] { return Phrase(2.4f, 261.6f, {0, 4, 7, 12}, 0.15f, Wave::Square); });
         });
         SoundClips::Register(MusicClips::Defeat, [] {
-            return Sound(MusicClips::Defeat, 2.4f, Phrase(2.4f, 196.0f, {7, 3, 0, -5}, 0.3f, Wave::Triangle));
+            return Sound(MusicClips::Defeat, 2.4f, [] { return Phrase(2.4f, 196.0f, {7, 3, 0, -5}, 0.3f, Wave::Triangle); });
         });
         SoundClips::Register(MusicClips::FoundMatch, [] {
-            return Sound(MusicClips::FoundMatch, 1.25f, Phrase(1.25f, 329.6f, {0, 7, 12}, 0.1f, Wave::Saw));
+            return Sound(MusicClips::FoundMatch, 1.25f, [] { return Phrase(1.25f, 329.6f, {0, 7, 12}, 0.1f, Wave::Saw); });
         });
         SoundClips::Register(MusicClips::Select, [] {
-            auto s = synth::Silence(0.06f);
-            synth::AddTone(s, Note(Wave::Sine, 0, 0.06f, 1320, 0.5f, 0.002f, 40));
-            return Sound(MusicClips::Select, 0.06f, std::move(s));
+            return Sound(MusicClips::Select, 0.06f, [] {
+                auto s = synth::Silence(0.06f);
+                synth::AddTone(s, Note(Wave::Sine, 0, 0.06f, 1320, 0.5f, 0.002f, 40));
+                return s;
+            });
         });
         SoundClips::Register(MusicClips::Activate, [] {
-            auto s = synth::Silence(0.16f);
-            synth::AddTone(s, Note(Wave::Square, 0, 0.07f, 880, 0.3f, 0.002f, 20));
-            synth::AddTone(s, Note(Wave::Square, 0.06f, 0.1f, 1320, 0.3f, 0.002f, 20));
-            return Sound(MusicClips::Activate, 0.16f, std::move(s));
+            return Sound(MusicClips::Activate, 0.16f, [] {
+                auto s = synth::Silence(0.16f);
+                synth::AddTone(s, Note(Wave::Square, 0, 0.07f, 880, 0.3f, 0.002f, 20));
+                synth::AddTone(s, Note(Wave::Square, 0.06f, 0.1f, 1320, 0.3f, 0.002f, 20));
+                return s;
+            });
         });
         return true;
-    }();
-    (void)registered;
-}
+}();
 
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> MusicClips::Get(std::string_view name) {
-    RegisterOnce();
-    return engine::sdl::SoundClips::Get(name);
+    return engine::SoundClips::Get(name);
 }

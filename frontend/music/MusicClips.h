@@ -5,8 +5,8 @@
 // (1.875 s). The menu intro runs one beat ahead of the menu loop, so that 12.5005 s into the intro
 // is 11.875 s into the loop. Also the calm loops, the stings and the menu's interface sounds.
 //
-// Music is long: it carries samples only while real audio plays; otherwise each clip is timing
-// alone, of the same length, so headless runs loop and jump exactly as the window does.
+// Each clip knows its length at once, so headless runs loop and jump exactly as the window does;
+// its samples are made only for a backend that plays sound (engine/SoundClips.h).
 
 #include <memory>
 #include <string_view>
