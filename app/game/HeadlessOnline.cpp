@@ -137,6 +137,8 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
     report["online"] = {{"peerId", me}, {"matchId", matchId}};
     std::printf("%s\n", engine::DumpJson(report).c_str());
     std::fflush(stdout);
+    // The other device may still be counting its frames: it must not see this one leave first.
+    frames.Until([] { return false; }, run.lingerSeconds);
     gsm->EndInternetMatch();
     return true;
 }

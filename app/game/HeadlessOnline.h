@@ -10,7 +10,8 @@
 // Once the match is ready it plays N frames of the arena (counted from the arena's first frame),
 // the local player driven by the script's entries for this device's peer id, on the fixed clock
 // paced to X times real time (1 by default) so that both devices keep step. Then it prints the
-// arena report with an "online" key: this device's peer id and the match id.
+// arena report with an "online" key (this device's peer id and the match id) and keeps the
+// session up for a few seconds, so that the other device reports before it sees this one leave.
 
 #include <string>
 
@@ -21,6 +22,7 @@ struct OnlineRun {
     std::string script;
     double pace = 1;
     double waitSeconds = 30;  // for the login and for the match to be found and ready
+    double lingerSeconds = 3;  // the session stays up after the report, for the other device
 };
 
 bool IsOnlineMode(const std::string& mode);
