@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frontend/UniqefyTeamColors.h"
 #include "frontend/arena/ArenaMenus.h"
 #include "frontend/debug/VisDebug.h"
 #include "frontend/menus/MenuDelegates.h"
@@ -71,3 +72,5 @@ void FrontEndService::Install() {
     MenuScene::Register();
     Service<FrontEndServices>::Install(std::make_unique<FrontEndService>());
 }
+
+void FrontEndService::UniqefyTeamColors(OldMatch& match) { ::UniqefyTeamColors rule(match); }

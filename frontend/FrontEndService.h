@@ -20,6 +20,7 @@ public:
     void SetDebugText(const std::string& txt) override;
     void AppendDebugText(const std::string& txt) override;
     void AddToArena() override;
+    void UniqefyTeamColors(OldMatch& match) override;
 
     // Makes this the process's front end, with its templates and the menu scene.
     static void Install();

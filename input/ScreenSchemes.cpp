@@ -4,7 +4,6 @@
 #include "engine/Time.h"
 
 namespace {
-constexpr float kReplaySpeedRepeatTime = 0.5f;
 constexpr float kEditorCameraRepeatTime = 0.1f;
 }  // namespace
 
@@ -39,13 +38,6 @@ void MenuControlScheme::AxisOneStick(Direction dir) {
 
 void MenuControlScheme::ActionPressed() {
     if (activate_) activate_();
-}
-
-ReplayControlScheme::ReplayControlScheme(DirectionDel speedChange)
-    : KeyRepeatScheme(kReplaySpeedRepeatTime, std::move(speedChange)) {}
-
-void ReplayControlScheme::AxisOne(Direction dir) {
-    if (dir == Direction::Left || dir == Direction::Right) KeyRepeatScheme::AxisOne(dir);
 }
 
 MapEditorControlScheme::MapEditorControlScheme(DirectionDel inputRecieved)

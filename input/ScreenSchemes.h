@@ -1,7 +1,8 @@
 #pragma once
-// Schemes of screens without a player: the menus, the replay speed and the editor camera. Each
-// reports a direction once on the frame a key is newly pressed and then again whenever more than
-// its repeat time of unscaled time has passed while the key stays held.
+// Schemes of screens without a player: the menus and the editor camera (the replay speed's is
+// match/ReplayControlScheme.h). Each reports a direction once on the frame a key is newly pressed
+// and then again whenever more than its repeat time of unscaled time has passed while the key
+// stays held.
 //
 // A screen scheme may sit in the menu-scheme slot after its screen is gone: its callbacks must
 // check that what they reach still exists (capture a Handle, not a pointer).
@@ -34,13 +35,6 @@ public:
 
 private:
     EmptyCallback activate_;
-};
-
-// Replay speed: Right plays faster, Left slower, repeating every 0.5 s while held.
-class ReplayControlScheme : public KeyRepeatScheme {
-public:
-    explicit ReplayControlScheme(DirectionDel speedChange);
-    void AxisOne(Direction dir) override;
 };
 
 // The editor camera: one world unit per report, repeating every 0.1 s while held.

@@ -83,7 +83,7 @@ bool ArenaRefs::SetUp() {
     if (M.Recording) {
         SetRecordingPlayBack(M);
     } else if (M.CustomMatch && M.IsThereMoreThanOnePlayer()) {
-        _GameRecorder->StartRecording();
+        GameRecorder::StartRecording();
     }
     switch (M.MatchType) {
         case SpecialMatchType::ConTute: SetConTute(); break;

@@ -22,6 +22,8 @@
 #include "match/GameRecorder.h"
 #include "match/InMatchDisplay.h"
 #include "match/PlayBack.h"
+#include "match/ReplaySpeedCanvas.h"
+#include "match/SetRecordingPlaybackSpeed.h"
 #include "match/ThreeTwoOneGo.h"
 
 namespace {
@@ -54,6 +56,8 @@ void ArenaScene::Build() {
     auto* turrets = managers->AddComponent<ZaptorGrid>();
     auto* recorder = managers->AddComponent<GameRecorder>();
     auto* playback = managers->AddComponent<PlayBack>();
+    playback->_SetRecordingPlaybackSpeed = managers->AddComponent<SetRecordingPlaybackSpeed>();
+    playback->_SetRecordingPlaybackSpeed->SpeedCanvas = ReplaySpeedCanvas::Build();
     auto* demo = managers->AddComponent<DemoMode>();
     demo->SetEnabled(false);
     auto* enterDemo = managers->AddComponent<EnterDemoMode>();

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "maps/DefaultMapData.h"
+#include "match/MatchFromMatchData.h"
 #include "match/PlayerInfoFromNET.h"
 
 GameMaster* GameMaster::Current() { return Refs::Ref ? Refs::Ref->GM.get() : nullptr; }
@@ -47,7 +48,8 @@ void GameMaster::RemoteMatchReady(PlayerInfos playas) {
 }
 
 void GameMaster::CustomMatchLaunched(const MatchData& matchdata) {
-    if (AdoptCustomMatch(matchdata, Online().WhatsMyPeerID())) LoadArena();
+    AdoptCustomMatch(matchdata, Online().WhatsMyPeerID());
+    LoadArena();
 }
 
 void GameMaster::CustomMatchLaunchedLocal(std::shared_ptr<OldMatch> matchdata) {
@@ -57,7 +59,8 @@ void GameMaster::CustomMatchLaunchedLocal(std::shared_ptr<OldMatch> matchdata) {
 
 void GameMaster::CustomMatchReplayLaunched(std::shared_ptr<MatchRecording> recording, bool demomode, bool tutedemo) {
     Online().SetRoundIsOver(false);
-    if (!recording || !AdoptCustomMatch(recording->MatchData, recording->MyPlayerNum)) return;
+    if (!recording) return;
+    AdoptCustomMatch(recording->MatchData, recording->MyPlayerNum);
     // Nothing drives a player in a replay: every action comes from the recording.
     for (auto& player : _Match->Players) player->_LocalOrRemote = LocalOrRemote::Remote;
     _Match->Recording = std::move(recording);
@@ -160,15 +163,8 @@ void GameMaster::PlayerDisconnected(int goneplayer) {
     if (_Match) _Match->PlayerDisconnected(goneplayer);
 }
 
-bool GameMaster::AdoptCustomMatch(const MatchData& data, int myplayernum) {
-    // The lobby conversion belongs to online play; the match is copied out of its answer.
-    const OldMatch* match = Online().GetMatch(data, myplayernum);
-    if (!match) {
-        engine::Log::Warning("No custom match could be made from the lobby's description");
-        return false;
-    }
-    _Match = std::make_shared<OldMatch>(*match);
-    return true;
+void GameMaster::AdoptCustomMatch(const MatchData& data, int myplayernum) {
+    _Match = MatchFromMatchData::GetMatch(data, myplayernum);
 }
 
 engine::Routine GameMaster::CallAfterRealSeconds(float seconds, EmptyCallback callback) {

@@ -57,7 +57,7 @@ public:
     static constexpr float RoundOverWait = 3.0f;
 
 private:
-    // Takes the lobby's match as this device sees it, or logs and keeps the current one.
-    bool AdoptCustomMatch(const MatchData& data, int myplayernum);
+    // The lobby's match as that player sees it becomes the current match.
+    void AdoptCustomMatch(const MatchData& data, int myplayernum);
     engine::Routine CallAfterRealSeconds(float seconds, EmptyCallback callback);
 };

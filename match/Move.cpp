@@ -12,7 +12,6 @@
 #include "maps/VolumesManager.h"
 #include "match/GameRecorder.h"
 #include "match/Player.h"
-#include "match/PlayerActionRecords.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ void Move::ActuallyMove(Coord current, Coord tohere, Direction dir) {
 bool Move::ChangeCell(Coord current, Coord tohere) {
     Block* body = _Player ? _Player->_Block.get() : nullptr;
     if (!body) return false;
-    if (GameRecorder::Recording) PlayerRecords().RecordMove(PlayerNum(), tohere);
+    if (GameRecorder::Recording) GameRecorder::RecordAction(std::make_shared<RecordedActionMove>(PlayerNum(), tohere));
     body->Position = tohere;
     if (Refs::Ref) Refs::Ref->_SolidsGrid.MoveFromHereToThere(current, tohere, *body);
     TellOtherPlayersIveMoved(tohere);
@@ -96,7 +95,7 @@ void Move::ActualTurn(Direction dir, bool tellothers, bool dontactuallyturn) {
         return;
     }
     if (!dontactuallyturn && dir != Facing) {
-        if (GameRecorder::Recording) PlayerRecords().RecordTurn(PlayerNum(), dir);
+        if (GameRecorder::Recording) GameRecorder::RecordAction(std::make_shared<RecordedActionTurn>(PlayerNum(), dir));
         if (tellothers) TellOtherPlayersIveTurned(dir);
         Facing = dir;
     }

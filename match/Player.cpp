@@ -15,7 +15,6 @@
 #include "match/GameMaster.h"
 #include "match/GameRecorder.h"
 #include "match/Move.h"
-#include "match/PlayerActionRecords.h"
 #include "match/PlayerInGameName.h"
 
 void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
@@ -101,7 +100,7 @@ void Player::AssignControlScheme() { _ControlScheme = Input().GetScheme(*this); 
 
 void Player::Died() {
     if (IAmDead) return;
-    if (GameRecorder::Recording) PlayerRecords().RecordPlayerDie(Pinfo->PlayerNum);
+    if (GameRecorder::Recording) GameRecorder::RecordAction(std::make_shared<RecordedActionPlayerDie>(Pinfo->PlayerNum));
     if (!Pinfo->IsRemote()) Online().Send(VexaSplodeMessage{Pinfo->PlayerNum});
     ActualDie();
     if (GameMaster* gm = GameMaster::Current(); gm && gm->_Match) gm->_Match->PlayerDied(Pinfo->PlayerNum);

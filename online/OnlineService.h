@@ -1,12 +1,12 @@
 #pragma once
 // Online play as the lower folders see it: the backend manager's state and senders, the
 // duplicate-block check, the version gate, the stored control preferences, the practice arena's
-// matchmaking search and hosting. The lobby's parts keep the offline answers until the lobby is
-// installed.
+// matchmaking search and hosting. The lobby's parts are those of a lobby on this device (custom
+// matches and their replays) until the online lobby is installed.
 
-#include "core/services/OnlineServices.h"
+#include "match/LocalMatchCoordination.h"
 
-class OnlineService : public OnlineServices {
+class OnlineService : public LocalMatchCoordination {
 public:
     bool RealTimeSessionInProgress() const override;
     bool IamLoggedOn() const override;

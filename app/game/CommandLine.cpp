@@ -17,9 +17,13 @@ const char* const kUsage =
     "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
     "       beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
-    "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)";
+    "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
+    "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]";
 
 namespace {
+
+// The replay speed control's fastest step.
+constexpr float kMaxSpeed = 10;
 
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
@@ -108,6 +112,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (arg == "--opponent" ? !options.computers.SetOpponent(value, error)
                                     : !options.computers.SetComputer(value, error))
                 return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--replay needs a replay file (.zvrec2)";
+                return std::nullopt;
+            }
+            options.replay = args[++i];
+        } else if (arg == "--speed") {
+            if (!hasValue || !ReadNumber(args[++i], options.speed) || !(options.speed > 0 && options.speed <= kMaxSpeed)) {
+                error = "--speed needs a number above 0 and at most 10";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -124,8 +139,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (options.computers.Any() && options.map.empty()) options.map = "Arena";
-    if (options.report && options.map.empty() && options.online.empty()) {
-        error = "--report needs --map";
+    if (!options.replay.empty() && !options.map.empty()) {
+        error = "--replay plays the replay's own map; leave out --map";
+        return std::nullopt;
+    }
+    if (options.report && !options.replay.empty() && !options.headless) {
+        error = "--report with --replay needs --headless";
+        return std::nullopt;
+    }
+    if (options.report && options.map.empty() && options.online.empty() && options.replay.empty()) {
+        error = "--report needs --map or --replay";
         return std::nullopt;
     }
     if (options.map.empty() && (options.mirror || (!options.script.empty() && options.online.empty()))) {

@@ -6,6 +6,7 @@
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
 //     beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot PNG]
+//     beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]
 // Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
 // app/game/ComputerSeats.h); without --map they play on "Arena".
 
@@ -45,6 +46,9 @@ struct CommandLine {
     ComputerSeats computers;
     // A tutorial played headless (app/game/HeadlessTutorial.h): guided, bot or missions.
     std::string tutorial;
+    // A saved replay to play instead of a match (app/game/ReplayRun.h), at this speed headless.
+    std::string replay;
+    float speed = 1;
 };
 
 // The options, or none with the reason in error.

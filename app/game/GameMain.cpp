@@ -17,6 +17,7 @@
 #include "app/game/HeadlessTutorial.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
+#include "app/game/ReplayRun.h"
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
@@ -91,6 +92,11 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
     if (!options->headless || !options->server.empty())
         GameStart::BackendClientFactory =
             OnlineBackend::Factory(options->server.empty() ? std::nullopt : std::optional(options->server));
+    if (!options->replay.empty() && headless) {
+        const ReplayRequest request{options->replay, options->frames, options->framesGiven, options->speed,
+                                    options->seed};
+        return RunHeadlessReplay(request, error) ? 0 : Failed(error);
+    }
     if (options->report) {
         const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
                                     options->seed, options->script, options->computers};

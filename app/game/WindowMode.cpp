@@ -14,6 +14,7 @@
 #include "app/game/HeadlessMatch.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
+#include "app/game/ReplayRun.h"
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
@@ -81,7 +82,11 @@ int RunWindow(const CommandLine& options) {
     std::optional<InputScript> script = ReadScriptFile(options.script, error);
     if (!script) return Failed(error);
     engine::RegisterDemoScene();
-    StartWindowedGame(world, map ? &*map : nullptr, options.mirror, options.computers);
+    if (!options.replay.empty()) {
+        if (!StartReplay(options.replay, error)) return Failed(error);
+    } else {
+        StartWindowedGame(world, map ? &*map : nullptr, options.mirror, options.computers);
+    }
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
         return Failed("no window could be opened (try --headless)");

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 
 class MapData;
+class OldMatch;
 
 enum class Menus : int {
     GameLoaded = 0,
@@ -86,6 +87,9 @@ public:
     // The event-mode lobby (absent elsewhere). maptype is a DefaultMapType value.
     virtual bool EventModeLobbyExists() const { return false; }
     virtual void EventModeLobbyMapSelected(int maptype, MapData* map) { (void)maptype, (void)map; }
+
+    // Makes the team colours of a match built from a lobby description distinct from each other.
+    virtual void UniqefyTeamColors(OldMatch& match) { (void)match; }
 };
 
 inline FrontEndServices& FrontEnd() {

@@ -66,12 +66,6 @@ public:
     // whatChanged is a MatchGameOptions value.
     virtual void IChangedGameOptionInt(int whatChanged, int newValue) { (void)whatChanged, (void)newValue; }
     virtual void IChangedGameOptionBool(int whatChanged, bool newValue) { (void)whatChanged, (void)newValue; }
-    // The custom match a lobby description gives, as seen by that player (kept by the service);
-    // none without online play.
-    virtual OldMatch* GetMatch(const MatchData& data, int myplayernum) {
-        (void)data, (void)myplayernum;
-        return nullptr;
-    }
 
     // Matchmaking. With nothing searching, stopping is done at once.
     virtual void SearchForMatch() {}

@@ -62,13 +62,6 @@ TEST_F(ScreenSchemeTest, AMenuStickReportsAtMostOncePerRepeatTime) {
     EXPECT_EQ(ReportFrames(), (std::vector<int>{0, 11, 22, 33, 44, 55}));
 }
 
-TEST_F(ScreenSchemeTest, ReplaySpeedTakesOnlyLeftAndRightAndRepeatsEveryHalfSecond) {
-    InputServices::MenuControlScheme = std::make_shared<ReplayControlScheme>(Reporter("speed"));
-    Hold(engine::KeyCode::W, 10);
-    Hold(engine::KeyCode::D, 60);  // the press, then after 31 frames
-    EXPECT_EQ(Take(), Journal(2, "speed Right"));
-}
-
 TEST_F(ScreenSchemeTest, EditorCameraRepeatsEveryTenthOfASecond) {
     InputServices::MenuControlScheme = std::make_shared<MapEditorControlScheme>(Reporter("camera"));
     Hold(engine::KeyCode::LeftArrow, 30);  // the press, then after 7, 14, 21 and 28 frames

@@ -74,24 +74,20 @@ TEST_F(GameMasterTest, AReplayMakesEveryPlayerRemoteAndReturnsToItsMenu) {
                           {true, false, SpecialMatchType::Demo, Menus::StartMenu}};
     for (const Case& c : cases) {
         FrontEndServices::WhichMenuToGoto = Menus::StartMenu;
-        online->lobbyMatch = std::make_shared<OldMatch>(PlayerInfoFromNET::CreateLocalPlayerinfo(std::nullopt, 1), true);
         auto recording = std::make_shared<MatchRecording>();
+        recording->MyPlayerNum = 1;
+        recording->MatchData.Players.resize(2);
+        recording->MatchData.Players[0].Num = recording->MatchData.Players[0].Team = 1;
+        recording->MatchData.Players[1].Num = recording->MatchData.Players[1].Team = 2;
         gm().CustomMatchReplayLaunched(recording, c.demomode, c.tutedemo);
-        ASSERT_NE(gm()._Match, online->lobbyMatch) << "the launcher keeps its own copy";
+        ASSERT_EQ(match().Players.size(), 2u);
+        EXPECT_TRUE(match().CustomMatch);
         for (const auto& p : match().Players) EXPECT_TRUE(p->IsRemote());
         EXPECT_EQ(match().Recording, recording);
         EXPECT_EQ(match().TuteDemo, c.tutedemo);
         EXPECT_EQ(match().MatchType, c.type);
         EXPECT_EQ(FrontEndServices::WhichMenuToGoto, c.menu);
     }
-}
-
-TEST_F(GameMasterTest, AReplayWithoutALobbyConversionKeepsTheCurrentMatch) {
-    gm().StartConTute();
-    const auto before = gm()._Match;
-    gm().CustomMatchReplayLaunched(std::make_shared<MatchRecording>(), false, false);
-    EXPECT_EQ(gm()._Match, before);
-    EXPECT_TRUE(log.Contains("No custom match"));
 }
 
 TEST_F(GameMasterTest, RoundOverCountsRealSecondsThroughTheSlowMotion) {

@@ -38,7 +38,6 @@ public:
     std::optional<std::string> displayName;
     int clears = 0;
     std::vector<MatchMessage> sent;
-    std::shared_ptr<OldMatch> lobbyMatch;  // what the lobby conversion gives
     bool host = false;
     const MatchGameOptionsData* pendingOptions = nullptr;
     std::vector<std::pair<int, int>> intChanges;
@@ -49,7 +48,8 @@ public:
     bool AmISpectator() const override { return spectator; }
     void ClearMatchCoordination() override { ++clears; }
     void Send(const MatchMessage& message) override { sent.push_back(message); }
-    OldMatch* GetMatch(const MatchData&, int) override { return lobbyMatch.get(); }
+    bool local = false;
+    bool Local() const override { return local; }
     bool IAmHost() const override { return host; }
     const MatchGameOptionsData* PendingGameOptions() const override { return pendingOptions; }
     void IChangedGameOptionInt(int what, int value) override { intChanges.emplace_back(what, value); }

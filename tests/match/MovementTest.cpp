@@ -14,19 +14,10 @@
 #include "match/Immobiliser.h"
 #include "match/Move.h"
 #include "match/Player.h"
-#include "match/PlayerActionRecords.h"
+#include "match/GameRecorder.h"
 
 namespace matchtest {
 namespace {
-
-class FakeRecords : public PlayerActionRecords {
-public:
-    std::vector<std::pair<int, Coord>> moves;
-    std::vector<std::pair<int, Direction>> turns;
-
-    void RecordMove(int playernum, Coord pos) override { moves.emplace_back(playernum, pos); }
-    void RecordTurn(int playernum, Direction facing) override { turns.emplace_back(playernum, facing); }
-};
 
 // Sets a control preference for one test.
 class ScopedPref {
@@ -60,15 +51,29 @@ private:
 class MovementTest : public MatchTest {
 protected:
     void SetUp() override {
-        records = InstallFake<PlayerActionRecords, FakeRecords>();
         gm().StartLocalMatch(DefaultMapType::Arena, 1);
         match().Players[1]->_LocalOrRemote = LocalOrRemote::Remote;
         PlayArena();
         PlayPastCountIn();
         GameRecorder::Recording = true;
+        GameRecorder::Instance->matchrecording = std::make_shared<MatchRecording>();
         online->sent.clear();
     }
-    void TearDown() override { Service<PlayerActionRecords>::Uninstall(); }
+
+    // The steps and turns recorded so far, by player.
+    std::vector<std::pair<int, Coord>> RecordedMoves() const {
+        std::vector<std::pair<int, Coord>> moves;
+        for (const auto& a : GameRecorder::Instance->matchrecording->Actions)
+            if (auto* move = dynamic_cast<const RecordedActionMove*>(a.get())) moves.emplace_back(move->PlayerNum, move->Position);
+        return moves;
+    }
+    std::vector<std::pair<int, Direction>> RecordedTurns() const {
+        std::vector<std::pair<int, Direction>> turns;
+        for (const auto& a : GameRecorder::Instance->matchrecording->Actions)
+            if (auto* turn = dynamic_cast<const RecordedActionTurn*>(a.get())) turns.emplace_back(turn->PlayerNum, turn->dir);
+        return turns;
+    }
+    void ClearRecords() { GameRecorder::Instance->matchrecording->Actions.clear(); }
 
     Player& P(int num) { return *Refs::Ref->GetPlayer<Player>(num); }
     Move& M(int num) { return *P(num)._Move; }
@@ -89,11 +94,9 @@ protected:
     }
     void ClearSentAndRecords() {
         online->sent.clear();
-        records->moves.clear();
-        records->turns.clear();
+        ClearRecords();
     }
 
-    FakeRecords* records = nullptr;
     static constexpr int SlideFrames = FramesFor(0.18f);
 };
 
@@ -104,7 +107,7 @@ TEST_F(MovementTest, AStepMovesTheBodyAtOnceAndSlidesTheCharacterAfterIt) {
     EXPECT_EQ(BodyOn({3, 5}), P(1)._Block.get());
     EXPECT_EQ(BodyOn({2, 5}), nullptr);
     EXPECT_EQ(online->sent, (std::vector<MatchMessage>{MoveMessage{{3, 5}}}));
-    EXPECT_EQ(records->moves, (std::vector<std::pair<int, Coord>>{{1, {3, 5}}}));
+    EXPECT_EQ(RecordedMoves(), (std::vector<std::pair<int, Coord>>{{1, {3, 5}}}));
     EXPECT_FLOAT_EQ(M(1).haventMovedTime, 0);
 
     RunFrames(SlideFrames / 2);
@@ -124,7 +127,7 @@ TEST_F(MovementTest, AStepTurnsThePlayerTowardItWithoutATurnMessage) {
     EXPECT_EQ(CellOf(1), Coord(2, 6));
     EXPECT_EQ(M(1).Facing, Direction::Up);
     EXPECT_EQ(online->sent, (std::vector<MatchMessage>{MoveMessage{{2, 6}}}));
-    EXPECT_EQ(records->turns, (std::vector<std::pair<int, Direction>>{{1, Direction::Up}}));
+    EXPECT_EQ(RecordedTurns(), (std::vector<std::pair<int, Direction>>{{1, Direction::Up}}));
 }
 
 TEST_F(MovementTest, ABlockedStepTurnsTowardTheObstacleAndSendsOnlyThatTurn) {
@@ -150,12 +153,12 @@ TEST_F(MovementTest, ABlockedStepTurnsTowardTheObstacleAndSendsOnlyThatTurn) {
         EXPECT_EQ(M(1).Facing, c.dir);
         EXPECT_FALSE(M(1).Moving) << "no slide and no pause";
         EXPECT_EQ(online->sent, (std::vector<MatchMessage>{TurnMessage{c.dir}}));
-        EXPECT_EQ(records->turns, (std::vector<std::pair<int, Direction>>{{1, c.dir}}));
-        EXPECT_TRUE(records->moves.empty());
+        EXPECT_EQ(RecordedTurns(), (std::vector<std::pair<int, Direction>>{{1, c.dir}}));
+        EXPECT_TRUE(RecordedMoves().empty());
 
         M(1).LocalMove(c.dir);
         EXPECT_EQ(online->sent.size(), 1u) << "already facing the obstacle: nothing more to tell";
-        EXPECT_EQ(records->turns.size(), 1u);
+        EXPECT_EQ(RecordedTurns().size(), 1u);
     }
 }
 
@@ -169,7 +172,7 @@ TEST_F(MovementTest, WithDontTurnOnMoveStepsAndBlockedStepsKeepTheFacing) {
     EXPECT_EQ(CellOf(1), Coord(2, 10));
     EXPECT_EQ(M(1).Facing, Direction::Right);
     EXPECT_EQ(online->sent, (std::vector<MatchMessage>{MoveMessage{{2, 6}}}));
-    EXPECT_TRUE(records->turns.empty());
+    EXPECT_TRUE(RecordedTurns().empty());
 }
 
 TEST_F(MovementTest, AFrozenPlayerTurnsWithoutPauseButNeverSteps) {
@@ -216,8 +219,8 @@ TEST_F(MovementTest, APeersStepSlidesAnyDistanceInOneMoveTimeAndFacesByTheXDiffe
         EXPECT_EQ(WorldPos(2), c.dest.ToVec3(0));
     }
     EXPECT_TRUE(online->sent.empty()) << "a peer's steps are never sent on";
-    EXPECT_EQ(records->moves.size(), std::size(cases)) << "but they are recorded here";
-    EXPECT_EQ(records->turns.size(), 4u) << "and so is every change of facing";
+    EXPECT_EQ(RecordedMoves().size(), std::size(cases)) << "but they are recorded here";
+    EXPECT_EQ(RecordedTurns().size(), 4u) << "and so is every change of facing";
 
     M(2).RemoteMove(CellOf(2));
     EXPECT_EQ(M(2).Facing, Direction::Left) << "a step to the cell it stands on changes nothing";
@@ -290,7 +293,7 @@ TEST_F(FreeMovementTest, AFullStickCrossesOneCellPerMoveTimeAndReportsTheCellCha
     Glide({1, 0}, 1, 2);
     EXPECT_GT(WorldPos(1).x, 3);
     EXPECT_EQ(online->sent, (std::vector<MatchMessage>{MoveMessage{{3, 5}}}));
-    EXPECT_EQ(records->moves, (std::vector<std::pair<int, Coord>>{{1, {3, 5}}}));
+    EXPECT_EQ(RecordedMoves(), (std::vector<std::pair<int, Coord>>{{1, {3, 5}}}));
     EXPECT_EQ(P(1)._Build->BuildPos, Coord(4, 5));
 }
 
