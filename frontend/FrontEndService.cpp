@@ -14,6 +14,7 @@
 #include "frontend/music/MusicPlayer.h"
 #include "frontend/music/MusicalStings.h"
 #include "frontend/music/SceneMusic.h"
+#include "input/tweak/ControlsMenuTemplates.h"
 
 void FrontEndService::SpawnMenu(Menus whichMenu, bool dontspawn) {
     ArenaMenus::WinLoseSpawner().SpawnMenu(whichMenu, dontspawn);
@@ -69,6 +70,7 @@ void FrontEndService::AddToArena() {
 
 void FrontEndService::Install() {
     MenuTemplates::Register();
+    ControlsMenuTemplates::Register();
     MenuScene::Register();
     Service<FrontEndServices>::Install(std::make_unique<FrontEndService>());
 }

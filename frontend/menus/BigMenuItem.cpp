@@ -40,11 +40,12 @@ void BigMenuItem::Navigate(Direction dir) {
         selected = Starter.get();
     }
     if (!selected || dynamic_cast<engine::InputField*>(selected)) return;
-    if (engine::Selectable* next = selected->FindSelectable(ToMove(dir))) Navigatetothis(next);
+    // The control moves the selection to its neighbour; a slider steps its value left and right.
+    selected->OnMove(ToMove(dir));
 }
 
 bool BigMenuItem::Activate() {
-    engine::Selectable* selected = SelectedControl();
-    if (auto* button = dynamic_cast<engine::Button*>(selected)) button->onClick.Invoke();
+    // A button is pressed, a toggle flips, a text field takes the typing.
+    if (engine::Selectable* selected = SelectedControl()) selected->OnSubmit();
     return false;
 }

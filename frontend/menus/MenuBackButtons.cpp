@@ -5,9 +5,11 @@
 #include "engine/SceneManager.h"
 #include "frontend/menus/MenuDelegates.h"
 #include "frontend/menus/MenuSceneMan.h"
+#include "input/tweak/KeyBindsPage.h"
 
 void EscToQuit::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    // Escape gives up waiting for a new key bind instead.
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || ChangeKeyBinds::AnyWaiting()) return;
     if (MenuSceneMan::GetCurrentMenu() != Menus::Lobby || !MenuSceneMan::Instance) MenuSceneMan::BackOne();
 }
 

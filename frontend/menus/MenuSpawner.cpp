@@ -19,12 +19,12 @@
 #include "frontend/menus/MenuTree.h"
 #include "frontend/menus/MyMenuItem.h"
 #include "frontend/options/MenuVolControl.h"
+#include "input/tweak/PanelWidgets.h"
 
 void MenuSpawner::SpawnMenu(Menus whichMenu, bool dontspawn) {
     CurrentMenu.clear();
     CurrentOption = 0;
-    if (engine::GameObject* parent = MenuParent.get())
-        for (engine::Transform* child : parent->transform().children()) engine::Destroy(child->gameObject());
+    if (engine::GameObject* parent = MenuParent.get()) widgets::ClearChildren(parent->transform());
     if (MenuSceneMan* scene = MenuSceneMan::Instance.get()) scene->HideExtras();
     if (dontspawn) return;
     CurrentMenuType = whichMenu;
@@ -168,10 +168,12 @@ BigMenuItem* MenuSpawner::SpawnBigMenu(const std::string& templateName) {
         return nullptr;
     }
     engine::GameObject* panel = engine::Instantiate(templateName, &parent->transform());
-    auto* item = panel ? panel->GetComponent<BigMenuItem>() : nullptr;
+    if (!panel) return nullptr;
+    // A panel made by another subsystem need not know the builder: its first control starts it.
+    auto* item = panel->GetComponent<BigMenuItem>();
     if (!item) {
-        engine::Log::Warning("The menu panel " + templateName + " has no panel root");
-        return nullptr;
+        item = panel->AddComponent<BigMenuItem>();
+        item->Starter = panel->GetComponentInChildren<engine::Selectable>();
     }
     Append(*item);
     return item;

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "input/tweak/PanelWidgets.h"
 
 void EnterTweak::Update() {
     if (engine::Input::GetKey(engine::KeyCode::LeftShift) && engine::Input::GetKeyDown(engine::KeyCode::U))
@@ -20,7 +21,7 @@ void EnterTweak::ToggleTweak() {
             Refs::Ref && Refs::Ref->_Prefabs ? Refs::Ref->_Prefabs->TweakControlsAndroid : Prefabs().TweakControlsAndroid;
         engine::Instantiate(name, &transform());
     } else {
-        for (engine::Transform* child : transform().children()) engine::Destroy(child->gameObject());
+        widgets::ClearChildren(transform());
     }
 }
 

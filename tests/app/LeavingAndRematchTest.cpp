@@ -5,6 +5,8 @@
 #include "GameFixture.h"
 #include "core/Constants.h"
 #include "engine/SceneManager.h"
+#include "frontend/music/MusicPlayer.h"
+#include "match/InMatchMenu.h"
 #include "match/DisplayScore.h"
 
 namespace apptest {
@@ -57,6 +59,51 @@ TEST_F(RoundEndTest, BackLeavesTheMatchForTheMenus) {
 }
 
 class ArenaEscapeTest : public GameTest {};
+
+TEST_F(ArenaEscapeTest, EscapeInAnOnlineRoundOpensTheInMatchMenuAndASecondEscapeClosesIt) {
+    Begin();
+    Match().MatchType = SpecialMatchType::Online;
+    Tap(KeyCode::Escape);
+    ASSERT_TRUE(OpenArenaMenu()) << "the in-match menu opened";
+    EXPECT_EQ(RowsOf(*OpenArenaMenu()), (std::vector<std::string>{"Quit", "Concede", "Back"}));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_Arena);
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(OpenArenaMenu());
+    const Coord before = CellOf(1);
+    Hold(KeyCode::D, 30);
+    EXPECT_NE(CellOf(1), before) << "the characters have the input again";
+
+    Tap(KeyCode::Escape);
+    Tap(KeyCode::Space);  // Quit
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_MainMenu);
+    EXPECT_EQ(FrontEndServices::WhichMenuToGoto, Menus::MainMenu);
+}
+
+TEST_F(ArenaEscapeTest, ConcedingInTheInMatchMenuKillsTheLocalPlayerAndClosesTheMenu) {
+    Begin();
+    Match().MatchType = SpecialMatchType::Online;
+    Tap(KeyCode::Escape);
+    Tap(KeyCode::S);
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(P(1).IAmDead);
+    EXPECT_FALSE(InMatchMenu::Instance);
+}
+
+TEST_F(ArenaEscapeTest, TheMatchMusicStartsAtTheCountInAndLoopsItsMiddle) {
+    GameMaster* gm = GameStart::Begin();
+    std::string error;
+    MapChoice::Named("Arena", error)->Launch(*gm, false);
+    PlayUntilNewArena();
+    MusicPlayer* music = MusicPlayer::Instance.get();
+    ASSERT_TRUE(dynamic_cast<MatchLoop*>(music)) << "a local match plays the looping match music";
+    EXPECT_FALSE(music->Musak->isPlaying()) << "it waits for the count-in";
+    for (int i = 0; i < 600 && ThreeTwoOneGo::Instance; ++i) world.RunFrame();
+    EXPECT_TRUE(music->Musak->isPlaying());
+    music->Musak->SetTime(74.4f);
+    Frames(1);
+    EXPECT_NEAR(music->Musak->time(), 11.875f + 0.025f + 1 / 60.0f, 0.02f);
+}
 
 TEST_F(ArenaEscapeTest, EscapeInALocalMatchLeavesForTheMenusAtOnce) {
     Begin();

@@ -10,6 +10,9 @@
 #include "frontend/options/MenuVolControl.h"
 #include "match/GameMaster.h"
 #include "tutorial/ProperTutorialMan.h"
+#include "input/KeyBinds.h"
+#include "input/prefs/SaveAndLoadControlPrefs.h"
+#include "input/tweak/KeyBindsPage.h"
 
 namespace apptest {
 namespace {
@@ -22,6 +25,7 @@ protected:
         Constants::Language = Languages::English;
         Constants::TutorialDone = false;
         LoadSavedOptions::loaded = false;
+        SaveAndLoadControlPrefs::loaded = false;
         engine::AudioMixer::Main().SetFloat(Constants::PPMusicVolume, 0);
     }
     ~MenusTest() override {
@@ -130,6 +134,47 @@ TEST_F(MenusTest, AHandEditedLanguageOutOfRangeKeepsEnglishAndTheGoodKeys) {
     OpenMenus();
     EXPECT_EQ(Constants::Language, Languages::English);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Play", "Tutorial", "Options"}));
+}
+
+TEST_F(MenusTest, ARebindInTheControlsMenuActsAtOnceAndSurvivesARestart) {
+    OpenMenus();
+    MenuSceneMan::GotoMenu(Menus::KeyBinds, true);
+    Frames(2);
+    EXPECT_EQ(engine::FindObjectsOfType<ChangeControlButton>().size(), 10u) << "five controls per input";
+    Tap(KeyCode::DownArrow);  // from the tabs to input 1's Up
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(ChangeKeyBinds::AnyWaiting()) << "the row waits for a key";
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(Current(), Menus::KeyBinds) << "Escape only gives up the wait";
+    Tap(KeyCode::Return);
+    Tap(KeyCode::E);
+    EXPECT_EQ(KeyBindTables::BoundKey(1, BoundControls::Up), KeyCode::E);
+    Frames(2);
+    EXPECT_EQ(engine::FindObjectsOfType<ChangeControlButton>()[0]->CurrentUsedKey->text, "E");
+
+    // A restart: the menu closes, the live binds start from the factory's again.
+    Tap(KeyCode::Escape);
+    KeyBindTables::ResetKeyBinds();
+    SaveAndLoadControlPrefs::loaded = false;
+    LoadSavedOptions::loaded = false;
+    engine::PlayerPrefs::Unload();
+    engine::SceneManager::LoadScene(Constants::SceneName_MainMenu);
+    Frames(2);
+    EXPECT_EQ(KeyBindTables::BoundKey(1, BoundControls::Up), KeyCode::E);
+    KeyBindTables::ResetKeyBinds();
+}
+
+TEST_F(MenusTest, TheKeyBindListShowsTheControlsOfTheScheme) {
+    OpenMenus();
+    const std::pair<ControlSchemes, std::size_t> cases[] = {
+        {ControlSchemes::SixButton, 6}, {ControlSchemes::NineButton, 9}, {ControlSchemes::EightButton, 8}, {ControlSchemes::Analog, 5}};
+    for (const auto& [scheme, rows] : cases) {
+        Constants::LocalControlScheme = scheme;
+        MenuSceneMan::GotoMenu(Menus::KeyBinds, true);
+        Frames(2);
+        EXPECT_EQ(engine::FindObjectsOfType<ChangeControlButton>().size(), 2 * rows) << static_cast<int>(scheme);
+    }
+    Constants::LocalControlScheme = DecideDefaultControlScheme::GetDefaultControlScheme();
 }
 
 TEST_F(MenusTest, TheMenusRunAtFullSpeedWhateverSlowedTheGameBefore) {
