@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ai/AIService.h"
+#include "app/game/OnlineScreens.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "core/services/OnlineServices.h"
@@ -27,6 +28,7 @@ GameMaster* GameStart::Begin() {
     if (!Service<FrontEndServices>::Installed()) FrontEndService::Install();
     MatchFlow::Register();
     if (!Service<OnlineServices>::Installed()) OnlineGame::Install(BackendClientFactory);
+    OnlineScreens::Register();
     // Every login may bring the control preferences kept on the backend.
     if (!MyGSManager::WhenLoggedOn) MyGSManager::WhenLoggedOn = SaveAndLoadControlPrefs::LoadAll;
     engine::Instantiate(PersistentTemplate::Name);

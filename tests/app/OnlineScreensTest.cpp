@@ -1,0 +1,53 @@
+// The account and name screens open as panels of the menu scene and lead back where they should.
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/World.h"
+#include "frontend/menus/MenuSceneMan.h"
+#include "online/ChangeNamePW.h"
+#include "online/SwapAccount.h"
+
+namespace apptest {
+namespace {
+
+class OnlineScreensTest : public GameTest {
+protected:
+    ~OnlineScreensTest() override { FrontEndServices::WhichMenuToGoto = Menus::StartMenu; }
+    void OpenMenus() {
+        FrontEndServices::WhichMenuToGoto = Menus::MainMenu;
+        GameStart::BeginInMenus(Menus::MainMenu);
+        Frames(2);
+    }
+};
+
+TEST_F(OnlineScreensTest, TheAccountScreenShowsItsFormWithEveryFieldWired) {
+    OpenMenus();
+    GameStart::OpenMenu(Menus::SwapAccount);
+    Frames(2);
+    auto* swap = engine::FindObjectOfType<SwapAccount>();
+    ASSERT_TRUE(swap) << "the account panel is built";
+    EXPECT_TRUE(swap->NewUsername && swap->NewPassword && swap->ExistingUsername && swap->MessageText);
+    EXPECT_TRUE(swap->AllButMessage->activeSelf());
+    swap->NewUsername->SetText("annie");
+    swap->NewPassword->SetText("correct horse");
+    swap->SwapButtonPressed();
+    EXPECT_FALSE(swap->AllButMessage->activeSelf()) << "the form hides while the login runs";
+}
+
+TEST_F(OnlineScreensTest, TheNameScreenGoesBackToTheOptionsOneFrameAfterBack) {
+    OpenMenus();
+    GameStart::OpenMenu(Menus::ChangeName);
+    Frames(2);
+    auto* names = engine::FindObjectOfType<ChangeNamePW>();
+    ASSERT_TRUE(names) << "the name panel is built";
+    ASSERT_TRUE(names->Name);
+    names->BackButtonPressed();
+    names->BackButtonPressed();
+    EXPECT_FALSE(names->Fields->activeSelf());
+    Frames(2);
+    EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::Options);
+}
+
+}  // namespace
+}  // namespace apptest
