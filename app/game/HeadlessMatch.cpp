@@ -15,6 +15,13 @@
 #include "engine/World.h"
 #include "match/GameMaster.h"
 
+bool ArenaSetUpFailedDuringRun(std::string& error) {
+    const GameMaster* gm = GameMaster::Current();
+    if (!gm || !gm->ArenaSetUpFailed) return false;
+    error = kArenaSetUpFailed;
+    return true;
+}
+
 bool RunHeadlessMatch(const MatchRun& run, std::string& error, PictureTaker takePicture) {
     const std::optional<MapChoice> choice = MapChoice::Named(run.map, error);
     if (!choice) return false;
@@ -40,10 +47,9 @@ bool RunHeadlessMatch(const MatchRun& run, std::string& error, PictureTaker take
             world.RunFrame();
         }
     }
-    if (gm->ArenaSetUpFailed) {
+    if (ArenaSetUpFailedDuringRun(error)) {
         // A picture of a half-built arena is no picture of the match.
         if (!run.screenshot.empty()) engine::Files::DeleteFile(run.screenshot);
-        error = kArenaSetUpFailed;
         return false;
     }
     std::printf("%s\n", MatchSummary(run.seed).c_str());

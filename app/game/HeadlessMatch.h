@@ -26,6 +26,8 @@ struct MatchRun {
 
 // The reason given for every run whose arena could not be built.
 inline constexpr const char* kArenaSetUpFailed = "the arena could not be set up (see the log above)";
+// True, with kArenaSetUpFailed in error, when a round's arena could not be built during the run.
+bool ArenaSetUpFailedDuringRun(std::string& error);
 
 // False, with the reason in error, when the map or the script cannot be used, the arena cannot
 // be set up or the picture cannot be written; the picture is taken by takePicture

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/game/GameStart.h"
+#include "app/game/HeadlessMatch.h"
 #include "app/game/ScriptFile.h"
 #include "core/Constants.h"
 #include "engine/AudioBackend.h"
@@ -131,6 +132,10 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
     for (int frame = 1; frame < run.frames; ++frame) {
         script->RunDue(frame);
         frames.Run();
+    }
+    if (ArenaSetUpFailedDuringRun(error)) {
+        gsm->EndInternetMatch();
+        return false;
     }
     engine::Json report = ArenaReport::Build();
     PlayReport::AddTo(report);

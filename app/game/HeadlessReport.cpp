@@ -52,10 +52,7 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
         script->RunDue(frame);
         world.RunFrame();
     }
-    if (gm->ArenaSetUpFailed) {
-        error = kArenaSetUpFailed;
-        return false;
-    }
+    if (ArenaSetUpFailedDuringRun(error)) return false;
     engine::Json report = ArenaReport::Build();
     PlayReport::AddTo(report);
     AIReport::AddTo(report);

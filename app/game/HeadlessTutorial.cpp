@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game/GameStart.h"
+#include "app/game/HeadlessMatch.h"
 #include "app/game/MatchSummary.h"
 #include "engine/AudioBackend.h"
 #include "engine/Random.h"
@@ -47,6 +48,7 @@ bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTake
     } else {
         world.RunFrames(run.frames);
     }
+    if (ArenaSetUpFailedDuringRun(error)) return false;
     std::printf("%s, tutorial %s at %s\n", MatchSummary(run.seed).c_str(), run.mode.c_str(),
                 TutorialState(run.mode).c_str());
     return true;

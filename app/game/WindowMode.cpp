@@ -90,8 +90,7 @@ int RunWindow(const CommandLine& options) {
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
     if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
         return Failed("no window could be opened (try --headless)");
-    if (const GameMaster* gm = GameMaster::Current(); gm && gm->ArenaSetUpFailed)
-        return Failed(kArenaSetUpFailed);
+    if (ArenaSetUpFailedDuringRun(error)) return Failed(error);
     std::printf("%s\n", MatchSummary(options.seed).c_str());
     return 0;
 }

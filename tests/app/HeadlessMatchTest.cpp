@@ -8,6 +8,7 @@
 
 #include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessReport.h"
+#include "app/game/HeadlessTutorial.h"
 #include "app/game/MapChoice.h"
 #include "app/game/Screenshot.h"
 #include "core/services/FrontEndServices.h"
@@ -79,7 +80,7 @@ public:
     void PickMusic(int) override { throw std::bad_alloc(); }
 };
 
-TEST_F(HeadlessMatchTest, AnArenaThatCannotBeSetUpFailsTheMatchAndTheReport) {
+TEST_F(HeadlessMatchTest, AnArenaThatCannotBeSetUpFailsTheMatchTheReportAndTheTutorial) {
     Service<FrontEndServices>::Install(std::make_unique<FrontEndOutOfMemory>());
     engine::LogCapture log;
     MatchRun run;
@@ -93,6 +94,9 @@ TEST_F(HeadlessMatchTest, AnArenaThatCannotBeSetUpFailsTheMatchAndTheReport) {
     request.map = "Arena";
     error.clear();
     EXPECT_FALSE(RunHeadlessReport(request, error));
+    EXPECT_EQ(error, kArenaSetUpFailed);
+    error.clear();
+    EXPECT_FALSE(RunHeadlessTutorial(TutorialRun{}, error));
     EXPECT_EQ(error, kArenaSetUpFailed);
     EXPECT_TRUE(log.Contains("Arena set-up FAILED: std::bad_alloc", engine::LogLevel::Error));
     Service<FrontEndServices>::Uninstall();
