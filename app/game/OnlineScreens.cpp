@@ -13,7 +13,9 @@
 #include "engine/World.h"
 #include "frontend/menus/BigMenuItem.h"
 #include "frontend/menus/MenuSceneMan.h"
+#include "engine/SceneManager.h"
 #include "online/ChangeNamePW.h"
+#include "online/NewsFeed.h"
 #include "online/SwapAccount.h"
 
 namespace {
@@ -146,10 +148,26 @@ void BuildNamePanel(GameObject& root) {
     names->MessagePanel = message;
 }
 
+// The menu scene's news box shows the backend's news; the menu scene decides when it is seen.
+void AddNewsFeed() {
+    MenuSceneMan* menus = engine::FindObjectOfType<MenuSceneMan>(true);
+    GameObject* box = menus ? menus->News.get() : nullptr;
+    if (!box || box->GetComponent<NewsFeed>()) return;
+    auto* news = box->AddComponent<NewsFeed>();
+    news->NewsDisplay = box->GetComponent<engine::Text>();
+}
+
 }  // namespace
 
 void OnlineScreens::Register() {
     const Prefabs names;
     engine::Templates::Register(names.AccountMenu, BuildAccountPanel);
     engine::Templates::Register(names.MenuChangeUserName, BuildNamePanel);
+    if (const engine::SceneBuilder* menus = engine::SceneManager::Find(Constants::SceneName_MainMenu)) {
+        engine::SceneBuilder build = *menus;
+        engine::SceneManager::Register(Constants::SceneName_MainMenu, [build] {
+            build();
+            AddNewsFeed();
+        });
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "online/ChangeNamePW.h"
+#include "online/NewsFeed.h"
 #include "online/SwapAccount.h"
 
 namespace apptest {
@@ -47,6 +48,17 @@ TEST_F(OnlineScreensTest, TheNameScreenGoesBackToTheOptionsOneFrameAfterBack) {
     EXPECT_FALSE(names->Fields->activeSelf());
     Frames(2);
     EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::Options);
+}
+
+TEST_F(OnlineScreensTest, TheMenuSceneNewsBoxShowsTheNewsFetchedBefore) {
+    NewsFeed::newsMessage = "Season two starts today";
+    OpenMenus();
+    const engine::GameObject* box = MenuSceneMan::Instance->News.get();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->activeSelf()) << "the main menu shows its news box";
+    ASSERT_TRUE(box->GetComponent<NewsFeed>());
+    EXPECT_EQ(box->GetComponent<engine::Text>()->text, "Season two starts today");
+    NewsFeed::newsMessage.reset();
 }
 
 }  // namespace
