@@ -34,6 +34,7 @@ class PoweredTeam {
 public:
     explicit PoweredTeam(int pipes = 40, int reactorCount = 8) {
         engine::Log::SetThreshold(engine::LogLevel::Error);
+        world.SetVisualsShown(false);  // nothing is drawn
         PersistentTemplate::ClearParts();
         engine::Templates::Register("Colours", [](engine::GameObject& root) {
             root.AddComponent<playerColours>()->Players.resize(12);

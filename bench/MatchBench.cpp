@@ -52,6 +52,7 @@ std::optional<MatchTimes> PlayRaid() {
     if (!choice || !script) return std::nullopt;
     engine::Random::InitState(1);
     engine::World world;
+    world.SetVisualsShown(false);  // as the headless command runs it
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     MatchTimes times;

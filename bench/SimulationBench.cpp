@@ -14,6 +14,7 @@ namespace {
 
 void BM_BusyArenaFrame(benchmark::State& state) {
     engine::World world;
+    world.SetVisualsShown(false);  // nothing is drawn
     BuildBusyArena(world);
     for (auto _ : state) world.RunFrame();
     // What the frames held, sampled over 10 s more after the timing.
@@ -33,6 +34,7 @@ BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
 // A character stepping in and out of a beam: each step walks every firing turret's beam again.
 void BM_LineGridRebuildOnAStep(benchmark::State& state) {
     engine::World world;
+    world.SetVisualsShown(false);  // nothing is drawn
     BuildBusyArena(world);
     Block& body = *world.CreateGameObject("body")->AddComponent<Block>();
     body.WhatAmI = Things::Player;

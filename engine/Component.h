@@ -104,7 +104,7 @@ private:
 // The component's class name, for log lines.
 std::string TypeNameOf(const Component& component);
 
-enum HookBits : std::uint8_t { kHookUpdate = 1, kHookLateUpdate = 2 };
+enum HookBits : std::uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookVisualOnly = 4 };
 
 // Which per-frame hooks T overrides, so that the frame loop calls only those. Hooks declared
 // private, and final classes, cannot be inspected and count as overriding.
@@ -127,12 +127,22 @@ struct HookProbe : T {
     }
 };
 
+// A type whose per-frame hooks only advance what is drawn says so with
+// `static constexpr bool kVisualOnly = true;` (see World::SetVisualsShown).
+template <class T>
+constexpr std::uint8_t VisualOnlyBit() {
+    if constexpr (requires { T::kVisualOnly; })
+        return T::kVisualOnly ? kHookVisualOnly : 0;
+    else
+        return 0;
+}
+
 template <class T>
 constexpr std::uint8_t HookMaskOf() {
     if constexpr (std::is_final_v<T>)
-        return kHookUpdate | kHookLateUpdate;
+        return kHookUpdate | kHookLateUpdate | VisualOnlyBit<T>();
     else
-        return HookProbe<T>::Mask();
+        return HookProbe<T>::Mask() | VisualOnlyBit<T>();
 }
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void World::RunStarts() {
         if (c->started_ || !c->live_) continue;  // a later OnEnable queues it again
         c->started_ = true;
         CallHook(*c, &Component::Start, "Start");
+        if (!visualsShown_ && (c->hooks_ & kHookVisualOnly)) continue;
         if (c->hooks_ & kHookUpdate) InsertOrdered(updaters_, c);
         if (c->hooks_ & kHookLateUpdate) InsertOrdered(lateUpdaters_, c);
     }

@@ -24,6 +24,7 @@ struct MinMaxColor {
 
 class ParticleSystem : public Renderer {
 public:
+    static constexpr bool kVisualOnly = true;  // only drawing reads its state
     MinMaxColor startColor;
     float startSize = 1;
     float startSpeed = 5;

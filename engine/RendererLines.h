@@ -34,6 +34,7 @@ public:
 // Records its object's world position every frame and forgets points older than `time` seconds.
 class TrailRenderer : public Renderer {
 public:
+    static constexpr bool kVisualOnly = true;  // only drawing reads its state
     float time = 1;
     bool emitting = true;
     Color startColor = Color::white();

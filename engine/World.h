@@ -75,6 +75,12 @@ public:
     void RunFrame();
     void RunFrames(int count);
 
+    // Off: the per-frame hooks of visual-only components (Component.h: kVisualOnly; trails and
+    // particles) are not run, since nothing will draw what they advance. For runs that draw no
+    // frame at all; set it before the scene is built.
+    void SetVisualsShown(bool shown) { visualsShown_ = shown; }
+    bool visualsShown() const { return visualsShown_; }
+
     // Runs every frame at step 7, after the end-of-frame routines. Returns an id for removal.
     int AddEndOfFrameHook(std::function<void()> hook);
     void RemoveEndOfFrameHook(int id);
@@ -171,6 +177,7 @@ private:
     std::vector<EndOfFrameHook> endOfFrameHooks_;
     int nextHookId_ = 1;
     bool inFrame_ = false;
+    bool visualsShown_ = true;
 
     std::string activeScene_;
     std::optional<std::string> pendingScene_;

@@ -29,6 +29,7 @@ bool RunHeadlessMatch(const MatchRun& run, std::string& error, PictureTaker take
     if (!script) return false;
     engine::Random::InitState(run.seed);
     engine::World world;
+    world.SetVisualsShown(!run.screenshot.empty());  // only a picture needs trails and particles
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     GameMaster* gm = GameStart::Begin();

@@ -33,6 +33,7 @@ bool RunHeadlessReport(const ReportRequest& request, std::string& error) {
     if (!script) return false;
     engine::Random::InitState(request.seed);
     engine::World world;
+    world.SetVisualsShown(false);
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     MatchFlow::Register();

@@ -115,8 +115,13 @@ SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const 
     if (!picture) return nullptr;
     Unpremultiply(scratch_, width, height, picture);
     opaqueInside = OpaqueInside(picture);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, picture);
+    // In the canvas's own format (RenderTarget.cpp), so that each copy takes the blitter's fast
+    // path instead of converting every pixel.
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(picture);
+    if (!native) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, native);
+    SDL_FreeSurface(native);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
