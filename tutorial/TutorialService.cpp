@@ -3,19 +3,21 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "tutorial/ConTute.h"
 #include "tutorial/ConTuteShortcuts.h"
 #include "tutorial/ConTuteTriggers.h"
 #include "tutorial/GoalOutlineManager.h"
+#include "tutorial/HybridTutorial.h"
 #include "tutorial/InterTitleMan.h"
 #include "tutorial/MissionMaster.h"
 #include "tutorial/ProperTutorialMan.h"
 #include "tutorial/RightSideMessager.h"
 #include "tutorial/Speechifier.h"
+#include "tutorial/TuteDemoController.h"
 #include "tutorial/TutorialTemplates.h"
 #include "tutorial/ZoomCamOnBase.h"
-#include "engine/Time.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ engine::Routine CardThenCall(InterTitleMan& cards, std::string msg, std::string 
 
 }  // namespace
 
-void TutorialService::TutorialButtonPressed() { ProperTutorialMan::TutorialButtonPressed(); }
+void TutorialService::TutorialButtonPressed() { HybridTutorial::TutorialButtonPressed(); }
 
 void TutorialService::BuildArenaScene(engine::GameObject& conTute) {
     engine::GameObject* pieces = engine::CreateGameObject("Tutorials");
@@ -41,6 +43,7 @@ void TutorialService::BuildArenaScene(engine::GameObject& conTute) {
     GoalOutlineManager::Build();
     MissionMaster::Build();
     Speechifier::Build();
+    pieces->AddComponent<TuteDemoController>()->SetEnabled(false);
     // The intro replay hands over in slow motion; every arena starts at normal speed.
     engine::Time::timeScale = 1;
     ConTute::AddTo(conTute);
@@ -76,6 +79,14 @@ void TutorialService::EnteredMainMenu() { ProperTutorialMan::EnteredMainMenu(); 
 
 void TutorialService::ShowSkipTuteLevel(bool shown) {
     if (SkipProperTuteLvl* skip = SkipProperTuteLvl::Instance.get()) skip->SetEnabled(shown);
+}
+
+void TutorialService::EnableTuteDemo() {
+    if (TuteDemoController* intro = TuteDemoController::Instance.get()) intro->SetEnabled(true);
+}
+
+void TutorialService::TuteDemoPlayerDied() {
+    if (TuteDemoController* intro = TuteDemoController::Instance.get()) intro->PlayerDied();
 }
 
 void TutorialService::Install() {

@@ -8,7 +8,7 @@
 class TutorialService : public TutorialServices {
 public:
     void BuildArenaScene(engine::GameObject& conTute) override;
-    // Until the intro replay is part of the game, the menus' Tutorial row starts the missions.
+    // The menus' Tutorial row: the intro replay, then the missions.
     void TutorialButtonPressed() override;
     void StartConventionalTurorial() override;
     void ActionPressed(int playernum) override;
@@ -18,6 +18,8 @@ public:
     void CleanUp() override;
     void EnteredMainMenu() override;
     void ShowSkipTuteLevel(bool shown) override;
+    void EnableTuteDemo() override;
+    void TuteDemoPlayerDied() override;
 
     // Makes this the process's tutorial service and registers the tutorials' templates.
     static void Install();

@@ -13,6 +13,7 @@
 #include "tutorial/RightSideMessager.h"
 #include "tutorial/TutorialHints.h"
 #include "tutorial/TutorialSounds.h"
+#include "tutorial/TuteDemoController.h"
 #include "tutorial/TutorialUI.h"
 
 namespace {
@@ -87,6 +88,13 @@ void TutorialTemplates::Register() {
         engine::Text* hint = TutorialUI::Label("Hint", root, W() / 2, H() - 120, {W() * 0.6f, 40}, 26);
         hint->text = Constants::GetRandomString(RandomStrings::Action);
         hint->color = TutorialUI::HintColour;
+    });
+    engine::Templates::Register("TuteDemoMessage", [](engine::GameObject& root) {
+        auto* caption = root.AddComponent<TuteDemoMessage>();
+        engine::Image* bg = TutorialUI::Box("Bg", root, W() / 2, H() * 0.78f, {W() * 0.7f, 110}, TutorialUI::PanelColour);
+        bg->gameObject()->SetActive(false);
+        caption->Bg = bg->gameObject();
+        caption->Txt = TutorialUI::Label("Txt", root, W() / 2, H() * 0.78f, {W() * 0.68f, 100}, 54);
     });
     engine::Templates::Register("OneByOneGoal", [](engine::GameObject& root) {
         engine::LineRenderer* outline = ArenaOutline::Make("Outline", root, {1, 0.35f, 0.3f, 1});

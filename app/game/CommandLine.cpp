@@ -15,7 +15,8 @@ const char* const kUsage =
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
     "   any match also takes --opponent NAME (player 2 is that computer personality) and\n"
     "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
-    "       beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot out.png]\n"
+    "       beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot out.png]\n"
+    "       beamfield --headless [--map NAME] --computer 1:NAME --opponent NAME --record FILE [--frames N] [--seed S]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
     "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]";
@@ -70,6 +71,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.map = args[++i];
+        } else if (arg == "--record") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--record needs a file to write the recording to";
+                return std::nullopt;
+            }
+            options.record = args[++i];
         } else if (arg == "--tutorial") {
             options.tutorial = hasValue && IsTutorialMode(args[i + 1]) ? args[++i] : "guided";
         } else if (arg == "--menu") {
@@ -136,6 +143,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         (!options.headless || options.report || !options.map.empty() || !options.online.empty() ||
          !options.script.empty() || options.computers.Any())) {
         error = "--tutorial goes with --headless, without --map, --report, --script or computer players";
+        return std::nullopt;
+    }
+    if (!options.record.empty() &&
+        (!options.headless || options.report || !options.screenshot.empty() || !options.replay.empty() ||
+         !options.online.empty() || !options.script.empty())) {
+        error = "--record goes with --headless, without --report, --screenshot, --replay, --online or --script";
         return std::nullopt;
     }
     if (options.computers.Any() && options.map.empty()) options.map = "Arena";

@@ -5,7 +5,7 @@
 //     beamfield --headless --menu NAME [--frames N] [--screenshot PNG]              one menu
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
-//     beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot PNG]
+//     beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot PNG]
 //     beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]
 // Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
 // app/game/ComputerSeats.h); without --map they play on "Arena".
@@ -44,8 +44,10 @@ struct CommandLine {
     // How many times real time an online run's frames are paced at.
     double pace = 1;
     ComputerSeats computers;
-    // A tutorial played headless (app/game/HeadlessTutorial.h): guided, bot or missions.
+    // A tutorial played headless (app/game/HeadlessTutorial.h): guided, bot, missions or intro.
     std::string tutorial;
+    // Records the headless match into this file in the replay format (app/game/IntroRecording.h).
+    std::string record;
     // A saved replay to play instead of a match (app/game/ReplayRun.h), at this speed headless.
     std::string replay;
     float speed = 1;

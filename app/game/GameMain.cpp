@@ -15,6 +15,7 @@
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/HeadlessTutorial.h"
+#include "app/game/IntroRecording.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/ReplayRun.h"
@@ -103,6 +104,12 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         return RunHeadlessReport(request, error) ? 0 : Failed(error);
     }
     const PictureTaker takePicture = drawing ? drawing->takePicture : nullptr;
+    if (!options->record.empty()) {
+        const RecordRequest request{options->map.empty() ? "Arena" : options->map, options->record,
+                                    options->framesGiven ? options->frames : RecordRequest{}.frames, options->seed,
+                                    options->computers};
+        return RunRecording(request, error) ? 0 : Failed(error);
+    }
     if (!options->tutorial.empty()) {
         const TutorialRun run{options->tutorial, options->frames, options->seed, options->screenshot};
         return RunHeadlessTutorial(run, error, takePicture) ? 0 : Failed(error);

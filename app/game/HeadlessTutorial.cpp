@@ -12,19 +12,27 @@
 #include "engine/World.h"
 #include "match/GameMaster.h"
 #include "tutorial/ConTute.h"
+#include "tutorial/HybridTutorial.h"
 #include "tutorial/ProperTutorialMan.h"
 
 namespace {
 
 std::string TutorialState(const std::string& mode) {
     if (mode == "missions") return "mission " + std::to_string(ProperTutorialMan::CurrentMap);
+    if (mode == "intro") {
+        const GameMaster* gm = GameMaster::Current();
+        const bool playing = gm && gm->_Match && gm->_Match->TuteDemo;
+        return playing ? "the intro replay" : "mission " + std::to_string(ProperTutorialMan::CurrentMap);
+    }
     const ConTute* driver = ConTute::Instance.get();
     return driver ? "step " + std::to_string(driver->MessageIndex) : "no guided tutorial";
 }
 
 }  // namespace
 
-bool IsTutorialMode(const std::string& mode) { return mode == "guided" || mode == "bot" || mode == "missions"; }
+bool IsTutorialMode(const std::string& mode) {
+    return mode == "guided" || mode == "bot" || mode == "missions" || mode == "intro";
+}
 
 bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture) {
     engine::Random::InitState(run.seed);
@@ -36,7 +44,9 @@ bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTake
         error = "the persistent object has no match launcher";
         return false;
     }
-    if (run.mode == "missions") {
+    if (run.mode == "intro") {
+        HybridTutorial::TutorialButtonPressed();
+    } else if (run.mode == "missions") {
         ProperTutorialMan::TutorialButtonPressed();
     } else if (run.mode == "bot") {
         gm->StartSPTute();

@@ -1,11 +1,12 @@
 #pragma once
 // A tutorial played headless on the fixed clock, for checks and pictures:
 //
-//     beamfield --headless --tutorial [guided|bot|missions] [--frames N] [--seed S] [--screenshot PNG]
+//     beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot PNG]
 //
 // guided (the default): the guided tutorial for two local players; bot: the same against the
-// tutorial bot; missions: the first tutorial mission. Nobody presses anything, so the run shows
-// where the tutorial waits after N frames. It ends with the summary line and the tutorial's state.
+// tutorial bot; missions: the first tutorial mission; intro: what the menus' Tutorial row starts,
+// the intro replay and then the missions. Nobody presses anything, so the run shows where the
+// tutorial waits after N frames. It ends with the summary line and the tutorial's state.
 
 #include <cstdint>
 #include <string>

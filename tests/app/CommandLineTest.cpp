@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--headless", "--online", "join", "--pace", "0", "--report"}, false},
                       Case{{"--headless", "--tutorial", "--frames", "30", "--screenshot", "t.png"}, true},
                       Case{{"--headless", "--tutorial", "missions"}, true},
+                      Case{{"--headless", "--tutorial", "intro", "--frames", "600"}, true},
                       Case{{"--tutorial"}, false}, Case{{"--headless", "--tutorial", "--map", "Arena"}, false},
-                      Case{{"--headless", "--tutorial", "--report"}, false}));
+                      Case{{"--headless", "--tutorial", "--report"}, false},
+                      Case{{"--headless", "--opponent", "Dueler", "--record", "r.txt"}, true},
+                      Case{{"--opponent", "Dueler", "--record", "r.txt"}, false},
+                      Case{{"--headless", "--record", "r.txt", "--report"}, false}));
 
 }  // namespace

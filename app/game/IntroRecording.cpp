@@ -1,0 +1,79 @@
+#include "app/game/IntroRecording.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/game/GameStart.h"
+#include "app/game/MapChoice.h"
+#include "core/References.h"
+#include "engine/AudioBackend.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/GameMaster.h"
+#include "match/GameRecorder.h"
+#include "match/MatchData.h"
+#include "match/Player.h"
+
+namespace {
+
+bool SomebodyDied() {
+    if (!Refs::Ref) return false;
+    for (const auto& [num, handle] : Refs::Ref->Players)
+        if (const Player* player = dynamic_cast<const Player*>(handle.get()); player && player->IAmDead) return true;
+    return false;
+}
+
+// The lobby's description of the match being played: its map and one seat per player.
+MatchData Describe(const OldMatch& match) {
+    MatchData data;
+    if (match.Map) data.MapData = *match.Map;
+    for (const auto& player : match.Players) {
+        PlayerMatchData seat;
+        seat.Num = player->PlayerNum;
+        seat.Team = player->TeamNum;
+        seat.LR = player->LeftOrRight;
+        seat.MyBase = player->TeamNum - 1;
+        data.Players.push_back(seat);
+    }
+    return data;
+}
+
+}  // namespace
+
+bool RunRecording(const RecordRequest& request, std::string& error) {
+    const std::optional<MapChoice> choice = MapChoice::Named(request.map, error);
+    if (!choice) return false;
+    engine::Random::InitState(request.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    GameMaster* gm = GameStart::Begin();
+    if (!gm) {
+        error = "the persistent object has no match launcher";
+        return false;
+    }
+    choice->Launch(*gm, false);
+    request.computers.Seat(*gm);
+    GameRecorder::StartRecording();
+    for (int frame = 0; frame < request.frames && !SomebodyDied(); ++frame) world.RunFrame();
+    GameRecorder* recorder = GameRecorder::Instance.get();
+    if (!recorder || !recorder->matchrecording || recorder->matchrecording->Actions.empty() || !gm->_Match) {
+        error = "nothing was recorded";
+        return false;
+    }
+    MatchRecording& recording = *recorder->matchrecording;
+    recording.MatchData = Describe(*gm->_Match);
+    recording.MyPlayerNum = 1;
+    recording.Serialize();
+    if (!engine::Files::WriteAllText(request.file, engine::ToJsonText(recording) + "\n")) {
+        error = "the recording could not be written to " + request.file;
+        return false;
+    }
+    std::printf("beamfield: recorded %zu actions over %.1f s into %s\n", recording.Actions.size(),
+                engine::Time::timeSinceLevelLoad(), request.file.c_str());
+    return true;
+}
