@@ -41,17 +41,19 @@ struct Apply {
         if (sender._Move) sender._Move->RemoteTurn(m.Facing);
     }
     void operator()(const BuyMessage& m) const {
+        if (!InReach(m.ShopCell)) return;
         if (Build* b = Cursor()) b->BuyIn(m.Kind, m.ShopCell);
     }
     void operator()(const PlaceMessage& m) const {
-        if (!OwnsIdentity(m.Id)) return;
+        if (!OwnsIdentity(m.Id) || !InReach(m.Cell)) return;
         if (Build* b = Cursor()) b->PlaceIn(m.Cell, m.Kind, m.HitPoints, m.Facing, m.Id);
     }
     void operator()(const PickUpMessage& m) const {
-        if (!OwnsIdentity(m.Id)) return;
+        if (!OwnsIdentity(m.Id) || !InReach(m.Cell)) return;
         if (Build* b = Cursor()) b->PickUpIn(m.Cell, m.Kind, m.Health, m.Id);
     }
     void operator()(const SellMessage& m) const {
+        if (!InReach(m.Cell)) return;
         if (Build* b = Cursor()) b->SellIn(m.Cell);
     }
     void operator()(const BlockSplodeMessage& m) const { Solids().RemoteSplodeHere(m.Cell, Num()); }
@@ -70,6 +72,14 @@ struct Apply {
     }
     void operator()(const AnotherRoundMessage&) const {
         if (GameMaster* gm = GameMaster::Current(); gm && gm->_Match) gm->_Match->RemoteRestartCommandGiven(Num());
+    }
+
+    // A player acts on the cell in front of it; one more cell allows for a step still under way.
+    bool InReach(Coord cell) const {
+        const Block* body = sender._Block.get();
+        if (body && (cell - body->Position).ManhattanDist() <= PacketDispatcher::MaxReach) return true;
+        Refuse(packet, cell.ToString() + " is out of the sender's reach");
+        return false;
     }
 
     bool OwnsIdentity(const UniqueBlockID& id) const {

@@ -4,7 +4,8 @@
 // peer that is not in the match, from this device's own id, or from a peer with no remote player
 // here, is dropped; in-match messages act only on the sender's own player, blocks and turrets
 // (op 6 only kills the sender's own player, ops 3 and 4 carry the sender's or the universal
-// owner's identity, op 14 only sets off a cell that holds a stack here); lobby messages that only
+// owner's identity, ops 2, 3, 4 and 7 only reach cells next to the sender's player, op 14 only
+// sets off a cell that holds a stack here); lobby messages that only
 // a host sends (103, 105, 106) are dropped from anyone else. Every refusal is logged and changes
 // nothing.
 
@@ -13,6 +14,9 @@
 
 struct PacketDispatcher {
     PacketDispatcher() = delete;
+
+    // How far from its player's cell a peer may buy, place, pick up or sell.
+    static constexpr int MaxReach = 2;
 
     // matchInfo: the match-found message of the running match (null outside one).
     static void Dispatch(const RTPacket& packet, const MatchFoundMessage* matchInfo, int myPeerId);

@@ -126,6 +126,8 @@ TEST_F(SessionTest, MessagesTheSenderMayNotSendAreRefusedAndChangeNothing) {
          Cell(theirLone).SetInt(3, int(Things::WeakWall)).SetFloat(4, 5).SetInt(5, 1).SetInt(6, 1)},
         {"op 14 on a cell without a stack", 14, 2, Cell(theirLone)},
         {"op 5 on this device's block", 5, 2, Cell(theirLone)},
+        {"op 3 far from the sender's player", 3, 2,
+         Cell(theirLone).SetInt(3, int(Things::WeakWall)).SetFloat(4, 5).SetInt(5, 0).SetInt(6, 2).SetInt(7, 9)},
         {"op 1 truncated", 1, 2, std::vector<std::uint8_t>{1, 2, 2}},
         {"op 1 over-long", 1, 2, std::vector<std::uint8_t>{1, 2, 2, 2, 9}},
         {"op 13 as structured data", 13, 2, RTData().SetInt(1, 3)},
@@ -143,6 +145,7 @@ TEST_F(SessionTest, MessagesTheSenderMayNotSendAreRefusedAndChangeNothing) {
     EXPECT_TRUE(log.Contains("Refused real-time message op 6 from peer 2", engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("the sender is not in this match"));
     EXPECT_TRUE(log.Contains("no stack lies at"));
+    EXPECT_TRUE(log.Contains("out of the sender's reach"));
 }
 
 struct RecordingLobby : LobbyMessageReceiver {
