@@ -4,6 +4,8 @@
 
 #include "frontend/UniqefyTeamColors.h"
 #include "frontend/arena/ArenaMenus.h"
+#include "frontend/credits/CreditsTemplates.h"
+#include "frontend/credits/Popups.h"
 #include "frontend/debug/VisDebug.h"
 #include "frontend/menus/MenuDelegates.h"
 #include "frontend/menus/MenuScene.h"
@@ -55,6 +57,14 @@ std::optional<float> FrontEndService::FoundMatchStingLength() const {
     return sting->clip->length();
 }
 
+void FrontEndService::ShowPopup(const std::string& message) {
+    UIMessagePopup::Spawn(message);
+}
+
+void FrontEndService::CreateBlocker(const std::string& message) {
+    BlockerCanvas::CreateBlockerCanvas(message);
+}
+
 void FrontEndService::SetDebugText(const std::string& txt) {
     VisDebug::SetTxt(txt);
 }
@@ -71,6 +81,7 @@ void FrontEndService::AddToArena() {
 void FrontEndService::Install() {
     MenuTemplates::Register();
     ControlsMenuTemplates::Register();
+    CreditsTemplates::Register();
     MenuScene::Register();
     Service<FrontEndServices>::Install(std::make_unique<FrontEndService>());
 }

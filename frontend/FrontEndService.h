@@ -17,6 +17,8 @@ public:
     void PlaySting(Stings sting) override;
     std::optional<float> FoundMatchStingLength() const override;
 
+    void ShowPopup(const std::string& message) override;
+    void CreateBlocker(const std::string& message) override;
     void SetDebugText(const std::string& txt) override;
     void AppendDebugText(const std::string& txt) override;
     void AddToArena() override;

@@ -6,6 +6,8 @@
 #include "online/HostMatch.h"
 #include "online/MatchSearcher.h"
 #include "online/MyGSManager.h"
+#include "online/NewsFeed.h"
+#include "online/PropertyReply.h"
 
 namespace {
 MyGSManager* Manager() { return MyGSManager::Instance.get(); }
@@ -48,6 +50,21 @@ void OnlineService::GetControlPrefsFromGS(StringDel gotControls) {
 
 void OnlineService::SetControlPrefsOnGS(const std::string& controlsJson) {
     if (Manager()) Manager()->SetControlPrefsOnGS(controlsJson);
+}
+
+void OnlineService::GetPropertyText(const std::string& shortCode, const std::string& key, StringDel gotText) {
+    BackendClient* client = Manager() ? Manager()->Client() : nullptr;
+    if (!client) return;
+    client->GetProperty(shortCode, [key, gotText](const BackendReply& reply) {
+        if (std::optional<std::string> text = PropertyReply::String(reply, key); text && gotText) gotText(*text);
+    });
+}
+
+void OnlineService::ShowNewsOn(engine::GameObject& panel, engine::Text& display) {
+    auto* news = panel.AddComponent<NewsFeed>();
+    news->NewsDisplay = &display;
+    news->AllDisplay = &panel;
+    news->SetDisplayText();
 }
 
 void OnlineService::DestroyDupesOnGrid(const UniqueBlockID& id) { DupeChecker::DestroyDupesOnGrid(id); }

@@ -21,6 +21,8 @@ public:
     bool UpToDate() const override;
     void GetControlPrefsFromGS(StringDel gotControls) override;
     void SetControlPrefsOnGS(const std::string& controlsJson) override;
+    void GetPropertyText(const std::string& shortCode, const std::string& key, StringDel gotText) override;
+    void ShowNewsOn(engine::GameObject& panel, engine::Text& display) override;
 
     void DestroyDupesOnGrid(const UniqueBlockID& id) override;
     void BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) override;

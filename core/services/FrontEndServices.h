@@ -79,6 +79,11 @@ public:
     // Seconds of the found-match sting's clip, which times the count-in; none without stings.
     virtual std::optional<float> FoundMatchStingLength() const { return std::nullopt; }
 
+    // A message over everything for 2.5 s; a full-screen blocker with a message that swallows
+    // input until the scene ends.
+    virtual void ShowPopup(const std::string& message) { (void)message; }
+    virtual void CreateBlocker(const std::string& message) { (void)message; }
+
     // The arena's message screen and the debug line.
     virtual void SetTVText(const std::string& msg, bool alt) { (void)msg, (void)alt; }
     virtual void SetDebugText(const std::string& txt) { (void)txt; }

@@ -15,6 +15,10 @@
 #include "core/services/Service.h"
 #include "engine/OrderedMap.h"
 
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 class MapData;
 class MatchData;
 class MatchGameOptionsData;
@@ -45,6 +49,13 @@ public:
     // only for a reply without errors (never offline); saving only logs the reply.
     virtual void GetControlPrefsFromGS(StringDel gotControls) { (void)gotControls; }
     virtual void SetControlPrefsOnGS(const std::string& controlsJson) { (void)controlsJson; }
+    // A text under key in the data of the backend property shortCode; the target hears nothing
+    // without one (always offline).
+    virtual void GetPropertyText(const std::string& shortCode, const std::string& key, StringDel gotText) {
+        (void)shortCode, (void)key, (void)gotText;
+    }
+    // Makes the panel the menus' news panel: shown, with the news in display, once there is news.
+    virtual void ShowNewsOn(engine::GameObject& panel, engine::Text& display) { (void)panel, (void)display; }
 
     // Duplicate blocks of an online match against a person; nothing otherwise.
     virtual void DestroyDupesOnGrid(const UniqueBlockID& id) { (void)id; }

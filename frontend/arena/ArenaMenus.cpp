@@ -9,6 +9,8 @@
 #include "engine/UIEventSystem.h"
 #include "engine/World.h"
 #include "frontend/arena/BackAScene.h"
+#include "frontend/debug/DebugOverlays.h"
+#include "frontend/debug/VisDebug.h"
 #include "frontend/menus/MenuControls.h"
 #include "frontend/menus/MenuSpawner.h"
 #include "input/tweak/EnterTweak.h"
@@ -47,4 +49,6 @@ void ArenaMenus::AddToArena() {
     menus->AddComponent<engine::EventSystem>();
     menus->AddComponent<BackAScene>();
     menus->AddComponent<EnterTweak>();
+    VisualDebugger::AddTo(*menus);
+    DebugOverlays::AddTo(*menus, true);
 }

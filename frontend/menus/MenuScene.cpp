@@ -13,6 +13,9 @@
 #include "engine/UIElements.h"
 #include "engine/UIEventSystem.h"
 #include "engine/World.h"
+#include "core/services/OnlineServices.h"
+#include "frontend/credits/FeatureList.h"
+#include "frontend/debug/DebugOverlays.h"
 #include "frontend/debug/VisDebug.h"
 #include "frontend/menus/MenuAnimationHandler.h"
 #include "frontend/menus/MenuBackButtons.h"
@@ -149,8 +152,8 @@ void MenuScene::Build() {
     GameObject* discord = SceneButton("DiscordButton", "Community", {120, bottom, 0}, MenuDelegates::LinkDiscord);
     GameObject* heart = SceneButton("HeartButton", "\u2665", {static_cast<float>(engine::Screen::width()) - 120, bottom, 0},
                                     MenuDelegates::ThankPage);
-    GameObject* news = UIObject("News", {static_cast<float>(engine::Screen::width()) - 220, 300, 0}, {360, 200});
-    Label(*news, "", 18);
+    GameObject* news = UIObject("News", {static_cast<float>(engine::Screen::width()) - 200, 420, 0}, {340, 200});
+    Online().ShowNewsOn(*news, *Label(*news, "", 18));
     GameObject* kickstarter = engine::CreateGameObject("KickstarterPage");
     for (GameObject* extra : {discord, heart, news, kickstarter}) {
         extra->transform().SetParent(&extras->transform());
@@ -158,6 +161,9 @@ void MenuScene::Build() {
     }
 
     VisualDebugger::AddTo(*ui);
+    DebugOverlays::AddTo(*ui, false);
+    GameObject* version = UIObject("Version", {static_cast<float>(engine::Screen::width()) - 90, 16, 0}, {170, 20});
+    version->AddComponent<VersionSetter>()->Tmesh = Label(*version, "", 14);
 
     GameObject* managerObject = engine::CreateGameObject("MenuSceneMan");
     auto* manager = managerObject->AddComponent<MenuSceneMan>();

@@ -5,7 +5,9 @@
 #include "GameFixture.h"
 #include "core/Constants.h"
 #include "engine/SceneManager.h"
+#include "frontend/debug/DebugOverlays.h"
 #include "frontend/music/MusicPlayer.h"
+#include "input/tweak/TweakControls.h"
 #include "match/InMatchMenu.h"
 #include "match/DisplayScore.h"
 
@@ -103,6 +105,21 @@ TEST_F(ArenaEscapeTest, TheMatchMusicStartsAtTheCountInAndLoopsItsMiddle) {
     music->Musak->SetTime(74.4f);
     Frames(1);
     EXPECT_NEAR(music->Musak->time(), 11.875f + 0.025f + 1 / 60.0f, 0.02f);
+}
+
+TEST_F(ArenaEscapeTest, TheGridViewChordShowsOneSnapshotOfTheTeamsGridsAndTheTweakChordToggles) {
+    Begin();
+    engine::Input::PressKey(KeyCode::LeftShift);
+    Tap(KeyCode::Alpha1);
+    const std::size_t markers = engine::FindObjectsOfType<EgridDebugBlock>().size();
+    EXPECT_GT(markers, 0u) << "the base's elements";
+    Tap(KeyCode::Alpha1);
+    EXPECT_EQ(engine::FindObjectsOfType<EgridDebugBlock>().size(), markers) << "one set, not two";
+    Tap(KeyCode::U);
+    EXPECT_FALSE(engine::FindObjectsOfType<TweakControls>().empty()) << "the tuning overlay opened";
+    Tap(KeyCode::U);
+    EXPECT_TRUE(engine::FindObjectsOfType<TweakControls>().empty());
+    engine::Input::ReleaseKey(KeyCode::LeftShift);
 }
 
 TEST_F(ArenaEscapeTest, EscapeInALocalMatchLeavesForTheMenusAtOnce) {
