@@ -1,8 +1,5 @@
 #include "match/ViewReplays.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "match/ReplayFilePaths.h"
@@ -17,14 +14,8 @@ std::vector<std::shared_ptr<MatchRecording>> ViewReplays::GetSavedMatchRecording
 
 std::shared_ptr<MatchRecording> ViewReplays::DeserializeJson(const std::string& filepath) {
     const std::string what = filepath + " Playback deserialize failed!!";
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(filepath, error);
-    if (error || size > MaxReplayFileBytes) {
-        engine::Log::Error(what + (error ? " " + error.message()
-                                         : " larger than " + std::to_string(MaxReplayFileBytes) + " bytes"));
-        return nullptr;
-    }
-    const std::optional<std::string> text = engine::Files::ReadAllText(filepath);
+    // Only a regular file within the cap is read (the reader logs why another is not).
+    const std::optional<std::string> text = engine::Files::ReadAllText(filepath, MaxReplayFileBytes);
     if (!text) {
         engine::Log::Error(what + " the file could not be read");
         return nullptr;
