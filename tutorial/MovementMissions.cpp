@@ -18,9 +18,13 @@ void SpawnHint(const std::string Prefabs::*hint) {
     if (const Prefabs* prefabs = Refs::Ref ? Refs::Ref->_Prefabs.get() : nullptr) engine::Instantiate(prefabs->*hint);
 }
 
-bool PlayerOneIn(const CoordRect& goal) {
-    const Player* one = PlayerOne();
-    return one && one->_Block && goal.Contains(one->_Block->Position);
+// Ends on the first frame on which player 1's body stands in the goal.
+engine::Routine WaitForPlayerOneIn(CoordRect goal) {
+    while (true) {
+        const Player* one = PlayerOne();
+        if (one && one->_Block && goal.Contains(one->_Block->Position)) co_return;
+        co_await engine::NextFrame();
+    }
 }
 
 }  // namespace
@@ -37,9 +41,7 @@ engine::Routine MovementMission::RunSequence() {
     ProperTutorialMan::NextTuteMap();
 }
 
-engine::Routine MovementMission::CheckWin() {
-    while (!PlayerOneIn(goal)) co_await engine::NextFrame();
-}
+engine::Routine MovementMission::CheckWin() { return WaitForPlayerOneIn(goal); }
 
 engine::Routine ActionMission::RunSequence() {
     SpawnHint(&Prefabs::CatPawAction);
@@ -51,6 +53,4 @@ engine::Routine ActionMission::RunSequence() {
     ProperTutorialMan::NextTuteMap();
 }
 
-engine::Routine ActionMission::CheckWin() {
-    while (!PlayerOneIn(goal)) co_await engine::NextFrame();
-}
+engine::Routine ActionMission::CheckWin() { return WaitForPlayerOneIn(goal); }
