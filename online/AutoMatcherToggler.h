@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/services/FrontEndServices.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -17,7 +18,7 @@ class Automatcher;
 class AutoMatcherToggler : public engine::Component {
 public:
     engine::Handle<::Automatcher> Automatcher;
-    std::vector<std::string> forbiddenSceneNames = {"Room_Arena_Protolike", "MapEditor"};
+    std::vector<std::string> forbiddenSceneNames = {Constants::SceneName_Arena, Constants::SceneName_MapMaker};
     std::vector<Menus> forbiddenMenus = {Menus::Lobby};
     // The open menu, given by the menu scene; none while no menu is open.
     std::function<std::optional<Menus>()> CurrentMenu;

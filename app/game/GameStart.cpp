@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "frontend/FrontEndService.h"
+#include "frontend/menus/MenuAnimationHandler.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "input/InputManagerService.h"
 #include "input/prefs/SaveAndLoadControlPrefs.h"
@@ -31,6 +32,12 @@ GameMaster* GameStart::Begin() {
     OnlineScreens::Register();
     // Every login may bring the control preferences kept on the backend.
     if (!MyGSManager::WhenLoggedOn) MyGSManager::WhenLoggedOn = SaveAndLoadControlPrefs::LoadAll;
+    // Looks stored on the backend recolour the menu backdrop.
+    if (!MyGSManager::WhenAppearanceFromServer)
+        MyGSManager::WhenAppearanceFromServer = [] {
+            MenuAnimationHandler::SetMenuVexaColours();
+            MenuAnimationHandler::SetMyMenuCharacter(false);
+        };
     engine::Instantiate(PersistentTemplate::Name);
     GameMaster* gm = GameMaster::Current();
     if (!gm) engine::Log::Error("The persistent object has no match launcher");
