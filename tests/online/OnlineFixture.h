@@ -65,6 +65,8 @@ protected:
         world.RunFrame();
     }
     ~OnlineTest() override {
+        MyGSManager::WhenLoggedOn = nullptr;
+        MyGSManager::WhenAppearanceFromServer = nullptr;
         OnlineGame::Uninstall();
         LobbyMessageReceiver::Installed.reset();
         Service<InputServices>::Uninstall();

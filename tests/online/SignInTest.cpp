@@ -31,7 +31,6 @@ TEST_F(SignInTest, EachAvailabilityReportLogsInByDeviceAndFetchesTheAccountVersi
     backend->AnswerOk("deviceLogin");
     EXPECT_EQ(backend->Count("accountDetails"), 2) << "every login fetches everything again";
     EXPECT_EQ(afterLogin, 2);
-    MyGSManager::WhenLoggedOn = nullptr;
 }
 
 TEST_F(SignInTest, AFailedDeviceLoginLeavesThePlayerLoggedOff) {
@@ -43,6 +42,8 @@ TEST_F(SignInTest, AFailedDeviceLoginLeavesThePlayerLoggedOff) {
 }
 
 TEST_F(SignInTest, AccountDetailsSetTheNameAndTakeOnlyStoredLooksInRange) {
+    int recoloured = 0;
+    MyGSManager::WhenAppearanceFromServer = [&] { ++recoloured; };
     Refs::Ref->LocalAppearance = {3, 0, 2, 0, 10};
     backend->Availability(true);
     backend->AnswerOk("deviceLogin");
@@ -55,6 +56,7 @@ TEST_F(SignInTest, AccountDetailsSetTheNameAndTakeOnlyStoredLooksInRange) {
     const engine::Json looks = {{"MainColour", 5}, {"BodyType", 4}, {"VisorType", 1}, {"Skill", 12}};
     backend->AnswerOk("accountDetails", {{"displayName", "Ann"}, {"scriptData", {{"appearance", looks}}}});
     EXPECT_EQ(Refs::Ref->LocalAppearance, (PlayerAppearance{5, 0, 4, 1, 12}));
+    EXPECT_EQ(recoloured, 1) << "only stored looks recolour the menus";
 
     backend->Availability(true);
     backend->AnswerOk("deviceLogin");
