@@ -10,6 +10,9 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/options/LoadSavedOptions.h"
 #include "match/ApplicationQuit.h"
+#include "match/ArenaRefs.h"
+#include "match/PlayBack.h"
+#include "match/SetRecordingPlaybackSpeed.h"
 #include "match/GameMaster.h"
 #include "match/InMatchMenu.h"
 #include "match/Player.h"
@@ -128,6 +131,12 @@ void MenuDelegates::ForfeitRound() {
 
 void MenuDelegates::BackToMatch() {
     InMatchMenu::ExitMenu();
+    // A replay gives the inputs back to its speed control rather than to characters.
+    const OldMatch* match = CurrentMatch();
+    const ArenaRefs* arena = ArenaRefs::Instance.get();
+    const PlayBack* playback = arena ? arena->_PlayBack.get() : nullptr;
+    if (match && match->Recording && playback)
+        if (SetRecordingPlaybackSpeed* speed = playback->_SetRecordingPlaybackSpeed.get()) speed->Go();
 }
 
 void MenuDelegates::ExitGame() { ApplicationQuit::Quit(); }

@@ -11,6 +11,8 @@
 #include "frontend/debug/DebugOverlays.h"
 #include "frontend/debug/LogWriter.h"
 #include "frontend/debug/VisDebug.h"
+#include "frontend/options/SetStringLanguage.h"
+#include "core/Constants.h"
 
 namespace {
 
@@ -90,6 +92,25 @@ TEST_F(CreditsAndDebugTest, TheDebugLineDropsMessagesWhileOff) {
     VisDebug::SetTxt("one");
     VisDebug::AppendTxt("two");
     EXPECT_EQ(line.Txt->text, "one||two");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreditsAndDebugTest, ASceneLabelTakesItsTextInTheCurrentLanguageAndItsEventModeKeyOnlyInNewEventMode) {
+    auto* label = world.CreateGameObject("label")->AddComponent<SetStringLanguage>();
+    label->Txt = label->gameObject()->AddComponent<engine::Text>();
+    label->WhatString = RandomStrings::Back;
+    label->WhatStringNewEventMode = RandomStrings::Again;
+    label->NewEventModeSpecialCase = true;
+    Constants::Language = Languages::French;
+    world.RunFrame();
+    EXPECT_EQ(label->Txt->text, "Retour");
+    Constants::DemoBuild = Constants::NewDemoBuild = true;
+    EXPECT_EQ(label->GetMsg(), "Rejouer");
+    Constants::DemoBuild = Constants::NewDemoBuild = false;
+    Constants::Language = Languages::English;
 }
 
 }  // namespace
