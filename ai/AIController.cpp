@@ -153,7 +153,11 @@ Coord AIController::ShopPosWall() const { return ShopSquare(ShopRowWall); }
 Coord AIController::ShopPoszaptor() const { return ShopSquare(ShopRowZaptor); }
 
 int AIController::MoneyInBankXSecondsInFuture(int secondsinfuture) const {
-    return MoneyInBank() + (secondsinfuture / 2) * NetBankEnergyFlow();
+    return ForecastReserve(MoneyInBank(), NetBankEnergyFlow(), secondsinfuture);
+}
+
+int AIController::ForecastReserve(int reserve, int income, int secondsinfuture) {
+    return reserve + (secondsinfuture / 2) * income;
 }
 
 Direction AIController::GetDirectionToHere(Coord dest) const { return DirectionTools::CoordToDir(dest - Cell()); }

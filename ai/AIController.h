@@ -74,6 +74,7 @@ public:
 
     // Reserve + (seconds / 2) x income, in whole numbers.
     int MoneyInBankXSecondsInFuture(int secondsinfuture) const;
+    static int ForecastReserve(int reserve, int income, int secondsinfuture);
     Direction GetDirectionToHere(Coord dest) const;
     bool IsThisSquareFreeOfSolids(Coord thissquare) const;
     bool IsIdleEnemyPlayerHere(Coord thissquare) const;

@@ -29,8 +29,8 @@ private:
     int presses_ = 0;
 };
 
-// Turns to face a square. Fails after MaxPresses turns that did not face it (the facing of a
-// square that is the player's own is never reached).
+// Turns to face a square. Fails after MaxPresses turns that did not end facing it, so a turn the
+// scheme keeps refusing cannot hold the plan.
 class AITaskTurn : public AITask {
 public:
     static constexpr int MaxPresses = 3;

@@ -1,6 +1,11 @@
 #pragma once
 // Where the next reactor goes: a fixed table of the built-in arena's fuel-node squares, each side
-// preferring the columns near its own edge, with rows under enemy fire marked down.
+// preferring the columns near its own edge, with rows under enemy fire marked down. Only squares
+// the player can use count (a fuel node in the playable area, outside the other teams' exclusion
+// zones); on a map where none of the table's squares is one, the table is made from the map's own
+// fuel nodes, the nearer the player's edge the better.
+
+#include <functional>
 
 #include <utility>
 #include <vector>
@@ -19,7 +24,13 @@ public:
 
     PgenDesirabiltyMatrix();
 
+    // A table of the given squares, rated 20 less the columns between them and edgeColumn.
+    static PgenDesirabiltyMatrix FromSquares(const std::vector<Coord>& squares, int edgeColumn);
+
     void SwapForLeftPlayer() { sites = sitesL; }
+    // Drops the squares for which keep is false, and rows left empty.
+    void KeepOnly(const std::function<bool(Coord)>& keep);
+    bool Empty() const { return sites.empty(); }
     std::vector<int> GetLanes() const;
     void SetLaneDesirability(int ykey, int change);
     // The free playable square of highest desirability (the first in table order among equals);
@@ -34,4 +45,6 @@ struct AIToolPgenSiteChooser {
     static constexpr int EnemyTurretRowPenalty = -9;
 
     static Coord IdentifyBestPgenSite(const AIController& controller);
+    // A fuel node in the playable area, outside the other teams' exclusion zones.
+    static bool IsUsableReactorSquare(Coord square, int teamnum);
 };

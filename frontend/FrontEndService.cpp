@@ -7,6 +7,7 @@
 #include "frontend/credits/CreditsTemplates.h"
 #include "frontend/credits/Popups.h"
 #include "frontend/debug/VisDebug.h"
+#include "frontend/menus/MenuAnimationHandler.h"
 #include "frontend/menus/MenuDelegates.h"
 #include "frontend/menus/MenuScene.h"
 #include "frontend/menus/MenuSceneMan.h"
@@ -28,6 +29,12 @@ void FrontEndService::BackToMatch() {
 
 void FrontEndService::GotoMenu(Menus whichMenu, bool reload) {
     MenuSceneMan::GotoMenu(whichMenu, reload);
+}
+
+void FrontEndService::MenuPlay() { MenuDelegates::Play(); }
+
+void FrontEndService::SetMenuTronColours(int tronpalindex, int grrpallindex) {
+    MenuAnimationHandler::SetMenuTronColours(tronpalindex, grrpallindex);
 }
 
 void FrontEndService::PickMusic(int matchType) {

@@ -9,6 +9,8 @@ public:
     void SpawnMenu(Menus whichMenu, bool dontspawn) override;
     void BackToMatch() override;
     void GotoMenu(Menus whichMenu, bool reload) override;
+    void MenuPlay() override;
+    void SetMenuTronColours(int tronpalindex, int grrpallindex) override;
 
     void PickMusic(int matchType) override;
     void StartMusic() override;

@@ -15,6 +15,7 @@ const char* const kUsage =
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
     "   any match also takes --opponent NAME (player 2 is that computer personality) and\n"
     "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
+    "       beamfield --round-robin [--frames LIMIT] [--seed S]\n"
     "       beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless [--map NAME] --computer 1:NAME --opponent NAME --record FILE [--frames N] [--seed S]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
@@ -63,6 +64,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.screenshot = args[++i];
+        } else if (arg == "--round-robin") {
+            options.roundRobin = true;
         } else if (arg == "--report") {
             options.report = true;
         } else if (arg == "--map") {
@@ -149,6 +152,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         (!options.headless || options.report || !options.screenshot.empty() || !options.replay.empty() ||
          !options.online.empty() || !options.script.empty())) {
         error = "--record goes with --headless, without --report, --screenshot, --replay, --online or --script";
+        return std::nullopt;
+    }
+    if (options.roundRobin &&
+        (!options.map.empty() || options.computers.Any() || options.report || !options.online.empty() ||
+         !options.tutorial.empty() || !options.replay.empty() || !options.record.empty())) {
+        error = "--round-robin plays every pair of personalities on every built-in map by itself";
         return std::nullopt;
     }
     if (options.computers.Any() && options.map.empty()) options.map = "Arena";

@@ -51,6 +51,9 @@ struct CommandLine {
     // A saved replay to play instead of a match (app/game/ReplayRun.h), at this speed headless.
     std::string replay;
     float speed = 1;
+    // --round-robin: every pair of personalities on every built-in map (app/game/RoundRobin.h);
+    // --frames is then the time limit of each match.
+    bool roundRobin = false;
 };
 
 // The options, or none with the reason in error.

@@ -19,6 +19,7 @@
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/ReplayRun.h"
+#include "app/game/RoundRobin.h"
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
@@ -80,6 +81,12 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
     }
     if (options->help) {
         std::printf("%s\n", kUsage);
+        return 0;
+    }
+    if (options->roundRobin) {
+        const std::string table = RunRoundRobin({options->framesGiven ? options->frames : 36000, options->seed}, error);
+        if (table.empty()) return Failed(error);
+        std::printf("%s", table.c_str());
         return 0;
     }
     if (!options->online.empty()) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ai/AIService.h"
+#include "ai/ChooseAI.h"
 #include "app/game/OnlineScreens.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
@@ -22,12 +23,25 @@
 #include "online/OnlineGame.h"
 #include "tutorial/TutorialService.h"
 
+namespace {
+
+// Left Shift + A plays the Default computer opponent, in every scene.
+void AddComputerOpponentShortcut() {
+    engine::GameObject* keys = engine::CreateGameObject("EnterAITest");
+    keys->AddComponent<EnterAITest>();
+    keys->MarkPersistent();
+}
+
+}  // namespace
+
 GameMaster* GameStart::Begin() {
     if (!Service<InputServices>::Installed()) InputManagerService::Install();
     if (!Service<AIServices>::Installed()) AIService::Install();
     if (!Service<TutorialServices>::Installed()) TutorialService::Install();
     if (!Service<FrontEndServices>::Installed()) FrontEndService::Install();
     MatchFlow::Register();
+    ChooseAITemplate::Register();
+    if (!EnterAITest::Instance) AddComputerOpponentShortcut();
     if (!Service<OnlineServices>::Installed()) OnlineGame::Install(BackendClientFactory);
     OnlineScreens::Register();
     // Every login may bring the control preferences kept on the backend.

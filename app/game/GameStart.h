@@ -2,7 +2,8 @@
 // The game's start-up, in the window or headless: input through the input manager (so the key
 // binds of inputs 1 and 2 drive virtual pads after the real ones), the front end with its menu
 // scene "KruvMenu", the match flow, online play (unless a test put its own in place), and the
-// persistent object as the first scene would make it.
+// persistent object as the first scene would make it; the computer opponents' service, the
+// opponent chooser's panel template and its shortcut (Left Shift + A plays the Default opponent).
 
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "core/services/AIPersonalities.h"
 
+#include "core/References.h"
+
 namespace {
 
 struct Row {
@@ -68,4 +70,8 @@ std::shared_ptr<AIPersonality> AIPersonalities::GetPersonality(AIPersonas person
             break;
     }
     return std::make_shared<AIPersonality>();
+}
+
+ColourPalette AIPersonalities::PersonaToPalette(AIPersonas persona) {
+    return Refs::Ref ? Refs::Ref->GetPalette(GetPersonality(persona)->ColorsIndex) : ColourPalette{};
 }

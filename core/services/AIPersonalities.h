@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/services/ColourPalette.h"
+
 enum class AIPersonas : int {
     Default = 0,
     TutorialBot = 1,
@@ -41,6 +43,8 @@ struct AIPersonalities {
 
     // The shared record of a named personality; a new default record for Default and any other value.
     static std::shared_ptr<AIPersonality> GetPersonality(AIPersonas persona);
+    // The registry's palette of the personality's ColorsIndex.
+    static ColourPalette PersonaToPalette(AIPersonas persona);
 
     static const std::shared_ptr<AIPersonality> TutorialBot;
     static const std::shared_ptr<AIPersonality> NormalBot;

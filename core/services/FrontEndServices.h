@@ -89,6 +89,11 @@ public:
     virtual void SetDebugText(const std::string& txt) { (void)txt; }
     virtual void AppendDebugText(const std::string& txt) { (void)txt; }
 
+    // The menu scene's play menu (MenuDelegates.Play), and its backdrop's robot and player in those
+    // palettes.
+    virtual void MenuPlay() {}
+    virtual void SetMenuTronColours(int tronpalindex, int grrpallindex) { (void)tronpalindex, (void)grrpallindex; }
+
     // The event-mode lobby (absent elsewhere). maptype is a DefaultMapType value.
     virtual bool EventModeLobbyExists() const { return false; }
     virtual void EventModeLobbyMapSelected(int maptype, MapData* map) { (void)maptype, (void)map; }

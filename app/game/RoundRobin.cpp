@@ -1,0 +1,118 @@
+#include "app/game/RoundRobin.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ai/AIController.h"
+#include "ai/Opponents.h"
+#include "app/game/ComputerSeats.h"
+#include "app/game/GameStart.h"
+#include "app/game/MapChoice.h"
+#include "engine/AudioBackend.h"
+#include "engine/Random.h"
+#include "engine/RenderBackend.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/GameMaster.h"
+
+namespace {
+
+constexpr const char* kMaps[] = {"Arena",          "ArenaWithWall", "ArenaBomberman", "ArenaMineCraft",
+                                 "ArenaCentreNodes", "ArenaDiagonal", "ArenaSidewar",   "ArenaSuper"};
+
+struct Result {
+    int winner = 0;  // seat 1 or 2; 0 at the limit
+    float seconds = 0;
+};
+
+std::optional<Result> PlayOne(const std::string& map, AIPersonas left, AIPersonas right, const RoundRobinRun& run,
+                              std::string& error) {
+    const std::optional<MapChoice> choice = MapChoice::Named(map, error);
+    if (!choice) return std::nullopt;
+    engine::Random::InitState(run.seed);
+    engine::World world;
+    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    GameMaster* gm = GameStart::Begin();
+    if (!gm) {
+        error = "the persistent object has no match launcher";
+        return std::nullopt;
+    }
+    choice->Launch(*gm, false);
+    ComputerSeats{left, right}.Seat(*gm);
+    for (int frame = 0; frame < run.frameLimit; ++frame) {
+        world.RunFrame();
+        if (gm->ArenaSetUpFailed) {
+            error = "the arena of " + map + " could not be set up";
+            return std::nullopt;
+        }
+        if (gm->_Match && gm->_Match->CurrentRound.RoundOver)
+            return Result{gm->_Match->winplayer, engine::Time::timeSinceLevelLoad()};
+    }
+    return Result{0, engine::Time::timeSinceLevelLoad()};
+}
+
+struct Tally {
+    int wins = 0, losses = 0, draws = 0, ended = 0;
+    float endedSeconds = 0;
+
+    void Add(int outcome, float seconds) {  // 1 won, -1 lost, 0 at the limit
+        (outcome > 0 ? wins : outcome < 0 ? losses : draws) += 1;
+        if (outcome != 0) {
+            ++ended;
+            endedSeconds += seconds;
+        }
+    }
+    std::string MeanLength() const {
+        if (ended == 0) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f s", endedSeconds / static_cast<float>(ended));
+        return text;
+    }
+};
+
+}  // namespace
+
+std::string RunRoundRobin(const RoundRobinRun& run, std::string& error) {
+    const std::vector<AIPersonas>& all = Opponents::All();
+    std::map<AIPersonas, Tally> byPersona;
+    std::map<std::string, Tally> byMap;
+    int matches = 0;
+    for (std::size_t m = 0; m < std::size(kMaps); ++m)
+        for (std::size_t a = 0; a < all.size(); ++a)
+            for (std::size_t b = a + 1; b < all.size(); ++b) {
+                const bool firstOnLeft = m % 2 == 0;
+                const AIPersonas left = firstOnLeft ? all[a] : all[b], right = firstOnLeft ? all[b] : all[a];
+                const std::optional<Result> result = PlayOne(kMaps[m], left, right, run, error);
+                if (!result) return {};
+                ++matches;
+                const int leftOutcome = result->winner == 1 ? 1 : result->winner == 2 ? -1 : 0;
+                byPersona[left].Add(leftOutcome, result->seconds);
+                byPersona[right].Add(-leftOutcome, result->seconds);
+                byMap[kMaps[m]].Add(result->winner == 0 ? 0 : 1, result->seconds);
+            }
+    char head[200];
+    std::snprintf(head, sizeof head,
+                  "%d matches: every pair of the %zu personalities on each of the %zu built-in maps, "
+                  "limit %.0f s, seed %llu.\n\n",
+                  matches, all.size(), std::size(kMaps), run.frameLimit / 60.0, static_cast<unsigned long long>(run.seed));
+    std::string table = head;
+    table += "| personality | name | wins | losses | draws at the limit | mean length of its decided matches |\n";
+    table += "|---|---|---|---|---|---|\n";
+    for (AIPersonas persona : all) {
+        const Tally& t = byPersona[persona];
+        table += "| " + std::string(Opponents::EnumName(persona)) + " | " + AIPersonalities::GetPersonality(persona)->Name +
+                 " | " + std::to_string(t.wins) + " | " + std::to_string(t.losses) + " | " + std::to_string(t.draws) +
+                 " | " + t.MeanLength() + " |\n";
+    }
+    table += "\n| map | decided | draws at the limit | mean length of the decided |\n|---|---|---|---|\n";
+    for (const char* map : kMaps) {
+        const Tally& t = byMap[map];
+        table += "| " + std::string(map) + " | " + std::to_string(t.wins) + " | " + std::to_string(t.draws) + " | " +
+                 t.MeanLength() + " |\n";
+    }
+    return table;
+}
