@@ -7,19 +7,33 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "maps/DefaultMapData.h"
+#include "maps/MapRandomizer.h"
 #include "match/MatchFromMatchData.h"
 #include "match/PlayerInfoFromNET.h"
 
 GameMaster* GameMaster::Current() { return Refs::Ref ? Refs::Ref->GM.get() : nullptr; }
 
-void GameMaster::StartLocalMatch(DefaultMapType mapType, int numPlayersPerTeam) {
-    if (mapType == DefaultMapType::Random || mapType == DefaultMapType::Procedural || mapType == DefaultMapType::Custom) {
-        engine::Log::Warning("A local match needs a built-in map type; got " + std::to_string(int(mapType)));
+void GameMaster::StartLocalMatch(DefaultMapType mapType, MapGenerationOptions pcgoptions, int numPlayersPerTeam) {
+    if (mapType == DefaultMapType::Custom) {
+        engine::Log::Warning("A local match on a custom map needs its map record");
         return;
     }
     CreateLocalMatchInfo(numPlayersPerTeam);
-    _Match->Map = std::make_shared<MatchMapData>(DefaultMapData::MatchMapDataFromMapType(mapType));
+    if (mapType == DefaultMapType::Random) {
+        _Match->RandomMapIndices = MapRandomizer::GenerateRandomMapIndices();
+        _Match->Map = std::make_shared<MatchMapData>(MapRandomizer::GetNextMap(*_Match->RandomMapIndices, 0));
+    } else if (mapType == DefaultMapType::Procedural) {
+        _Match->Map = std::make_shared<MatchMapData>();
+        _Match->Map->MapType = DefaultMapType::Procedural;
+        _Match->Map->MapData = MapGenerator::GenerateMap(pcgoptions);
+    } else {
+        _Match->Map = std::make_shared<MatchMapData>(DefaultMapData::MatchMapDataFromMapType(mapType));
+    }
     LoadArena();
+}
+
+void GameMaster::StartLocalMatch(DefaultMapType mapType, int numPlayersPerTeam) {
+    StartLocalMatch(mapType, MapGenerationOptions{}, numPlayersPerTeam);
 }
 
 void GameMaster::StartAIMatch(AIPersonas persona) {

@@ -10,6 +10,7 @@
 #include "core/services/AIPersonalities.h"
 #include "engine/Component.h"
 #include "maps/DefaultMapType.h"
+#include "maps/MapGenerator.h"
 #include "match/MatchData.h"
 #include "match/MatchRecording.h"
 #include "match/OldMatch.h"
@@ -25,6 +26,9 @@ public:
     static GameMaster* Current();
 
     // Entries: each builds the current match and loads the arena.
+    // Any map type but Custom: Random draws a built-in map for every round, Procedural generates one
+    // with the options (the defaults without them).
+    void StartLocalMatch(DefaultMapType mapType, MapGenerationOptions pcgoptions, int numPlayersPerTeam);
     void StartLocalMatch(DefaultMapType mapType, int numPlayersPerTeam);
     void StartAIMatch(AIPersonas persona);
     void StartSearch();

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "maps/MapRandomizer.h"
 #include "match/ArenaRefs.h"
 #include "match/GameMaster.h"
 #include "match/InMatchMenu.h"
@@ -150,6 +151,9 @@ void OldMatch::CheckRestart() {
 
 void OldMatch::NewRound(bool rematch) {
     RoundNumber += 1;
+    // The round's own entry: the first round took entry 0 at the launch.
+    if (MatchType == SpecialMatchType::Local && RandomMapIndices)
+        Map = std::make_shared<MatchMapData>(MapRandomizer::GetNextMap(*RandomMapIndices, RoundNumber));
     CurrentRound = Round(Players, rematch);
     if (GameMaster* gm = GameMaster::Current()) gm->LoadArena();
 }

@@ -12,10 +12,12 @@ namespace {
 constexpr DefaultMapType kBuiltInMaps[] = {
     DefaultMapType::Arena,          DefaultMapType::ArenaWithWall,    DefaultMapType::ArenaBomberman,
     DefaultMapType::ArenaMineCraft, DefaultMapType::ArenaCentreNodes, DefaultMapType::ArenaDiagonal,
-    DefaultMapType::ArenaSidewar,   DefaultMapType::ArenaSuper};
+    DefaultMapType::ArenaSidewar,   DefaultMapType::ArenaSuper,       DefaultMapType::Random,
+    DefaultMapType::Procedural};
 constexpr const char* kBuiltInNames[] = {"Arena",          "ArenaWithWall",    "ArenaBomberman",
                                          "ArenaMineCraft", "ArenaCentreNodes", "ArenaDiagonal",
-                                         "ArenaSidewar",   "ArenaSuper"};
+                                         "ArenaSidewar",   "ArenaSuper",       "Random",
+                                         "Procedural"};
 static_assert(std::size(kBuiltInMaps) == std::size(kBuiltInNames));
 
 std::optional<DefaultMapType> BuiltInMapNamed(const std::string& name) {

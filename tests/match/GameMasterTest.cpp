@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "MatchFixture.h"
+#include "arena/Block.h"
 #include "match/OldMatch.h"
 #include "match/PlayerInfoFromNET.h"
 
@@ -100,12 +101,39 @@ TEST_F(GameMasterTest, RoundOverCountsRealSecondsThroughTheSlowMotion) {
     EXPECT_TRUE(called);
 }
 
-TEST_F(GameMasterTest, ALocalMatchNeedsABuiltInMapType) {
-    for (DefaultMapType type : {DefaultMapType::Random, DefaultMapType::Procedural, DefaultMapType::Custom}) {
-        gm().StartLocalMatch(type, 1);
-        EXPECT_FALSE(gm()._Match);
+TEST_F(GameMasterTest, ALocalMatchOnACustomMapNeedsItsRecord) {
+    gm().StartLocalMatch(DefaultMapType::Custom, 1);
+    EXPECT_FALSE(gm()._Match);
+    EXPECT_TRUE(log.Contains("needs its map record"));
+}
+
+TEST_F(GameMasterTest, ARandomMatchPlaysEachRoundOnTheNextMapOfItsList) {
+    gm().StartLocalMatch(DefaultMapType::Random, 1);
+    ASSERT_TRUE(match().RandomMapIndices);
+    const std::vector<int> list = *match().RandomMapIndices;
+    EXPECT_EQ(int(match().Map->MapType), list[0]);
+    PlayArena();
+    for (int round = 1; round <= 3; ++round) {
+        match().NewRound(true);
+        EXPECT_EQ(int(match().Map->MapType), list[round]) << round;
     }
-    EXPECT_TRUE(log.Contains("built-in map type"));
+    PlayArena();
+    EXPECT_EQ(int(ArenaRefs::Instance->LoadedMap ? match().Map->MapType : DefaultMapType::Custom), list[3]);
+}
+
+TEST_F(GameMasterTest, AProceduralMatchPlaysAGeneratedMap) {
+    MapGenerationOptions options;
+    options.homenodesPerPlayer = 1;
+    gm().StartLocalMatch(DefaultMapType::Procedural, options, 1);
+    EXPECT_EQ(match().Map->MapType, DefaultMapType::Procedural);
+    ASSERT_TRUE(match().Map->MapData);
+    EXPECT_FALSE(match().Map->MapData->Custom);
+    EXPECT_GE(match().Map->MapData->FuelNodes.size(), 2u) << "the home nodes at least";
+    PlayArena();
+    int walls = 0;
+    for (const Block* block : Refs::Ref->_SolidsGrid.GetAll<Block>())
+        walls += block->WhatAmI == Things::Wall && block->Position.x >= 1 && block->Position.x <= 15;
+    EXPECT_EQ(walls, 4) << "the generator's corner walls, not the loader's as well";
 }
 
 }  // namespace
