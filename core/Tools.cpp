@@ -100,6 +100,16 @@ std::string Tools::ColorAStringForUI(Color col, const std::string& txt) {
     return "<color=" + ColorToHexForUIText(col) + ">" + txt + "</color>";
 }
 
+std::string Tools::EscapeRichText(const std::string& txt) {
+    std::string escaped;
+    escaped.reserve(txt.size());
+    for (char c : txt) {
+        escaped += c;
+        if (c == '<') escaped += "\u200B";
+    }
+    return escaped;
+}
+
 std::string Tools::ColorToHexForUIText(Color col) {
     return "#" + colorfloatToHexString(col.r) + colorfloatToHexString(col.g) + colorfloatToHexString(col.b) +
            colorfloatToHexString(col.a);

@@ -53,6 +53,9 @@ struct Tools {
 
     // "<color=#RRGGBBAA>txt</color>".
     static std::string ColorAStringForUI(engine::Color col, const std::string& txt);
+    // Text from players, files or peers made safe inside rich text: every "<" is followed by a
+    // zero-width space, so nothing in it reads as a tag.
+    static std::string EscapeRichText(const std::string& txt);
     static std::string ColorToHexForUIText(engine::Color col);
     // The component times 255, rounded halves to even, as at least two upper-case hex digits.
     static std::string colorfloatToHexString(float colorcompvalue);

@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "maps/DefaultMapData.h"
 #include "maps/MapRandomizer.h"
+#include "match/DemoModeReplayer.h"
 #include "match/MatchFromMatchData.h"
 #include "match/PlayerInfoFromNET.h"
 
@@ -87,6 +88,8 @@ void GameMaster::CustomMatchReplayLaunched(std::shared_ptr<MatchRecording> recor
     if (tutedemo) FrontEndServices::WhichMenuToGoto = Menus::MainMenu;
     LoadArena();
 }
+
+void GameMaster::StartDemo() { DemoModeReplayer::EnterDemoReplayMode(); }
 
 void GameMaster::StartTutorial() {
     NewMatch(CreateTutorialPlayerinfo());

@@ -37,6 +37,8 @@ public:
     void CustomMatchLaunched(const MatchData& matchdata);
     void CustomMatchLaunchedLocal(std::shared_ptr<OldMatch> matchdata);
     void CustomMatchReplayLaunched(std::shared_ptr<MatchRecording> recording, bool demomode, bool tutedemo);
+    // The attract loop of saved replays; with none saved nothing happens.
+    void StartDemo();
     void StartTutorial();
     void StartConTute();
     void StartSPTute();

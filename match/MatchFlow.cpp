@@ -7,8 +7,10 @@
 #include "maps/MapTemplates.h"
 #include "match/ArenaScene.h"
 #include "match/GameMaster.h"
+#include "match/DemoModeReplayer.h"
 #include "match/MatchArenaServices.h"
 #include "match/MatchTemplates.h"
+#include "match/ViewReplays.h"
 
 namespace {
 
@@ -26,12 +28,16 @@ void MatchFlow::Register() {
     static bool launcherAdded = false;
     if (!launcherAdded) {
         PersistentTemplate::AddPart(
-            [](engine::GameObject& root, References& registry) { registry.GM = root.AddComponent<GameMaster>(); });
+            [](engine::GameObject& root, References& registry) {
+                registry.GM = root.AddComponent<GameMaster>();
+                root.AddComponent<DemoModeReplayer>();
+            });
         launcherAdded = true;
     }
     ArenaTemplates::Register();
     MapTemplates::Register();
     MatchTemplates::Register();
+    ViewReplays::RegisterTemplates();
     ArenaScene::Register();
     MapLoader::CurrentMatchSpawnCells = CurrentMatchSpawnCells;
     Service<ArenaMatchServices>::Install(std::make_unique<MatchArenaServices>());

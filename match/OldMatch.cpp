@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "maps/MapRandomizer.h"
 #include "match/ArenaRefs.h"
+#include "match/DemoModeReplayer.h"
 #include "match/GameMaster.h"
 #include "match/InMatchMenu.h"
 #include "match/NewKruvWinLose.h"
@@ -92,6 +93,7 @@ void OldMatch::PlayOldPostMatchThing(int winningteam) {
         }
     }
     match.Scores[winningteam] += 1;
+    if (match.MatchType == SpecialMatchType::Demo) DemoModeReplayer::OneReplayDone();
     // A round in which only one team had members has no loser; the screens show the winner alone.
     match.ClassicMatchOverProcedure(FirstMemberNum(winner), FirstMemberNum(loser));
 }

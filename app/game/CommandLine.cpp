@@ -20,7 +20,8 @@ const char* const kUsage =
     "       beamfield --headless [--map NAME] --computer 1:NAME --opponent NAME --record FILE [--frames N] [--seed S]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
-    "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]";
+    "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]\n"
+    "       beamfield [--headless] --replays   (the replay viewer; as --menu ReplayViewer)";
 
 namespace {
 
@@ -82,6 +83,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             options.record = args[++i];
         } else if (arg == "--tutorial") {
             options.tutorial = hasValue && IsTutorialMode(args[i + 1]) ? args[++i] : "guided";
+        } else if (arg == "--replays") {
+            options.menu = "ReplayViewer";
         } else if (arg == "--menu") {
             if (!hasValue || args[i + 1].empty()) {
                 error = "--menu needs a menu, such as MainMenu";

@@ -22,6 +22,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "engine/sdl/WindowedRun.h"
+#include "frontend/menus/MenuTree.h"
 #include "match/ApplicationQuit.h"
 #include "match/GameMaster.h"
 
@@ -84,6 +85,10 @@ int RunWindow(const CommandLine& options) {
     engine::RegisterDemoScene();
     if (!options.replay.empty()) {
         if (!StartReplay(options.replay, error)) return Failed(error);
+    } else if (const std::optional<Menus> menu = MenuTree::Named(options.menu); !options.menu.empty()) {
+        if (!menu) return Failed("there is no menu " + options.menu);
+        GameStart::BeginInMenus(*menu);
+        GameStart::OpenMenu(*menu);
     } else {
         StartWindowedGame(world, map ? &*map : nullptr, options.mirror, options.computers);
     }

@@ -29,6 +29,7 @@
 #include "frontend/music/SceneMusic.h"
 #include "frontend/options/LoadSavedOptions.h"
 #include "match/AllCharactersForMenu.h"
+#include "match/EnterDemoMode.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void MenuScene::Build() {
     // Entering the menus ends any tutorial missions, with their music.
     Tutorial().EnteredMainMenu();
     engine::CreateGameObject("LoadSavedOptions")->AddComponent<LoadSavedOptions>();
+    engine::CreateGameObject("EnterDemoMode")->AddComponent<EnterDemoMode>();
 
     GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().SetPosition({0, 0, -10});

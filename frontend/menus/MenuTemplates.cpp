@@ -7,11 +7,13 @@
 #include "engine/Transform.h"
 #include "engine/UIElements.h"
 #include "engine/World.h"
+#include "frontend/menus/BigMenuItem.h"
 #include "frontend/menus/MenuControls.h"
 #include "frontend/menus/MenuSpawner.h"
 #include "frontend/menus/MyMenuItem.h"
 #include "frontend/options/MenuVolControl.h"
 #include "match/InMatchMenu.h"
+#include "match/ViewReplays.h"
 
 namespace {
 
@@ -81,6 +83,10 @@ void MenuTemplates::Register() {
     engine::Templates::Register(Row, BuildRow);
     engine::Templates::Register(VolumeRow, BuildVolumeRow);
     engine::Templates::Register(Prefabs().InGameMenu, BuildInGameMenu);
+    engine::Templates::Register(Prefabs().ReplayMenu, [](engine::GameObject& root) {
+        root.AddComponent<BigMenuItem>();
+        ViewReplays::BuildPanel(root);
+    });
 }
 
 const std::string* MenuTemplates::PanelOf(Menus menu) {
