@@ -113,11 +113,9 @@ void MenuSpawner::LeftRight(bool left) {
 
 void MenuSpawner::Activate() {
     if (CurrentMenu.empty()) return;
-    // The row's action may rebuild this very menu: the sound goes first.
     MyMenuItem* item = Selected();
-    if (!item) return;
-    const engine::Handle<MenuSpawner> self(this);
-    if (item->Activate() && self) PlayActivate();
+    // A row that rebuilds or closes this menu only marks its objects for the frame's end.
+    if (item && item->Activate()) PlayActivate();
 }
 
 void MenuSpawner::MouseSelect(int index) {

@@ -80,6 +80,20 @@ TEST_F(MenusTest, SelectionWrapsBothWaysAndTheExitMenuSkipsItsTitle) {
     EXPECT_EQ(Current(), Menus::MainMenu);
 }
 
+TEST_F(MenusTest, ThePointerSelectsTheRowItIsOverAndAClickActivatesIt) {
+    OpenMenus();
+    const MyMenuItem& options = *Spawner().CurrentMenu[1];
+    const engine::Vector3 at = options.transform().position();
+    engine::Input::SetMousePosition({at.x, at.y});
+    Frames(1);
+    EXPECT_EQ(Spawner().CurrentOption, 1);
+    engine::Input::PressMouseButton(0);
+    Frames(1);
+    engine::Input::ReleaseMouseButton(0);
+    Frames(2);
+    EXPECT_EQ(Current(), Menus::Options);
+}
+
 TEST_F(MenusTest, EscapeFromEveryMenuOfTheTreeLeadsToItsBackTarget) {
     OpenMenus();
     for (const MenuTreeEntry& entry : MenuTree::All()) {

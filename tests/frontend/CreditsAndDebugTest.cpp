@@ -11,6 +11,7 @@
 #include "frontend/debug/DebugOverlays.h"
 #include "frontend/debug/LogWriter.h"
 #include "frontend/debug/VisDebug.h"
+#include "frontend/menus/ScrollViewElements.h"
 #include "frontend/options/SetStringLanguage.h"
 #include "core/Constants.h"
 
@@ -111,6 +112,18 @@ TEST_F(CreditsAndDebugTest, ASceneLabelTakesItsTextInTheCurrentLanguageAndItsEve
     EXPECT_EQ(label->GetMsg(), "Rejouer");
     Constants::DemoBuild = Constants::NewDemoBuild = false;
     Constants::Language = Languages::English;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScrollViewElementsTest, TheSelectedEntryOfAListScrollsIntoView) {
+    // A 1000 px list in a 400 px window, entries 50 px tall.
+    EXPECT_FLOAT_EQ(GotoScrollViewElement::PositionFor(-25, 50, 400, 1000), 1) << "the top entry: the top";
+    EXPECT_FLOAT_EQ(GotoScrollViewElement::PositionFor(-975, 50, 400, 1000), 0) << "the last entry: the bottom";
+    EXPECT_FLOAT_EQ(GotoScrollViewElement::PositionFor(-675, 50, 400, 1000), 0.5f);
+    EXPECT_FLOAT_EQ(GotoScrollViewElement::PositionFor(-25, 50, 400, 400), 0) << "a list that fits";
 }
 
 }  // namespace
