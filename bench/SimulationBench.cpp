@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "arena/Block.h"
+#include "bench/AllocationCount.h"
 #include "bench/BusyArena.h"
 #include "core/References.h"
 #include "engine/World.h"
@@ -16,7 +17,10 @@ void BM_BusyArenaFrame(benchmark::State& state) {
     engine::World world;
     world.SetVisualsShown(false);  // nothing is drawn
     BuildBusyArena(world);
+    const long allocationsBefore = AllocationsSoFar();
     for (auto _ : state) world.RunFrame();
+    state.counters["allocs/frame"] =
+        static_cast<double>(AllocationsSoFar() - allocationsBefore) / static_cast<double>(state.iterations());
     // What the frames held, sampled over 10 s more after the timing.
     constexpr int Samples = 600;
     double balls = 0, firing = 0;

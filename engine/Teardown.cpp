@@ -131,6 +131,7 @@ void World::FreeTornDown() {
                 Log::Error("Teardown: \"" + child->owner_->name() +
                            "\" outlived its parent; it becomes a root");
                 child->parent_ = nullptr;
+                child->MarkChanged();
             }
         }
         Transform* parent = object->transform_.parent_;

@@ -111,6 +111,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    worldDirty_ = true;
     for (Transform* child : children_) child->MarkChanged();
 }
 
@@ -145,11 +146,17 @@ const Mat3& Transform::LocalLinear() const {
     return linearCache_;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    Affine local{LocalLinear(), localPosition_};
-    if (!parent_) return local;
-    const Affine up = parent_->WorldMatrix();
-    return {Multiply(up.linear, local.linear), Apply(up.linear, local.offset) + up.offset};
+const Transform::Affine& Transform::WorldMatrix() const {
+    if (!worldDirty_) return worldCache_;
+    const Affine local{LocalLinear(), localPosition_};
+    if (parent_) {
+        const Affine& up = parent_->WorldMatrix();
+        worldCache_ = {Multiply(up.linear, local.linear), Apply(up.linear, local.offset) + up.offset};
+    } else {
+        worldCache_ = local;
+    }
+    worldDirty_ = false;
+    return worldCache_;
 }
 
 Mat3 Transform::ParentRotation() const {
@@ -165,12 +172,12 @@ Mat3 Transform::WorldRotation() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Affine world = WorldMatrix();
+    const Affine& world = WorldMatrix();
     return Apply(world.linear, local) + world.offset;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     Mat3 inverse;
     if (!Invert(m.linear, inverse)) return localPosition_;
     return Apply(inverse, world - m.offset);
@@ -215,6 +222,7 @@ void Transform::Unlink() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    MarkChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

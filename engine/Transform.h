@@ -67,7 +67,8 @@ private:
         Vector3 offset;
     };
     const Mat3& LocalLinear() const;
-    Affine WorldMatrix() const;
+    // Kept until this transform or an ancestor changes (MarkChanged).
+    const Affine& WorldMatrix() const;
     Mat3 WorldRotation() const;
     Mat3 ParentRotation() const;
     void MarkChanged();
@@ -81,6 +82,8 @@ private:
     Vector3 localScale_ = Vector3::one();
     mutable Mat3 linearCache_{};
     mutable bool linearDirty_ = true;
+    mutable Affine worldCache_{};
+    mutable bool worldDirty_ = true;
     bool rotated_ = false;  // some local angle is non-zero
 
     friend class World;
