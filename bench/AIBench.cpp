@@ -12,15 +12,11 @@
 #include "ai/AIToolZaptorSiteChooser.h"
 #include "ai/PathFinder.h"
 #include "ai/PgenSiteChooser.h"
-#include "ai/Scanner.h"
 #include "app/game/ComputerSeats.h"
-#include "app/game/GameStart.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/MapChoice.h"
 #include "arena/zaptor/ZaptorGrid.h"
 #include "core/References.h"
-#include "engine/AudioBackend.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
 #include "match/Player.h"
@@ -34,11 +30,8 @@ public:
     static constexpr int SettleFrames = 45 * 60;
 
     BusyComputerMatch() {
-        engine::Random::InitState(1);
-        world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-        world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-        GameMaster* gm = GameStart::Begin();
         std::string error;
+        GameMaster* gm = BeginHeadless(world, 1, error);
         MapChoice::Named("Arena", error)->Launch(*gm, false);
         ComputerSeats{AIPersonas::SuperBot, AIPersonas::Dueler}.Seat(*gm);
         world.RunFrames(SettleFrames);

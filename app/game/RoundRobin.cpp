@@ -6,14 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "ai/AIController.h"
 #include "ai/Opponents.h"
 #include "app/game/ComputerSeats.h"
-#include "app/game/GameStart.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/MapChoice.h"
-#include "engine/AudioBackend.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
@@ -32,15 +28,9 @@ std::optional<Result> PlayOne(const std::string& map, AIPersonas left, AIPersona
                               std::string& error) {
     const std::optional<MapChoice> choice = MapChoice::Named(map, error);
     if (!choice) return std::nullopt;
-    engine::Random::InitState(run.seed);
     engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-    GameMaster* gm = GameStart::Begin();
-    if (!gm) {
-        error = "the persistent object has no match launcher";
-        return std::nullopt;
-    }
+    GameMaster* gm = BeginHeadless(world, run.seed, error);
+    if (!gm) return std::nullopt;
     choice->Launch(*gm, false);
     ComputerSeats{left, right}.Seat(*gm);
     for (int frame = 0; frame < run.frameLimit; ++frame) {

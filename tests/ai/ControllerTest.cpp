@@ -29,6 +29,17 @@ TEST_F(AITest, PaceFollowsTheSharedRecordsSpeed) {
     EXPECT_NEAR(Bot(2).MovementTime(), 0.109f, 0.001f);
 }
 
+TEST_F(AITest, ATutorialsPaceForTheSharedBotLastsIntoTheNextMatch) {
+    const auto bot = AIPersonalities::GetPersonality(AIPersonas::TutorialBot);
+    struct Restore {
+        std::shared_ptr<AIPersonality> record;
+        ~Restore() { record->Speed = 0.2f; }
+    } restore{bot};
+    bot->Speed = 1.1f;  // as the guided tutorial leaves it when it hurries the bot
+    Begin({{2, AIPersonas::TutorialBot}});
+    EXPECT_NEAR(Bot(2).MovementTime(), 0.109f, 0.001f);
+}
+
 TEST_F(AITest, ForecastIsTheReserveAndTwiceTheIncomeForAnySecondsFromFourToFive) {
     EXPECT_EQ(AIController::ForecastReserve(3, -2, 4), -1);
     EXPECT_EQ(AIController::ForecastReserve(3, -2, 5), -1);

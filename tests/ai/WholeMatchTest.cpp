@@ -11,17 +11,21 @@ constexpr float TenMinutes = 600;
 
 class WholeMatchTest : public AITest, public ::testing::WithParamInterface<std::tuple<AIPersonas, int>> {};
 
-// Against a person who never moves, every personality wins the round from either side: its beams
-// burn down the base, or the person standing in a row they sweep.
-TEST_P(WholeMatchTest, BeatsAnOpponentWhoStandsStill) {
+// Against a person who steps out of the base rows and then never moves, every personality burns
+// down the enemy base from either side. (A person left standing in the middle base row is burnt by
+// a beam on its way to the base first.)
+TEST_P(WholeMatchTest, DestroysTheBaseOfAnOpponentWhoStandsStill) {
     const auto [persona, seat] = GetParam();
     Begin({{seat, persona}});
+    const int person = 3 - seat;
+    Walk(person, Direction::Up, 3);
+    ASSERT_EQ(CellOf(person).y, 8);
     const float start = engine::Time::timeSinceLevelLoad();
     PlayUntilRoundOverOr(TenMinutes);
     ASSERT_TRUE(match().CurrentRound.RoundOver)
         << "still in play after ten minutes; the computer was doing " << Bot(seat).DescribeTask();
     EXPECT_EQ(match().winplayer, seat);
-    EXPECT_TRUE(BaseOf(3 - seat).Dead || P(3 - seat).IAmDead);
+    EXPECT_TRUE(BaseOf(person).Dead);
     EXPECT_LE(engine::Time::timeSinceLevelLoad() - start, TenMinutes);
 }
 
