@@ -56,7 +56,8 @@ void ThreeTwoOneGo::Start() {
 }
 
 void ThreeTwoOneGo::Update() {
-    if (skipped || released_ || !AnyPlayerHasMoved()) return;
+    // Until skipped, "GO!" included: a step while it shows still cuts it short.
+    if (skipped || !AnyPlayerHasMoved()) return;
     Go();
     FrontEnd().GotoGo();
     skipped = true;
@@ -101,7 +102,6 @@ void ThreeTwoOneGo::One() {
 }
 
 void ThreeTwoOneGo::Go() {
-    released_ = true;
     Immobiliser::ImmobilisePlayers(false);
     CallFader(GoTime, "GO!", [this] { Done(); });
 }

@@ -52,6 +52,5 @@ private:
     // The framed arena's middle is where the camera looks.
     static void CentreOnCamera(engine::TextMesh& label);
 
-    bool released_ = false;  // "GO!" has come: nothing more to cut short
     engine::RoutineRef fade_;
 };

@@ -128,6 +128,19 @@ TEST_F(CountInTest, TurningKeepsTheCountInGoingButAPeersFirstStepJumpsToGo) {
     EXPECT_FALSE(ThreeTwoOneGo::Instance);
 }
 
+TEST_F(CountInTest, AStepWhileGoShowsStillSkipsTheCountIn) {
+    gm().StartLocalMatch(DefaultMapType::Arena, 1);
+    match().CurrentRound.Rematch = true;
+    PlayArena();
+    for (int i = 0; i < 600 && Label() != "GO!"; ++i) RunFrames(1);
+    ASSERT_EQ(Label(), "GO!");
+    EXPECT_FALSE(ThreeTwoOneGo::Instance->skipped);
+    P(1)._Move->LocalMove(Direction::Up);
+    RunFrames(1);
+    EXPECT_TRUE(ThreeTwoOneGo::Instance->skipped);
+    EXPECT_EQ(frontEnd->musicJumps, 1);
+}
+
 TEST_F(CountInTest, WithoutIntroNobodyIsEverFrozen) {
     gm().StartSearch();  // practice starts without a count-in
     PlayArena();
