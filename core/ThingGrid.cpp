@@ -255,12 +255,21 @@ void ThingGrid::MoveFromHereToThere(Coord here, Coord there, GridThing& me) {
     BuildHere(there, me, true);
 }
 
+namespace {
+
+// A block destroyed earlier in the frame stays listed until the frame ends; it counts no more.
+bool StillHere(const GridThing* t) {
+    return t && !t->gameObject()->IsDestroying();
+}
+
+}  // namespace
+
 void ThingGrid::CheckForStacking(Coord here) {
     if (!Constants::BlockStacksExsplode || !IsSomethingHere(here) || Online().AmISpectator()) return;
     int stacked = 0;
     if (const auto* things = ThingsAt(here))
         for (const auto& handle : *things)
-            if (const GridThing* t = handle.get(); t && !t->IsPlayer() && !t->IsPipe()) ++stacked;
+            if (const GridThing* t = handle.get(); StillHere(t) && !t->IsPlayer() && !t->IsPipe()) ++stacked;
     if (stacked < 2) return;
     Online().Send(StackSplodeMessage{here});
     StackSplode(here);
@@ -274,7 +283,7 @@ void ThingGrid::StackSplode(Coord here) {
     const std::vector<engine::Handle<GridThing>> snapshot = *listed;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         GridThing* t = it->get();
-        if (!t || t->IsPlayer()) continue;
+        if (!StillHere(t) || t->IsPlayer()) continue;
         const auto* now = ThingsAt(here);
         if (!now || std::find(now->begin(), now->end(), *it) == now->end()) continue;
         t->ActualSplode();
@@ -302,6 +311,6 @@ void ThingGrid::RemotePickUp(Coord here, int sender) {
     const std::vector<engine::Handle<GridThing>> snapshot = *listed;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         GridThing* t = it->get();
-        if (t && t->TeamNum == team && !t->IsPlayer()) engine::Destroy(t->gameObject());
+        if (StillHere(t) && t->TeamNum == team && !t->IsPlayer()) engine::Destroy(t->gameObject());
     }
 }

@@ -209,6 +209,24 @@ TEST_F(ThingGridTest, StacksExplodeTogetherAndPeersAreTold) {
     EXPECT_EQ(grid.GetAll<FakeBlock>(), (std::vector<FakeBlock*>{body}));
 }
 
+TEST_F(ThingGridTest, ABlockDestroyedEarlierInTheFrameCountsNoMore) {
+    InstallOnline();
+    FakeBlock* gone = Place(Things::Wall, Remote, 2, here);
+    FakeBlock* wall = Place(Things::Zaptor, Remote, 2, here);
+    engine::Destroy(gone->gameObject());  // still listed until the frame ends
+    grid.CheckForStacking(here);
+    EXPECT_TRUE(sent.empty()) << "one block stands here";
+    grid.StackSplode(here);
+    EXPECT_EQ(gone->splodes, 0);
+    EXPECT_EQ(wall->splodes, 1);
+
+    FakeBlock* mine = Place(Things::Wall, Remote, 2, here);
+    engine::Destroy(mine->gameObject());
+    grid.RemotePickUp(here, Remote);  // takes nothing that is already going
+    world.RunFrame();
+    EXPECT_TRUE(grid.GetAll<FakeBlock>().empty());
+}
+
 TEST_F(ThingGridTest, SpectatorsNeitherCountNorTell) {
     InstallOnline(/*spectator=*/true);
     Place(Things::Wall, Remote, 2, here);
