@@ -111,3 +111,43 @@ TEST_F(TaskTest, AConnectionWithNothingToBuildFailsInsteadOfWaiting) {
 
 }  // namespace
 }  // namespace aitest
+
+namespace aitest {
+namespace {
+
+TEST_F(TaskTest, AWallPlacedInFrontOfAnOwnTurretMovesTheTurretInFrontOfIt) {
+    Put(Things::Zaptor, {10, 3}, 2);
+    BaseOf(2).EnergyReserve = 30;
+    EXPECT_EQ(RunTask<AITaskBuildThisBlockHere>(2, 90, Coord{9, 3}, Things::Wall, false), true);
+    ASSERT_TRUE(BlockAt({9, 3}));
+    EXPECT_EQ(BlockAt({9, 3})->WhatAmI, Things::Wall);
+    ASSERT_TRUE(BlockAt({8, 3}));
+    EXPECT_EQ(BlockAt({8, 3})->WhatAmI, Things::Zaptor);
+    EXPECT_FALSE(BlockAt({10, 3}));
+}
+
+TEST_F(TaskTest, GoHereWalksThereAndStops) {
+    AI().GoHere(2, {9, 7});
+    for (int i = 0; i < 60 * 20 && !AI().IsPassive(2); ++i) RunFrames(1);
+    EXPECT_TRUE(AI().IsPassive(2));
+    EXPECT_EQ(CellOf(2), Coord(9, 7));
+}
+
+TEST_F(TaskTest, ThePathfindingTestWalksBetweenItsTwoSquaresForEver) {
+    std::optional<bool> result;
+    auto probe = std::make_unique<Probe>(Bot(2), result);
+    probe->Add<AITaskTestPathfinding>();
+    Bot(2).SetRoot(std::move(probe));
+    bool reachedLow = false, reachedHigh = false;
+    for (int i = 0; i < 60 * 40 && !(reachedLow && reachedHigh && CellOf(2) == Coord(8, 2)); ++i) {
+        RunFrames(1);
+        reachedLow |= CellOf(2) == Coord(8, 2);
+        reachedHigh |= reachedLow && CellOf(2) == Coord(8, 8);
+    }
+    EXPECT_TRUE(reachedHigh);
+    EXPECT_EQ(CellOf(2), Coord(8, 2));  // and back again
+    EXPECT_FALSE(result);
+}
+
+}  // namespace
+}  // namespace aitest
