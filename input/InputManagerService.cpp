@@ -27,6 +27,8 @@ void InputManagerService::SetControllingWhat(ControllingWhat what) {
     if (InputManager* manager = SceneInputManager()) manager->WhatAmIControlling = what;
 }
 
+void InputManagerService::PrepareForPlayers() { SceneInputManager(); }
+
 void InputManagerService::AddLocalPlayer(int playernum) {
     if (InputManager* manager = SceneInputManager()) manager->AddLocalPlayer(playernum);
 }

@@ -9,6 +9,7 @@ class InputManagerService : public InputServices {
 public:
     std::unique_ptr<ControlScheme> GetScheme(PlayerBase& playa) override;
     void SetControllingWhat(ControllingWhat what) override;
+    void PrepareForPlayers() override;
     void AddLocalPlayer(int playernum) override;
     bool AnyGamepadIsThere() const override;
     bool AnyGamepadHoldBack() const override;

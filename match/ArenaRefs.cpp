@@ -69,6 +69,7 @@ bool ArenaRefs::SetUp() {
     }
     if (M.MatchType == SpecialMatchType::Practice || M.ControlsTweak)
         _VolumesManager->AddVolume(CoordRect(Coord(0, 0), Coord(1, 1)));
+    Input().PrepareForPlayers();
     _PlayerSpawner.SpawnPlayers(MapMirrored, M.Players);
     Refs::Ref->Teams().AddNeutralTeams();
     _BaseManager->IntialiseAllBases();

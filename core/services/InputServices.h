@@ -21,6 +21,9 @@ public:
         return std::make_unique<ControlScheme>(engine::Handle<PlayerBase>(&playa));
     }
     virtual void SetControllingWhat(ControllingWhat what) { (void)what; }
+    // Makes the scene's input handling now, before the players it drives, so that each frame it
+    // reads their state (a step's first free frame) before they update it.
+    virtual void PrepareForPlayers() {}
     virtual void AddLocalPlayer(int playernum) { (void)playernum; }
     // Any gamepad moved or pressed something this frame; Back held; Start pressed.
     virtual bool AnyGamepadIsThere() const { return false; }
