@@ -19,7 +19,9 @@ void LocalMatchCoordination::ClearMatchCoordination() {
 const MatchGameOptionsData* LocalMatchCoordination::PendingGameOptions() const {
     const GameMaster* gm = GameMaster::Current();
     const OldMatch* match = gm ? gm->_Match.get() : nullptr;
-    const MatchData& source = match && match->Recording ? match->Recording->MatchData : pending_;
+    // Other matches keep the generic options.
+    if (!match || !match->CustomMatch) return nullptr;
+    const MatchData& source = match->Recording ? match->Recording->MatchData : pending_;
     return source.MapData.MapData ? &source.MapData.MapData->GameOptions : nullptr;
 }
 

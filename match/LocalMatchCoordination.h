@@ -12,7 +12,8 @@
 class LocalMatchCoordination : public OnlineServices {
 public:
     MatchData* PendingMatchData() override { return &pending_; }
-    // A replay plays with the options of its own recording; anything else with the lobby's.
+    // A replay plays with the options of its own recording, a custom match with the lobby's; other
+    // matches keep the generic options.
     const MatchGameOptionsData* PendingGameOptions() const override;
     bool Local() const override { return true; }
     bool RoundIsOver() const override { return roundIsOver_; }
