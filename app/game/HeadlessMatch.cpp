@@ -1,17 +1,13 @@
 #include "app/game/HeadlessMatch.h"
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 
-#include "app/game/GameStart.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/ScriptFile.h"
-#include "engine/AudioBackend.h"
 #include "engine/Files.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
 
@@ -27,16 +23,10 @@ bool RunHeadlessMatch(const MatchRun& run, std::string& error, PictureTaker take
     if (!choice) return false;
     std::optional<InputScript> script = ReadScriptFile(run.script, error);
     if (!script) return false;
-    engine::Random::InitState(run.seed);
     engine::World world;
     world.SetVisualsShown(!run.screenshot.empty());  // only a picture needs trails and particles
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-    GameMaster* gm = GameStart::Begin();
-    if (!gm) {
-        error = "the persistent object has no match launcher";
-        return false;
-    }
+    GameMaster* gm = BeginHeadless(world, run.seed, error);
+    if (!gm) return false;
     choice->Launch(*gm, run.mirror);
     run.computers.Seat(*gm);
     const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };

@@ -1,14 +1,10 @@
 #include "app/game/HeadlessTutorial.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "app/game/GameStart.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/HeadlessMatch.h"
 #include "app/game/MatchSummary.h"
-#include "engine/AudioBackend.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
 #include "tutorial/ConTute.h"
@@ -35,15 +31,9 @@ bool IsTutorialMode(const std::string& mode) {
 }
 
 bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture) {
-    engine::Random::InitState(run.seed);
     engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-    GameMaster* gm = GameStart::Begin();
-    if (!gm) {
-        error = "the persistent object has no match launcher";
-        return false;
-    }
+    GameMaster* gm = BeginHeadless(world, run.seed, error);
+    if (!gm) return false;
     if (run.mode == "intro") {
         HybridTutorial::TutorialButtonPressed();
     } else if (run.mode == "missions") {

@@ -1,16 +1,12 @@
 #include "app/game/IntroRecording.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "app/game/GameStart.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/MapChoice.h"
 #include "core/References.h"
-#include "engine/AudioBackend.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
@@ -47,15 +43,9 @@ MatchData Describe(const OldMatch& match) {
 bool RunRecording(const RecordRequest& request, std::string& error) {
     const std::optional<MapChoice> choice = MapChoice::Named(request.map, error);
     if (!choice) return false;
-    engine::Random::InitState(request.seed);
     engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-    GameMaster* gm = GameStart::Begin();
-    if (!gm) {
-        error = "the persistent object has no match launcher";
-        return false;
-    }
+    GameMaster* gm = BeginHeadless(world, request.seed, error);
+    if (!gm) return false;
     choice->Launch(*gm, false);
     request.computers.Seat(*gm);
     GameRecorder::StartRecording();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 #include "OnlineFixture.h"
@@ -28,6 +29,8 @@ protected:
     ~AccountsTest() override {
         CredentialsManager::ForgetPasswordInMemory();
         engine::Files::ResetPathOverrides();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     static unsigned Mode(const std::string& path) {
         struct stat st {};

@@ -5,13 +5,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/SpawnWithOutput.h"
 
 extern char** environ;
 
@@ -22,9 +24,6 @@ public:
     GameProcess(const std::string& folder, std::vector<std::string> flags) {
         std::vector<std::string> args = {BEAMFIELD_GAME_BINARY};
         args.insert(args.end(), flags.begin(), flags.end());
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
         std::vector<std::string> env = {"BEAMFIELD_DATA_DIR=" + folder + "/data", "BEAMFIELD_CONFIG_DIR=" + folder + "/config",
                                         "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
         for (char** e = environ; *e; ++e) {
@@ -35,17 +34,9 @@ public:
         for (auto& entry : env) envp.push_back(entry.data());
         envp.push_back(nullptr);
 
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        out_ = out[0];
-        if (pid_ < 0) close(out_), out_ = -1;
+        const SpawnedProcess spawned = SpawnWithOutput(std::move(args), envp.data());
+        pid_ = spawned.pid;
+        out_ = spawned.out;
     }
     ~GameProcess() {
         if (pid_ > 0) {

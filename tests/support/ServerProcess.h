@@ -5,14 +5,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/SpawnWithOutput.h"
 
 extern char** environ;
 
@@ -24,26 +26,11 @@ public:
     explicit ServerProcess(const std::string& dbPath, std::vector<std::string> extraFlags = {}) {
         std::vector<std::string> args = {BEAMFIELD_SERVER_BINARY, "--bind", "127.0.0.1", "--port", "0", "--db", dbPath};
         args.insert(args.end(), extraFlags.begin(), extraFlags.end());
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (spawned != 0) {
-            pid_ = -1;
-            close(out[0]);
-            return;
-        }
-        port_ = ReadPort(out[0]);
-        close(out[0]);
+        const SpawnedProcess spawned = SpawnWithOutput(std::move(args), environ);
+        pid_ = spawned.pid;
+        if (pid_ < 0) return;
+        port_ = ReadPort(spawned.out);
+        close(spawned.out);
     }
 
     ~ServerProcess() { Stop(); }
