@@ -5,8 +5,18 @@
 #include "arena/Block.h"
 #include "arena/EnergyBlock.h"
 #include "arena/energy/EnergyGrid.h"
+#include "arena/energy/EnergyLines.h"
 #include "core/Constants.h"
 #include "core/References.h"
+
+namespace {
+
+EnergyLines* LinesOf(const Block* block) {
+    const EnergyBlock* role = block ? block->Energon.get() : nullptr;
+    return role ? role->ConnectionLines.get() : nullptr;
+}
+
+}  // namespace
 
 void EnergyGrids::AddToGrids(Block& block) {
     EnergyBlock* role = block.Energon.get();
@@ -53,7 +63,11 @@ void EnergyGrids::ReDoGrid(EnergyGrid& grid) {
     for (const auto& [cell, handle] : grid.Elements) elements.push_back(handle);
     grid.ReleaseElements();
     for (const auto& handle : elements)
+        if (EnergyLines* lines = LinesOf(handle.get())) lines->Hold();
+    for (const auto& handle : elements)
         if (Block* element = handle.get()) AddToGrids(*element);
+    for (const auto& handle : elements)
+        if (EnergyLines* lines = LinesOf(handle.get())) lines->Release();
 }
 
 int EnergyGrids::GetNetEFlow(bool bank) const {

@@ -1,6 +1,7 @@
 #include "arena/energy/EnergyLines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arena/Block.h"
 #include "arena/EnergyBlock.h"
@@ -76,10 +77,39 @@ ColourPalette EnergyLines::PaletteFor(int teamnum) const {
 void EnergyLines::Connect(Direction dir, bool onoff, int teamnum, Things whatami,
                           const std::optional<ColourPalette>& pal) {
     if (whatami == Things::PipeSegment && !onoff) return;
+    const unsigned bit = 1u << LineIndex(dir);
+    if (held_ && onoff && !pal) {
+        heldOn_ |= bit;
+        heldTeam_ = teamnum;
+        heldKind_ = whatami;
+        return;
+    }
+    heldOn_ &= ~bit;  // a later ask wins
+    if (onoff) {
+        Show(bit, whatami, pal ? *pal : PaletteFor(teamnum));
+        return;
+    }
     const ColourPalette palette = pal ? *pal : PaletteFor(teamnum);
     const int index = LineIndex(dir);
-    TurnOnOff(Lines[index], onoff, palette, false);
-    TurnOnOff(PipeLines[index], onoff && IsPipeKind(whatami), palette, true);
+    TurnOnOff(Lines[index], false, palette, false);
+    TurnOnOff(PipeLines[index], false, palette, true);
+    ConnectBlockArt();
+    SetCentreCircle(whatami, palette.HighLightColour);
+}
+
+void EnergyLines::Release() {
+    held_ = false;
+    if (!heldOn_) return;
+    const unsigned directions = std::exchange(heldOn_, 0u);
+    Show(directions, heldKind_, PaletteFor(heldTeam_));
+}
+
+void EnergyLines::Show(unsigned directions, Things whatami, const ColourPalette& palette) {
+    for (int index = 0; index < 4; ++index) {
+        if (!(directions & (1u << index))) continue;
+        TurnOnOff(Lines[index], true, palette, false);
+        TurnOnOff(PipeLines[index], IsPipeKind(whatami), palette, true);
+    }
     ConnectBlockArt();
     SetCentreCircle(whatami, palette.HighLightColour);
 }

@@ -36,6 +36,11 @@ public:
     void Connect(Direction dir, bool onoff, int teamnum, Things whatami,
                  const std::optional<ColourPalette>& pal = std::nullopt);
     void TurnAllOff();
+    // While held, lines asked on are only noted; Release shows them at once, with one palette
+    // look-up and one update of the block art and centre circle. A grid being rebuilt asks each
+    // element's lines on several times over, and the end state is the same either way.
+    void Hold() { held_ = true; }
+    void Release();
     // Lines toward every direction the block's role may connect in (universal pipes).
     void ForceTurnOnConnectionLines(const Block& block);
     // Connection lines switched on, 0 to 4.
@@ -52,4 +57,10 @@ private:
     void TurnOnOff(const Line& line, bool onoff, const ColourPalette& col, bool pipe);
     void ConnectBlockArt();
     void SetCentreCircle(Things whatami, const engine::Color& col);
+    void Show(unsigned directions, Things whatami, const ColourPalette& palette);
+
+    bool held_ = false;
+    unsigned heldOn_ = 0;  // bit per line index
+    int heldTeam_ = 0;
+    Things heldKind_{};
 };
