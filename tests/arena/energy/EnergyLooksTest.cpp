@@ -134,6 +134,30 @@ TEST_F(LooksTest, LinesTakeTheGivenPaletteElseTheirBlocksTeamElseTheTeamNumberEl
     }
 }
 
+// A grid being rebuilt holds its elements' lines: asks are only noted until the release, which
+// ends where asking them one by one would have ended; a later "off" cancels a noted "on".
+TEST_F(LooksTest, HeldLinesShowOnlyOnReleaseWithTheirPaletteAndCircle) {
+    EnergyLines& held = *engine::Instantiate<EnergyLines>("PowerLines");
+    EnergyLines& direct = *engine::Instantiate<EnergyLines>("PowerLines");
+    held.Hold();
+    for (EnergyLines* lines : {&held, &direct}) {
+        for (Direction dir : {Direction::Up, Direction::Left, Direction::Down, Direction::Up, Direction::Right})
+            lines->Connect(dir, true, 1, Things::MapPipeSegment);
+        lines->Connect(Direction::Right, false, 1, Things::MapPipeSegment);
+    }
+    EXPECT_EQ(EnabledCount(held), 0);
+
+    held.Release();
+    EXPECT_EQ(held.HowManyConnections(), 3);
+    EXPECT_TRUE(On(held.CentreCircle));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(On(held.Lines[i]), On(direct.Lines[i])) << "line " << i;
+        EXPECT_EQ(On(held.PipeLines[i]), On(direct.PipeLines[i])) << "line " << i;
+        if (On(direct.Lines[i])) EXPECT_EQ(ColourOf(held.Lines[i]), ColourOf(direct.Lines[i])) << "line " << i;
+    }
+    EXPECT_EQ(ColourOf(held.CentreCircle), ColourOf(direct.CentreCircle));
+}
+
 class ReactorLookTest : public LooksTest {
 protected:
     ReactorLookTest() {
