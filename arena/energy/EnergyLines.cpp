@@ -124,6 +124,7 @@ void EnergyLines::TurnOnOff(const Line& line, bool onoff, const ColourPalette& c
 }
 
 void EnergyLines::TurnAllOff() {
+    heldOn_ = 0;
     for (const auto* group : {&Lines, &PipeLines})
         for (const Line& line : *group)
             if (engine::MeshRenderer* renderer = line.get()) renderer->SetEnabled(false);
