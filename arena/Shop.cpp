@@ -6,6 +6,7 @@
 #include "arena/EnergyBlock.h"
 #include "arena/Infrastructure.h"
 #include "arena/TeamsManager.h"
+#include "arena/art/IndieShopArt.h"
 #include "arena/build/BankNoMoneyFade.h"
 #include "arena/build/EnergySlot.h"
 #include "arena/energy/EnergyGrid.h"
@@ -55,8 +56,14 @@ void Shop::CreateIndieHoles() {
     if (!slot || !block) return;
     // The shop was just tinted in its team's colour; the slot takes the same palette.
     const ColourPalette pal = Refs::Ref ? Refs::Ref->Teams().GetTeamColour(block->TeamNum) : ColourPalette{};
-    slot->Init(WhatISell, Direction::Right, pal);
     engine::Transform& t = slot->transform();
+    // The slot sits in the counter's holes and follows the art from then on.
+    const auto* art = dynamic_cast<const IndieShopArt*>(block->_BlockArt.get());
+    if (engine::GameObject* holes = art ? art->HolesPos.get() : nullptr) {
+        t.SetParent(&holes->transform(), false);
+        t.SetLocalPosition({0, 0, 0});
+    }
+    slot->Init(WhatISell, Direction::Right, pal);
     const engine::Vector3 scale = t.localScale();
     t.SetLocalScale({scale.x * holeScale.x, scale.y * holeScale.y, scale.z * holeScale.z});
 }

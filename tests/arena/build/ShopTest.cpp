@@ -3,6 +3,7 @@
 #include "BuildFixture.h"
 #include "arena/Buyable.h"
 #include "arena/Infrastructure.h"
+#include "arena/art/IndieShopArt.h"
 #include "arena/build/BankNoMoneyFade.h"
 #include "arena/receptacles/DisplayProbe.h"
 #include "core/services/PlayerColours.h"
@@ -64,6 +65,12 @@ TEST_F(ShopTest, AnIndependentShopIsPaidByItsGridsBanksAndRefundsIntoThem) {
     const EnergySlot& slot = *shop._EnergySlot;
     EXPECT_EQ(slot._Receptacles->HolesInUse(), 5);
     EXPECT_EQ(slot.transform().localScale(), engine::Vector3(0.75f, 0.75f, 0.001f));
+    // The slot sits in the art's holes, and its display with it.
+    const auto& art = dynamic_cast<const IndieShopArt&>(*shop._Block->_BlockArt);
+    EXPECT_EQ(slot.transform().parent(), &art.HolesPos->transform());
+    const engine::Vector3 holes = art.HolesPos->transform().position();
+    EXPECT_LT(engine::Vector3::Distance(slot.transform().position(), holes), 1e-5f);
+    EXPECT_LT(engine::Vector3::Distance(slot._Receptacles->transform().position(), holes), 1e-5f);
     EXPECT_EQ(shop.Infra, nullptr);
 
     player.Face(Direction::Down);
