@@ -13,6 +13,7 @@
 #include "arena/Shop.h"
 #include "arena/TriggerZone.h"
 #include "arena/art/BlockArtTemplates.h"
+#include "arena/art/Wobble.h"
 #include "arena/build/BuildTemplates.h"
 #include "arena/energy/EnergyTemplates.h"
 #include "arena/energy/EnergyWell.h"
@@ -70,15 +71,18 @@ Block& AddBasePart(engine::GameObject& base, Infrastructure& infra, const std::s
     return block;
 }
 
-// A look per power (only the normal one shown until the node's power is known) and a light.
+// A look per power (only the normal one shown until the node's power is known), pulsing together,
+// and a light.
 void BuildFuelNode(engine::GameObject& root) {
     Block& block = AddBlock(root, {Things::PowerNode, BlockTypes::Power});
     auto* node = root.AddComponent<PowerNode>();
     node->blok = &block;
+    engine::GameObject& pulse = AddPart(root, "Looks", {0, 0, 0});
+    node->Wobbler = pulse.AddComponent<Wobble>();
     const std::pair<engine::Handle<engine::SpriteRenderer>*, const char*> looks[] = {
         {&node->Normal, "FuelNode"}, {&node->Super, "FuelNodeSuper"}, {&node->Ultra, "FuelNodeUltra"}};
     for (const auto& [look, sprite] : looks) {
-        auto* renderer = AddPart(root, sprite, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+        auto* renderer = AddPart(pulse, sprite, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
         renderer->sprite = sprite;
         renderer->SetEnabled(look == &node->Normal);
         *look = renderer;

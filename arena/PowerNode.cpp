@@ -1,6 +1,7 @@
 #include "arena/PowerNode.h"
 
 #include "arena/Block.h"
+#include "arena/art/Wobble.h"
 #include "core/Constants.h"
 #include "engine/Renderer.h"
 #include "engine/RendererEffects.h"
@@ -17,15 +18,17 @@ void PowerNode::Init(const MapFuelNode& data) {
 
 void PowerNode::SetVisuals() {
     engine::SpriteRenderer* shown = nullptr;
-    float range = 0;
+    float range = 0, speed = 0;
     switch (Power) {
         case DamageType::ThreeMega:
             shown = Ultra.get();
             range = ultraLightRange;
+            speed = ultraWobbleSpeed;
             break;
         case DamageType::TwoSuper:
             shown = Super.get();
             range = superLightRange;
+            speed = superWobbleSpeed;
             break;
         default:
             inUse = Normal;
@@ -35,6 +38,7 @@ void PowerNode::SetVisuals() {
     if (shown) shown->SetEnabled(true);
     if (engine::SpriteRenderer* normal = Normal.get()) normal->SetEnabled(false);
     if (engine::Light* light = Light.get()) light->range = range;
+    if (::Wobble* wobble = Wobbler.get()) wobble->Speed = speed;
 }
 
 void PowerNode::PgenPlacedOnMe() {
@@ -47,6 +51,7 @@ void PowerNode::PgenRemovedFromMe() {
 
 void PowerNode::Lit(bool on, const engine::Color& tint) {
     if (engine::Light* light = Light.get()) light->SetEnabled(on);
+    if (::Wobble* wobble = Wobbler.get()) wobble->SetEnabled(on);
     if (engine::SpriteRenderer* sprite = inUse.get()) sprite->color = tint;
 }
 

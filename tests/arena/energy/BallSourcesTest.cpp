@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "EnergyFixture.h"
 #include "arena/Infrastructure.h"
 #include "arena/PowerNode.h"
+#include "arena/art/Wobble.h"
 #include "arena/energy/EnergyBall.h"
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
 #include "arena/energy/ShopEnergon.h"
+#include "core/Tools.h"
 #include "engine/Renderer.h"
 #include "engine/RendererEffects.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 using namespace energytest;
 
@@ -161,6 +165,39 @@ TEST_F(SourcesTest, AReactorDimsItsNodeWhileItStandsOnIt) {
     EXPECT_EQ(power.inUse->color, engine::Color::white());
     EXPECT_TRUE(power.Light->enabled());
     EXPECT_EQ(static_cast<Pgen&>(*reactor.Energon).totalballs, 0);
+}
+
+TEST_F(SourcesTest, AFreeNodePulsesAtItsPowersSpeedAndStandsStillUnderAReactor) {
+    const std::pair<DamageType, float> speeds[] = {{DamageType::OneNormal, Constants::DefaultWobbleSpeed},
+                                                   {DamageType::TwoSuper, PowerNode::superWobbleSpeed},
+                                                   {DamageType::ThreeMega, PowerNode::ultraWobbleSpeed}};
+    for (const auto& [power, speed] : speeds) {
+        SCOPED_TRACE(static_cast<int>(power));
+        const Coord cell{2 * static_cast<int>(power), 0};
+        const PowerNode& node = *FuelNode(cell, power).GetComponent<PowerNode>();
+        const engine::Transform& looks = node.Wobbler->transform();
+        float smallest = 2, largest = 0;
+        for (int frame = 0; frame < 30; ++frame) {  // half a second: a whole swing at every speed
+            RunFrames(1);
+            const float now = looks.localScale().x;
+            EXPECT_FLOAT_EQ(now, Tools::Wobble(Constants::DefaultWobbleMagnitude, speed));
+            EXPECT_EQ(looks.localScale(), engine::Vector3(now, now, now));
+            smallest = std::min(smallest, now);
+            largest = std::max(largest, now);
+        }
+        EXPECT_GE(smallest, 1.0f);
+        EXPECT_LT(smallest, 1.05f);
+        EXPECT_GT(largest, 1.2f);
+        EXPECT_LE(largest, 1 + Constants::DefaultWobbleMagnitude);
+
+        Block& reactor = Reactor(cell);  // back at rest the moment it is placed, and it stays
+        EXPECT_EQ(looks.localScale(), engine::Vector3(1, 1, 1));
+        RunFrames(10);
+        EXPECT_EQ(looks.localScale(), engine::Vector3(1, 1, 1));
+        PickUp(reactor);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(looks.localScale().x, Tools::Wobble(Constants::DefaultWobbleMagnitude, speed));
+    }
 }
 
 TEST_F(SourcesTest, ABankRefusesASecondDeliveryToTheSameConsumerUntilTheFirstEnds) {
