@@ -21,6 +21,7 @@
 #include "match/EnterDemoMode.h"
 #include "match/GameRecorder.h"
 #include "match/InMatchDisplay.h"
+#include "match/Letterbox.h"
 #include "match/PlayBack.h"
 #include "match/ReplaySpeedCanvas.h"
 #include "match/SetRecordingPlaybackSpeed.h"
@@ -44,6 +45,8 @@ void ArenaScene::Build() {
     engine::GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().SetPosition({8, 5, CameraDepth});
     camera->AddComponent<engine::Camera>();
+    // Maps wider than the screen still show whole.
+    camera->AddComponent<Letterbox>()->MapCam = true;
     // Exploding blocks tremble the camera about where the set-up framed it.
     Shake::CameraTrembler = camera->AddComponent<Shake>();
 
@@ -71,6 +74,9 @@ void ArenaScene::Build() {
     countInLabel->characterSize = 0.3f;
     countInLabel->sortingLayerName = "ultraontop";
     countIn->StartMessage = countInLabel;
+    auto* countInFader = countInObject->AddComponent<FadeThingInOut>();
+    countInFader->ThingsToFade = {countInLabel};
+    countIn->Fader = countInFader;
 
     engine::GameObject* practiceEdge = engine::CreateGameObject("MaxRightPointForPractice");
     practiceEdge->transform().SetPosition({PracticeRightEdgeX, 5, 0});

@@ -4,6 +4,7 @@
 #include "arena/zaptor/ZaptorBeam.h"
 #include "arena/zaptor/ZaptorTemplates.h"
 #include "core/Prefabs.h"
+#include "core/Tools.h"
 #include "engine/AudioSource.h"
 #include "engine/Renderer.h"
 #include "engine/RendererFigures.h"
@@ -37,6 +38,11 @@ Rematch* BuildTick(engine::GameObject& side) {
     engine::GameObject* object = engine::CreateGameObject("Rematch", &side.transform());
     auto* tick = object->AddComponent<Rematch>();
     tick->Hey = object->AddComponent<engine::AudioSource>();
+    auto* pop = object->AddComponent<Scaler>();
+    // Swells by half and settles back where it was.
+    pop->Curve = [](float t) { return Tools::Curve(engine::Mathf::PingPong(2 * t, 1)); };
+    pop->Magnitude = 0.5f;
+    tick->_Scaler = pop;
     tick->RematchReadyTxt = engine::CreateGameObject("Ready", &object->transform());
     engine::GameObject* gone = engine::CreateGameObject("Gone", &object->transform());
     gone->SetActive(false);

@@ -11,6 +11,7 @@ void Rematch::RematchChanged(RematchReadyState state) {
 
 void Rematch::RematchReady() {
     ++Pops;
+    if (_Scaler) _Scaler->Go();
     if (Hey) Hey->Play();
 }
 

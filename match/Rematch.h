@@ -1,8 +1,8 @@
 #pragma once
 // A participant's rematch tick on the win/lose screen: it pops up with a sound each time that
-// player asks for another round, or turns into a notice that the player has gone. The pop's
-// animation is drawn later; the tick counts its pops.
+// player asks for another round, or turns into a notice that the player has gone.
 
+#include "arena/art/Scaler.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -15,6 +15,7 @@ public:
     engine::Handle<engine::AudioSource> Hey;             // the sound of a rematch request
     engine::Handle<engine::GameObject> RematchReadyTxt;  // the tick's ready content
     engine::Handle<engine::GameObject> IveGoneTxt;       // hidden until the player leaves
+    engine::Handle<Scaler> _Scaler;                      // the tick's pop
     int Pops = 0;                                        // scale pops started so far
 
     // Shows the tick, then marks the player ready or gone.

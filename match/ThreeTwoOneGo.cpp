@@ -118,23 +118,17 @@ void ThreeTwoOneGo::CentreOnCamera(engine::TextMesh& label) {
 }
 
 void ThreeTwoOneGo::CallFader(float delay, const std::string& message, EmptyCallback callback) {
-    StopRoutine(fade_);
     if (engine::TextMesh* label = StartMessage.get()) {
         CentreOnCamera(*label);
         label->text = message;
-        label->color.a = 1;
     }
-    fade_ = StartRoutine(FadeOut(delay, std::move(callback)));
-}
-
-engine::Routine ThreeTwoOneGo::FadeOut(float delay, EmptyCallback callback) {
-    for (float t = 0; t < delay;) {
-        co_await engine::NextFrame();
-        t += engine::Time::deltaTime();
-        if (engine::TextMesh* label = StartMessage.get())
-            label->color.a = 1 - engine::Mathf::Clamp01(t / delay);
+    FadeThingInOut* fader = Fader.get();
+    if (!fader) {
+        // Without its fader the count-in still counts: straight on to the next step.
+        if (callback) callback();
+        return;
     }
-    // The callback may start the next fade; this one is over.
-    fade_ = {};
-    if (callback) callback();
+    fader->SetAlphas(1);
+    fader->Visible = true;
+    fader->Fade(false, delay, std::move(callback));
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "arena/art/FadeThingInOut.h"
 #include "core/Callbacks.h"
 #include "core/Coord.h"
 #include "engine/Component.h"
@@ -19,6 +20,7 @@ public:
     inline static engine::Handle<ThreeTwoOneGo> Instance;
 
     engine::Handle<engine::TextMesh> StartMessage;    // the number or "GO!", fading out
+    engine::Handle<FadeThingInOut> Fader;             // fades StartMessage
     engine::Handle<engine::GameObject> MatchFoundOb;  // the versus splash while it is shown
     bool skipped = false;                             // a player's step cut the count-in short
     // Skip the count-in entirely: the object removes itself when it starts and nobody is held.
@@ -47,10 +49,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine FadeOut(float delay, EmptyCallback callback);
     bool AnyPlayerHasMoved() const;
     // The framed arena's middle is where the camera looks.
     static void CentreOnCamera(engine::TextMesh& label);
-
-    engine::RoutineRef fade_;
 };

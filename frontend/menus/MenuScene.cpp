@@ -30,6 +30,7 @@
 #include "frontend/options/LoadSavedOptions.h"
 #include "match/AllCharactersForMenu.h"
 #include "match/EnterDemoMode.h"
+#include "match/Letterbox.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ void MenuScene::Build() {
     GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().SetPosition({0, 0, -10});
     camera->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.03f, 0.04f, 0.09f, 1);
+    // The backdrop keeps its whole widescreen width on narrower screens.
+    camera->AddComponent<Letterbox>();
 
     GameObject* ui = engine::CreateGameObject("EventSystem");
     ui->AddComponent<engine::EventSystem>();
