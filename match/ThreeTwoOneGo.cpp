@@ -6,7 +6,6 @@
 #include "core/services/FrontEndServices.h"
 #include "engine/Camera.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
 #include "match/Immobiliser.h"
