@@ -10,8 +10,8 @@
 #include "arena/Infrastructure.h"
 #include "arena/TeamInfrastructureManager.h"
 #include "arena/TeamsManager.h"
-#include "arena/art/ParticleColourer.h"
 #include "arena/art/Shake.h"
+#include "arena/art/SpawnEffect.h"
 #include "arena/energy/EnergyLines.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorCombiner.h"
@@ -25,7 +25,6 @@
 #include "core/services/OnlineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 
 namespace {
@@ -195,13 +194,9 @@ void Block::RecordBlockSplode() {
 void Block::SpawnExplosions() {
     const Prefabs* prefabs = Refs::Ref ? Refs::Ref->_Prefabs.get() : nullptr;
     if (!prefabs) return;
-    const engine::Vector3 at = Position.ToVec3(0);
-    for (const std::string* effect : {&prefabs->KruvBlockSplosion, &prefabs->Splosion}) {
-        if (!engine::Templates::Has(*effect)) continue;
-        engine::GameObject* blast = engine::Instantiate(*effect, at, engine::Vector3{});
-        if (auto* colourer = blast ? blast->GetComponent<KruvParticleColourer>() : nullptr)
-            colourer->SetColor(Refs::Ref->Teams().GetTeamColour(TeamNum));
-    }
+    const ColourPalette team = Refs::Ref->Teams().GetTeamColour(TeamNum);
+    for (const std::string* effect : {&prefabs->KruvBlockSplosion, &prefabs->Splosion})
+        SpawnEffect(*effect, Position.ToVec3(0), team);
 }
 
 void Block::AddEnergonToEnergyGrid() {

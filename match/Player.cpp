@@ -4,6 +4,8 @@
 
 #include "arena/Block.h"
 #include "arena/TeamsManager.h"
+#include "arena/art/FigureColourers.h"
+#include "arena/art/SpawnEffect.h"
 #include "arena/build/Build.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
@@ -86,6 +88,12 @@ void Player::SetBuildCursor() {
 
 void Player::SetColour() {
     if (Refs::Ref) Colour = Refs::Ref->GetPalette(Pinfo->Appearance.Colour);
+    if (SpineColourer* art = _SkeletonColourer.get())
+        art->Colourize(Colour.ReturnShifted(float(Pinfo->Appearance.ColorOffset) * HueShiftStep));
+}
+
+void Player::SetDamageVisuals(float hpratio) {
+    if (SpineColourer* art = _SkeletonColourer.get()) art->Damage(hpratio);
 }
 
 void Player::AssignControls() {
@@ -110,6 +118,11 @@ void Player::Died() {
 void Player::ActualDie() {
     if (IAmDead) return;
     IAmDead = true;
+    if (const Prefabs* prefabs = Refs::Ref ? Refs::Ref->_Prefabs.get() : nullptr) {
+        const engine::Vector3 at = transform().position();
+        SpawnEffect(prefabs->KruvPlayerSplosion, at, Colour);
+        SpawnEffect(prefabs->PlayerDeath, at);
+    }
     if (Block* body = _Block.get(); body && Refs::Ref) Refs::Ref->_SolidsGrid.RemoveHere(body->Position, *body, true);
     if (PlayerInGameName* label = NameDisplay.get()) label->gameObject()->SetActive(false);
     if (Build* cursor = _Build.get()) cursor->gameObject()->SetActive(false);

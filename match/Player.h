@@ -18,6 +18,7 @@ class Build;
 class FreeMove;
 class Move;
 class PlayerInGameName;
+class SpineColourer;
 class Team;
 
 class Player : public ArenaPlayer {
@@ -29,6 +30,7 @@ public:
     engine::Handle<Build> _Build;
     engine::Handle<Block> _Block;  // the player's own body on the solids grid
     engine::Handle<engine::Component> _AIController;
+    engine::Handle<SpineColourer> _SkeletonColourer;  // the colourer of the character art
     engine::Handle<PlayerInGameName> NameDisplay;
     engine::Handle<Move> _Move;
     engine::Handle<FreeMove> _FreeMove;
@@ -36,6 +38,7 @@ public:
     bool hurting = false;
 
     static constexpr float HurtSoundInterval = 0.3f;
+    static constexpr float HueShiftStep = 0.06f;  // per step of the appearance's offset
     // Where a placeholder opponent is parked, off every grid.
     static constexpr Coord DummyParking{15, 15};
 
@@ -45,9 +48,11 @@ public:
     // demo match.
     void AssignControls();
     void AssignControlScheme();
-    // The palette of the appearance's colour.
+    // The palette of the appearance's colour; the art takes it hue-shifted by the appearance's
+    // offset, so team mates with the same body differ.
     void SetColour();
-    // The visible death: once, hides the character, takes its body off the grid, tells the team.
+    // The visible death: once, a blast in the player's colours and the death flash, hides the
+    // character, takes its body off the grid, tells the team.
     void ActualDie();
 
     // The current match's score of the player's team; 0 without a match or an entry.
@@ -63,6 +68,8 @@ public:
     PlayerAppearance& GetAppearance() override { return Pinfo->Appearance; }
     void Died() override;
     void StartHurting() override;
+    // The art darkens toward black as the body loses hit points.
+    void SetDamageVisuals(float hpratio) override;
     bool IsComputer() const override { return Pinfo && Pinfo->AI; }
     Block* GetBody() const override;
     void PlaySound(PlayerSound sound) override;

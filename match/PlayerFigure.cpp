@@ -1,5 +1,6 @@
 #include "match/PlayerFigure.h"
 
+#include "arena/art/FigureColourers.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -33,6 +34,9 @@ PlayerFigure* PlayerFigure::AddTo(engine::GameObject& root, Player& player) {
     figure->skeleton = "Character";
     figure->sortingOrder = SortingOrder;
     look->Figure = figure;
+    auto* colourer = object->AddComponent<SpineColourer>();
+    colourer->Mren = figure;
+    player._SkeletonColourer = colourer;
     return look;
 }
 
@@ -41,8 +45,6 @@ void PlayerFigure::LateUpdate() {
     engine::SkeletonFigure* figure = Figure.get();
     if (!player || !figure) return;
     if (figure->enabled() == player->IAmDead) figure->SetEnabled(!player->IAmDead);
-    figure->color = player->Colour.HighLightColour;
-    figure->darkColor = player->Colour.BaseColour;
     if (const Move* move = player->_Move.get())
         transform().SetLocalEulerAngles({0, 0, DegreesFor(move->Facing)});
 }

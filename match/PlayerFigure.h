@@ -1,6 +1,7 @@
 #pragma once
 // The character as it is drawn: the top-down robot in its player's colours (light body, dark
-// rim), the visor turned toward the player's facing; gone once the player is dead.
+// rim, through the player's colourer), the visor turned toward the player's facing; gone once
+// the player is dead.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -198,9 +198,10 @@ void BuildTeamExplosion(GameObject& root, float size) {
     add(colourer->RandomBetweenBaseColourAndWhite, "Embers", 0.08f, 2.0f, 0.8f, 20);
 }
 
-// A white-hot flash that swells and fades, with the blast's sound.
-void BuildPlainExplosion(GameObject& root) {
+// A white-hot flash that swells and fades, with the blast's sound; size widens the swell.
+void BuildPlainExplosion(GameObject& root, float size) {
     auto* flash = root.AddComponent<FlashFade>();
+    flash->EndScale *= size;
     engine::SpriteRenderer& sprite = Sprite(root, "Explosion", Color(1, 0.86f, 0.62f, 1), 0);
     sprite.sortingLayerName = "ontop";
     flash->Sprite = &sprite;
@@ -251,5 +252,7 @@ void BlockArtTemplates::Register() {
                                 [](GameObject& root) { BuildTeamExplosion(root, 1); });
     engine::Templates::Register(names.KruvPlayerSplosion,
                                 [](GameObject& root) { BuildTeamExplosion(root, 1.4f); });
-    engine::Templates::Register(names.Splosion, BuildPlainExplosion);
+    engine::Templates::Register(names.Splosion, [](GameObject& root) { BuildPlainExplosion(root, 1); });
+    // A character goes in a wider flash than a block.
+    engine::Templates::Register(names.PlayerDeath, [](GameObject& root) { BuildPlainExplosion(root, 1.6f); });
 }

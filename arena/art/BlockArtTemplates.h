@@ -1,10 +1,11 @@
 #pragma once
 // The arena's art templates: the look of each block kind ("BlockART_Wall", "BlockART_InertBlock",
 // "BlockART_SuperInertBlock", "BlockART_Pgen", "BlockART_Zaptor", "BlockART_IndieShop"), the
-// team-coloured explosions ("KruvBlockSplosion", "KruvPlayerSplosion") and the plain one
-// ("Splosion"), and the base's look. Every block look shakes on hits, stands on a grey plinth
-// (hidden in a shop) and shows wear and a health bar once it has lost hit points. Registers the
-// game's palette table as "Colours" too, unless a palette template is registered already.
+// team-coloured explosions ("KruvBlockSplosion", "KruvPlayerSplosion"), the plain one
+// ("Splosion") with its wider form for a character's death ("PlayerDeath"), and the base's look.
+// Every block look shakes on hits, stands on a grey plinth (hidden in a shop) and shows wear and a
+// health bar once it has lost hit points. Registers the game's palette table as "Colours" too,
+// unless a palette template is registered already.
 //
 // The turret's look is the turret's own (ZaptorArt), built here with the shared parts. Registered
 // before the energy templates, so those may replace a look of their own.

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "PlayedMatchFixture.h"
+#include "arena/art/FigureColourers.h"
+#include "arena/art/FlashFade.h"
+#include "arena/art/ParticleColourer.h"
 #include "engine/Time.h"
 #include "match/ArenaReport.h"
 #include "match/NewKruvWinLose.h"
@@ -175,6 +178,48 @@ TEST_F(BaseRaidTest, TheBaseFallsItsTeamDiesAndTheRoundEndsInSlowMotionScoredOnc
     PlayPastCountIn();
     EXPECT_EQ(std::count(frontEnd->stings.begin(), frontEnd->stings.end(), Stings::FoundMatch), 1)
         << "a rematch has no versus splash";
+}
+
+TEST_F(BaseRaidTest, APlayerInTheBeamDarkensAsItBurnsThenGoesInABlastOfItsColours) {
+    Player& victim = P(2);
+    const engine::SkeletonFigure& figure = *victim._SkeletonColourer->Mren;
+    EXPECT_EQ(figure.darkColor, victim.Colour.BaseColour) << "no hue shift for the team's first body";
+    victim.Pinfo->Appearance.ColorOffset = 2;  // a team mate from the second refill of the bag
+    victim.SetColour();
+    const ColourPalette shifted = victim.Colour.ReturnShifted(0.12f);
+    EXPECT_NE(shifted.BaseColour, victim.Colour.BaseColour);
+    EXPECT_EQ(figure.darkColor, shifted.BaseColour);
+    EXPECT_EQ(figure.color, shifted.HighLightColour);
+
+    Walk(2, {Down, Down});  // back into row 5, between the turret and the base
+    bool darkened = false;
+    for (int frame = 0; frame < 60 * 60 && !victim.IAmDead; ++frame) {
+        RunFrames(1);
+        const float ratio = victim._Block->HitPoints / victim._Block->StartingHitPoints;
+        if (ratio < 1 && !victim.IAmDead) {
+            EXPECT_EQ(figure.color, engine::Color::Lerp(engine::Color::black(), shifted.HighLightColour, ratio));
+            darkened = true;
+        }
+    }
+    ASSERT_TRUE(victim.IAmDead) << "the beam never killed player 2";
+    EXPECT_TRUE(darkened);
+    EXPECT_FALSE(BaseOf(2).Dead) << "the player stood in the beam's way";
+
+    std::vector<KruvParticleColourer*> blasts = engine::FindObjectsOfType<KruvParticleColourer>();
+    std::erase_if(blasts, [](const KruvParticleColourer* effect) { return effect->transform().parent(); });
+    ASSERT_EQ(blasts.size(), 1u) << "beside the turret's own hit effects";
+    const engine::Handle<KruvParticleColourer> blast = blasts[0];
+    EXPECT_EQ(blast->ZaptorVexaColourPalette, victim.Colour) << "the player's palette, unshifted";
+    EXPECT_EQ(blast->transform().position(), victim.transform().position());
+    const auto flashes = engine::FindObjectsOfType<FlashFade>();
+    ASSERT_EQ(flashes.size(), 1u) << "the death flash";
+    EXPECT_EQ(flashes[0]->transform().position(), victim.transform().position());
+    RunFrames(1);
+    EXPECT_FALSE(figure.enabled()) << "the art is hidden";
+    EXPECT_EQ(BlockAt({14, 5}), nullptr);
+    RunFrames(FramesFor(10));  // the round ends in slow motion
+    EXPECT_FALSE(blast) << "the effects clear away";
+    EXPECT_TRUE(engine::FindObjectsOfType<FlashFade>().empty());
 }
 
 }  // namespace
