@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -30,6 +31,10 @@ protected:
         folder = ::testing::TempDir() + "online-match-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         engine::Files::CreateDirectory(folder);
+    }
+    ~OnlineMatchTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     std::vector<std::string> Flags(const std::string& mode, int port, int frames, const std::string& script) {

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,7 +59,7 @@ class PictureTest : public ::testing::TestWithParam<int> {
 protected:
     ~PictureTest() override { std::filesystem::remove(drawn); }
     std::filesystem::path drawn =
-        std::filesystem::temp_directory_path() / ("beamfield-picture-" + std::to_string(GetParam()) + ".png");
+        std::filesystem::temp_directory_path() / ("beamfield-picture-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()) + ".png");
 };
 
 TEST_P(PictureTest, TheBaseRaidLooksAsItDid) {
