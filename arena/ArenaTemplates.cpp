@@ -8,6 +8,7 @@
 #include "arena/Buyable.h"
 #include "arena/EnergyBlock.h"
 #include "arena/ExclusionZone.h"
+#include "arena/IncomeGuage.h"
 #include "arena/Infrastructure.h"
 #include "arena/PowerNode.h"
 #include "arena/Shop.h"
@@ -105,6 +106,45 @@ Bank& AddBank(engine::GameObject& base) {
     return *bank;
 }
 
+// The income circles make a row above the base, filled outward from its middle in turn to the right
+// and to the left, so an even count is centred as laid and an odd count moves half a step left.
+constexpr engine::Vector3 kGaugeCentre{-1, 1.8f, 0};
+constexpr float kGaugeStep = 0.3f, kGaugeCircleSize = 0.22f;
+
+IncomeGuage& AddIncomeGauge(engine::GameObject& base, Infrastructure& infra) {
+    engine::GameObject& object = AddPart(base, "IncomeGauge", kGaugeCentre);
+    auto* gauge = object.AddComponent<IncomeGuage>();
+    gauge->Infra = &infra;
+    engine::GameObject& border = AddPart(object, "Border", {0, 0, 0});
+    border.transform().SetLocalScale({IncomeGuage::MaxCircles * kGaugeStep + 0.1f, 0.4f, 1});
+    auto* frame = border.AddComponent<engine::MeshRenderer>();
+    frame->mesh = "IncomeBorder";
+    frame->sortingOrder = 5;
+    frame->material.SetColor(IncomeGuage::ColourProperty, engine::Color(0.55f, 0.57f, 0.62f));
+    gauge->Border = &border;
+    gauge->BallsParent = &AddPart(object, "BallsParent", {0, 0, 0});
+    gauge->BallsParentDown = &AddPart(object, "BallsParentDown", {-kGaugeStep / 2, 0, 0});
+    for (int i = 0; i < IncomeGuage::MaxCircles; ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        engine::GameObject& circle =
+            AddPart(*gauge->BallsParent, "Circle", {side * kGaugeStep * (0.5f + float(i / 2)), 0, 0});
+        circle.transform().SetLocalScale({kGaugeCircleSize, kGaugeCircleSize, 1});
+        auto* mesh = circle.AddComponent<engine::MeshRenderer>();
+        mesh->mesh = "IncomeCircle";
+        mesh->sortingOrder = 6;
+        gauge->CircleMeshes.emplace_back(mesh);
+    }
+    return *gauge;
+}
+
+// The name plate under the base; it starts empty and takes the owner's name when given one.
+engine::TextMesh& AddNamePlate(engine::GameObject& base) {
+    auto* plate = AddPart(base, "NameText", {-1, -1.7f, 0}).AddComponent<engine::TextMesh>();
+    plate->anchor = engine::TextAnchor::UpperCenter;
+    plate->sortingOrder = 6;
+    return *plate;
+}
+
 void BuildBase(engine::GameObject& root) {
     auto* infra = root.AddComponent<Infrastructure>();
     auto* corners = root.AddComponent<Corners>();
@@ -115,6 +155,8 @@ void BuildBase(engine::GameObject& root) {
     engine::GameObject& bankCentre = AddPart(*infra->_Bank->gameObject(), "BankCentre", kBankCentre);
     bankCentre.transform().SetLocalScale({1, 3, 1});  // the glow covers the column
     infra->BaseArt = &BlockArtTemplates::AddBaseArt(AddPart(root, "BaseArt", {-1, 0, 0}));
+    infra->_IncomeGauge = &AddIncomeGauge(root, *infra);
+    infra->NameText = &AddNamePlate(root);
 
     const std::pair<Things, float> wares[] = {{Things::Pgen, 1}, {Things::Wall, 0}, {Things::Zaptor, -1}};
     for (const auto& [ware, y] : wares) {

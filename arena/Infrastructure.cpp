@@ -1,17 +1,21 @@
 #include "arena/Infrastructure.h"
 
 #include <algorithm>
+#include <string>
 
 #include "arena/ArenaMatchServices.h"
 #include "arena/Bank.h"
 #include "arena/BaseManager.h"
 #include "arena/Block.h"
 #include "arena/BlockArt.h"
+#include "arena/IncomeGuage.h"
 #include "maps/Corners.h"
 #include "arena/Shop.h"
 #include "arena/TeamInfrastructureManager.h"
 #include "arena/TeamsManager.h"
 #include "core/References.h"
+#include "core/Tools.h"
+#include "core/services/FrontEndServices.h"
 #include "core/services/OnlineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -41,7 +45,10 @@ void Infrastructure::Initialise(const ColourPalette& pal, bool mapmaker) {
     }
     SetTransForm();
     SetupBlocks(Shops, false);
-    if (!mapmaker) SetupBlocks(EnergyConnectionBlocks, false);
+    if (!mapmaker)
+        SetupBlocks(EnergyConnectionBlocks, false);
+    else if (IncomeGuage* gauge = _IncomeGauge.get())
+        gauge->SetEnabled(false);  // the editor's base has no income to show
     // The walls initialise themselves; they take the base's owner so that they count as its team's.
     for (const auto& handle : InvincoWalls)
         if (Block* wall = handle.get()) StampOwner(*wall);
@@ -103,6 +110,7 @@ void Infrastructure::Die() {
         if (Block* block = shop.get()) block->Splode();
     if (Bank* bank = _Bank.get()) bank->Die();
     if (BlockArt* art = BaseArt.get()) art->gameObject()->SetActive(false);
+    if (IncomeGuage* gauge = _IncomeGauge.get()) gauge->gameObject()->SetActive(false);
     DisableBlocks();
     if (BaseManager* manager = BaseManager::Instance.get()) manager->BaseDied(*this);
 }
@@ -132,4 +140,16 @@ Block* Infrastructure::getShop(Things ware) const {
         if (Block* block = handle.get(); block && block->_Shop && block->_Shop->WhatISell == ware)
             return block;
     return nullptr;
+}
+
+void Infrastructure::SetName(std::string_view playerName, const ColourPalette& playerPalette) {
+    engine::TextMesh* plate = NameText.get();
+    if (!plate || playerName.empty()) return;
+    // The plate shows markup; a name must not bring its own.
+    plate->text.append(" ").append(Tools::EscapeRichText(std::string(playerName)));
+    plate->color = playerPalette.BaseColour;
+}
+
+void Infrastructure::Update() {
+    if (ShowE) FrontEnd().SetDebugText(std::to_string(EnergyReserve));
 }

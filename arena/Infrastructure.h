@@ -3,6 +3,7 @@
 // shared by all its parts (shops, bank entry blocks, walls), and its bank display. Its death blows up
 // its shops and, when it was the team's last living base, kills every member of the team.
 
+#include <string_view>
 #include <vector>
 
 #include "core/Constants.h"
@@ -11,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Mathf.h"
+#include "engine/RendererFigures.h"
 #include "maps/MapBase.h"
 
 class Bank;
@@ -18,6 +20,7 @@ class BankNoMoneyFade;
 class Block;
 class BlockArt;
 class Corners;
+class IncomeGuage;
 
 class Infrastructure : public engine::Component {
 public:
@@ -27,8 +30,10 @@ public:
     std::vector<engine::Handle<Block>> InvincoWalls;
     std::vector<engine::Handle<Block>> Shops;
     engine::Handle<Bank> _Bank;
+    engine::Handle<IncomeGuage> _IncomeGauge;
     engine::Handle<BlockArt> BaseArt;
     engine::Handle<BankNoMoneyFade> NoMoney;        // the bank's flash when a purchase is refused
+    engine::Handle<engine::TextMesh> NameText;      // the name plate
     std::vector<engine::Handle<Block>> AllMyPgens;  // the team's reactors; they add and remove themselves
     ColourPalette Palette;
     bool initialised = false;
@@ -36,6 +41,7 @@ public:
     int EnergyReserve = Constants::DefaultStartingEnergyAmount;
     int MaxEnergy = Constants::MaxEnergyBankAmount;
     float HP = Constants::HP_Base;
+    bool ShowE = false;  // debugging: the reserve goes to the debug line every frame
 
     // From the map record; inside an arena a base of a team without players turns neutral and
     // registers with the base manager.
@@ -57,6 +63,11 @@ public:
     float GetHPRatio() const { return HP / Constants::HP_Base; }
     // The first shop block selling the ware, or null.
     Block* getShop(Things ware) const;
+    // Adds the owner's name to the name plate in the owner's base colour; an empty name changes nothing.
+    void SetName(std::string_view playerName, const ColourPalette& playerPalette);
+
+protected:
+    void Update() override;
 
 private:
     void SetTransForm();

@@ -8,6 +8,7 @@
 #include "arena/EnergyBlock.h"
 #include "arena/ExclusionZone.h"
 #include "arena/ExclusionZonesManager.h"
+#include "arena/IncomeGuage.h"
 #include "arena/Infrastructure.h"
 #include "arena/BaseManager.h"
 #include "arena/PowerNode.h"
@@ -134,9 +135,17 @@ Json ArenaReport::Bases() {
                         // The last beam may overshoot; a base never has less than none left.
                         {"hitPoints", engine::JsonFloat(std::max(0.0f, base->HP))},
                         {"storedEnergy", base->EnergyReserve},
+                        {"incomeGauge", IncomeGauge(*base)},
                         {"dead", base->Dead}});
     }
     return list;
+}
+
+// The net income the gauge shows; null before it first draws or without a gauge.
+Json ArenaReport::IncomeGauge(const Infrastructure& base) {
+    const IncomeGuage* gauge = base._IncomeGauge.get();
+    if (!gauge || gauge->lastIncome == IncomeGuage::NotDrawnYet) return nullptr;
+    return gauge->lastIncome;
 }
 
 Json ArenaReport::Pipes() {

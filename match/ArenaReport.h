@@ -6,6 +6,8 @@
 
 #include "engine/Json.h"
 
+class Infrastructure;
+
 struct ArenaReport {
     ArenaReport() = delete;
 
@@ -17,6 +19,7 @@ struct ArenaReport {
     static engine::Json Volumes();
     static engine::Json SpawnSquares();
     static engine::Json Bases();
+    static engine::Json IncomeGauge(const Infrastructure& base);
     static engine::Json Pipes();
     static engine::Json FuelNodes();
     static engine::Json ExclusionZones();

@@ -1,5 +1,5 @@
 // Receptacle displays: the rings of the holes that energy balls fill in banks, price slots and
-// turret muzzles, and the bank's refusal glow.
+// turret muzzles, the bank's refusal glow and the base's income circles.
 
 #include <algorithm>
 
@@ -26,10 +26,25 @@ void BankNoMoneyGlow(ArtCanvas& c, const ArtStyle& s) {
     c.RoundedRect({-0.42f, -0.47f}, {0.42f, 0.47f}, 0.06f, WithAlpha(s.tint, 0.3f * strength));
 }
 
+// One unit of a base's income: a bright disc with a darker rim.
+void IncomeCircle(ArtCanvas& c, const ArtStyle& s) {
+    c.Disc({0, 0}, 0.5f, Scaled(s.tint, 0.55f));
+    c.Disc({0, 0}, 0.38f, s.tint);
+}
+
+// The frame round the income row while the base gains nothing.
+void IncomeBorder(ArtCanvas& c, const ArtStyle& s) {
+    c.RoundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.06f, WithAlpha(s.tint, 0.6f));
+    c.RoundedRect({-0.48f, -0.4f}, {0.48f, 0.4f}, 0.05f, Color{0.04f, 0.05f, 0.08f, 0.85f});
+}
+
 }  // namespace
 
 void AddReceptacleArt(ArtTable& table) {
-    table.insert({{"HoleRing", HoleRing}, {"BankNoMoneyGlow", BankNoMoneyGlow}});
+    table.insert({{"HoleRing", HoleRing},
+                  {"BankNoMoneyGlow", BankNoMoneyGlow},
+                  {"IncomeCircle", IncomeCircle},
+                  {"IncomeBorder", IncomeBorder}});
 }
 
 }  // namespace engine::sdl

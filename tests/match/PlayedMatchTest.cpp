@@ -62,6 +62,10 @@ TEST_F(ReactorLineTest, AReactorOnAPlainFuelNodeRaisesTheBasesStoredEnergyByOneE
     EXPECT_EQ(teams[0]["activeReactors"], 1);
     EXPECT_EQ(teams[0]["netFlowToBanks"], 1) << "a plain node's reactor counts one a cycle";
     EXPECT_EQ(teams[1]["activeReactors"], 0);
+    // The bases' gauges show the same flow.
+    const engine::Json bases = ArenaReport::Bases();
+    EXPECT_EQ(bases[0]["incomeGauge"], 1);
+    EXPECT_EQ(bases[1]["incomeGauge"], 0);
 }
 
 TEST_F(ReactorLineTest, ATurretFedByTheReactorBurnsAnEnemyWallDownInTenSeconds) {
