@@ -122,6 +122,7 @@ IncomeGuage& AddIncomeGauge(engine::GameObject& base, Infrastructure& infra) {
     frame->sortingOrder = 5;
     frame->material.SetColor(IncomeGuage::ColourProperty, engine::Color(0.55f, 0.57f, 0.62f));
     gauge->Border = &border;
+    border.SetActive(false);  // the parts show from the gauge's first frame (never in the editor)
     gauge->BallsParent = &AddPart(object, "BallsParent", {0, 0, 0});
     gauge->BallsParentDown = &AddPart(object, "BallsParentDown", {-kGaugeStep / 2, 0, 0});
     for (int i = 0; i < IncomeGuage::MaxCircles; ++i) {
@@ -133,6 +134,7 @@ IncomeGuage& AddIncomeGauge(engine::GameObject& base, Infrastructure& infra) {
         mesh->mesh = "IncomeCircle";
         mesh->sortingOrder = 6;
         gauge->CircleMeshes.emplace_back(mesh);
+        circle.SetActive(false);
     }
     return *gauge;
 }
