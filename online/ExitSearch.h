@@ -1,11 +1,17 @@
 #pragma once
 // The exit tile of the practice arena, where a player waits while matchmaking searches or while
-// hosting: stepping on it leaves the arena (stopping the search or the hosting first). The
-// walkable room's step-on trigger calls SteppedOn with the number of the player on the tile.
+// hosting: stepping on it leaves the arena (stopping the search or the hosting first).
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "match/StepOnDo.h"
 
 class ExitSearch : public engine::Component {
 public:
+    engine::Handle<StepOnDo> _StepOnDo;  // the tile; bound to SteppedOn when this wakes
+
     void SteppedOn(int nuthin);
+
+protected:
+    void Awake() override;
 };
