@@ -11,6 +11,7 @@
 #include "match/Player.h"
 #include "match/PlayerFigure.h"
 #include "match/PlayerInGameName.h"
+#include "match/PlayerSounds.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void BuildPlayer(engine::GameObject& root) {
     for (auto* sound : {&player->Buy, &player->Sell, &player->Hurt, &player->Die, &player->PlaceBlock,
                         &player->PickupBlock, &player->Negatory})
         *sound = root.AddComponent<engine::AudioSource>();
+    PlayerSounds::Assign(*player);
 
     engine::GameObject* label = engine::CreateGameObject("Name", &root.transform());
     label->transform().SetLocalPosition({0, -0.6f, 0});

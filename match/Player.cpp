@@ -17,6 +17,7 @@
 #include "match/GameMaster.h"
 #include "match/GameRecorder.h"
 #include "match/Move.h"
+#include "match/PlayBack.h"
 #include "match/PlayerInGameName.h"
 
 void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
@@ -123,6 +124,8 @@ void Player::ActualDie() {
         SpawnEffect(prefabs->KruvPlayerSplosion, at, Colour);
         SpawnEffect(prefabs->PlayerDeath, at);
     }
+    // A jump through a replay passes deaths silently.
+    if (Die && !PlayBack::noSFX) Die->Play();
     if (Block* body = _Block.get(); body && Refs::Ref) Refs::Ref->_SolidsGrid.RemoveHere(body->Position, *body, true);
     if (PlayerInGameName* label = NameDisplay.get()) label->gameObject()->SetActive(false);
     if (Build* cursor = _Build.get()) cursor->gameObject()->SetActive(false);

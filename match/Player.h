@@ -51,8 +51,8 @@ public:
     // The palette of the appearance's colour; the art takes it hue-shifted by the appearance's
     // offset, so team mates with the same body differ.
     void SetColour();
-    // The visible death: once, a blast in the player's colours and the death flash, hides the
-    // character, takes its body off the grid, tells the team.
+    // The visible death: once, a blast in the player's colours, the death flash and the death sound;
+    // hides the character, takes its body off the grid, tells the team.
     void ActualDie();
 
     // The current match's score of the player's team; 0 without a match or an entry.

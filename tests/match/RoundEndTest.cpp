@@ -5,7 +5,9 @@
 #include "MatchFixture.h"
 #include "match/NewKruvWinLose.h"
 #include "match/OldMatch.h"
+#include "match/PlayBack.h"
 #include "match/Player.h"
+#include "match/PlayerSounds.h"
 
 namespace matchtest {
 namespace {
@@ -37,6 +39,31 @@ TEST_F(RoundEndTest, ADecidedRoundScoresOnceSlowsDownAndShowsThePostMatchScreen)
     EXPECT_EQ(NewKruvWinLose::Instance->Loser->player.get(), &PlayerNumber(2));
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     EXPECT_EQ(frontEnd->stings, (std::vector<Stings>{Stings::FoundMatch, Stings::Victory})) << "the count-in's, then the round's";
+}
+
+TEST_F(RoundEndTest, ADeathPlaysTheDyingPlayersDeathSoundOnItsSideOnceAndNoneDuringAReplayJump) {
+    gm().StartLocalMatch(DefaultMapType::Arena, 1);
+    PlayArena();
+    Player& p2 = PlayerNumber(2);
+    for (const auto* source : {&p2.Buy, &p2.Sell, &p2.Hurt, &p2.Die, &p2.PlaceBlock, &p2.PickupBlock, &p2.Negatory})
+        EXPECT_TRUE((*source)->clip) << "every sound of the character is audible";
+    engine::AudioSource& right = *p2.Die;
+    ASSERT_EQ(right.clip, PlayerSounds::Get(PlayerSounds::Death));
+    ASSERT_TRUE(right.clip) << "the death sound is one of the game's clips";
+    EXPECT_FALSE(right.isPlaying());
+    PlayerNumber(2).Died();
+    EXPECT_TRUE(right.isPlaying());
+    EXPECT_FLOAT_EQ(right.panStereo, 0.75f) << "heard from the right-hand player's side";
+    right.Stop();
+    PlayerNumber(2).Died();
+    PlayerNumber(2).ActualDie();
+    EXPECT_FALSE(right.isPlaying()) << "a player dies once";
+
+    PlayBack::noSFX = true;  // as while a replay jumps ahead
+    PlayerNumber(1).Died();
+    PlayBack::noSFX = false;
+    EXPECT_TRUE(PlayerNumber(1).IAmDead);
+    EXPECT_FALSE(PlayerNumber(1).Die->isPlaying());
 }
 
 TEST_F(RoundEndTest, ARoundWithASingleTeamEndsWithoutALoser) {
