@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/DirectionTools.h"
 #include "core/services/OnlineServices.h"
 #include "engine/Files.h"
 #include "maps/GetLocalSavedMaps.h"
@@ -35,6 +36,13 @@ std::shared_ptr<MapData> ReadMapFile(const std::string& path) {
                                     : GetLocalSavedMaps::DeserializeJson(path);
 }
 
+// This device plays the right-hand seat: the arena mirrors the map and every seat, so each player
+// is shown on the other side, and faces, builds, aims and is heard from there.
+void SitOnTheRight(OldMatch& match) {
+    for (auto& p : match.Players) p->LeftOrRight = DirectionTools::Reverse(p->LeftOrRight);
+    if (PlayerInfo* mine = match.GetPlayer(Online().WhatsMyPeerID())) mine->OnMirroredSide = true;
+}
+
 }  // namespace
 
 std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
@@ -64,7 +72,5 @@ void MapChoice::Launch(GameMaster& gm, bool mirror) const {
         gm._Match->Map->MapData = record;
         gm.LoadArena();
     }
-    if (mirror) {
-        if (PlayerInfo* mine = gm._Match->GetPlayer(Online().WhatsMyPeerID())) mine->OnMirroredSide = true;
-    }
+    if (mirror) SitOnTheRight(*gm._Match);
 }

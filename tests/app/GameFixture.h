@@ -48,14 +48,15 @@ protected:
         std::filesystem::remove_all(configDir);
     }
 
-    // Starts the game on the map and plays until the count-in has let the players go.
-    void Begin(const std::string& map = "Arena") {
+    // Starts the game on the map (mirrored: from the right-hand seat) and plays until the count-in
+    // has let the players go.
+    void Begin(const std::string& map = "Arena", bool mirrored = false) {
         GameMaster* gm = GameStart::Begin();
         ASSERT_TRUE(gm);
         std::string error;
         const auto choice = MapChoice::Named(map, error);
         ASSERT_TRUE(choice) << error;
-        choice->Launch(*gm, false);
+        choice->Launch(*gm, mirrored);
         PlayUntilNewArena();
         for (int i = 0; i < 600 && ThreeTwoOneGo::Instance; ++i) world.RunFrame();
         ASSERT_FALSE(ThreeTwoOneGo::Instance) << "the count-in did not end";
