@@ -4,8 +4,10 @@
 
 #include "arena/BaseManager.h"
 #include "arena/Block.h"
+#include "arena/IncomeGuage.h"
 #include "arena/Infrastructure.h"
 #include "arena/Shop.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace ArenaOutline {
@@ -13,8 +15,8 @@ namespace ArenaOutline {
 namespace {
 
 constexpr float LineWidth = 0.12f;
-// Just outside the cells' edges, so that the outline does not cover the blocks' own edges.
-constexpr float Margin = 0.55f;
+// Just outside an area's edges, so that the outline does not cover the blocks' own edges.
+constexpr float Margin = 0.05f;
 
 const Infrastructure* BaseOf(int team) {
     return BaseManager::Instance ? BaseManager::Instance->GetABaseOfThisTeam(team) : nullptr;
@@ -43,10 +45,18 @@ engine::LineRenderer* Make(const char* name, engine::GameObject& parent, engine:
     return line;
 }
 
-void Fit(engine::LineRenderer& line, const CoordRect& rect) {
-    const float left = float(rect.XMin()) - Margin, right = float(rect.XMax()) + Margin;
-    const float bottom = float(rect.YMin()) - Margin, top = float(rect.YMax()) + Margin;
+void Fit(engine::LineRenderer& line, const engine::Rect& area) {
+    const float left = area.x - Margin, right = area.xMax() + Margin;
+    const float bottom = area.y - Margin, top = area.yMax() + Margin;
     line.positions = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
+}
+
+void Fit(engine::LineRenderer& line, const CoordRect& rect) { Fit(line, CellsArea(rect)); }
+
+engine::Rect CellsArea(const CoordRect& rect) {
+    // A cell's centre is its coordinate; it reaches half a unit each way.
+    return {float(rect.XMin()) - 0.5f, float(rect.YMin()) - 0.5f, float(rect.XMax() - rect.XMin() + 1),
+            float(rect.YMax() - rect.YMin() + 1)};
 }
 
 std::optional<CoordRect> Around(const std::vector<Coord>& cells) {
@@ -73,6 +83,18 @@ std::optional<CoordRect> ShopCells(int team, std::optional<Things> ware) {
     std::vector<Coord> cells;
     AddCells(cells, base->Shops, ware);
     return Around(cells);
+}
+
+std::optional<engine::Rect> GaugeArea(int team) {
+    const Infrastructure* base = BaseOf(team);
+    const IncomeGuage* gauge = base ? base->_IncomeGauge.get() : nullptr;
+    const engine::GameObject* border = gauge ? gauge->Border.get() : nullptr;
+    if (!border) return std::nullopt;
+    // The border frames the whole row of circles, whatever the base's side or turn.
+    const engine::Vector3 a = border->transform().TransformPoint({-0.5f, -0.5f, 0});
+    const engine::Vector3 b = border->transform().TransformPoint({0.5f, 0.5f, 0});
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return engine::Rect(x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y);
 }
 
 }  // namespace ArenaOutline

@@ -28,24 +28,28 @@ void ShowChildren(engine::GameObject* object) {
 
 // What each highlight index points at on a team's half: bank, shops, prices, reactor shop, fuel
 // node, wall shop, wall square, second reactor with its wall, Zaptor shop, Zaptor square, and the
-// income gauge on the bank.
-std::optional<CoordRect> HighlightCells(int index, int team) {
+// income gauge.
+std::optional<engine::Rect> HighlightArea(int index, int team) {
+    const auto cells = [](std::optional<CoordRect> rect) -> std::optional<engine::Rect> {
+        if (!rect) return std::nullopt;
+        return ArenaOutline::CellsArea(*rect);
+    };
     const auto square = [team](Coord red, Coord size = {1, 1}) {
         const CoordRect rect(red, size);
-        return team == 1 ? rect : rect.GetMirrorX(Constants::XMirrorPos);
+        return ArenaOutline::CellsArea(team == 1 ? rect : rect.GetMirrorX(Constants::XMirrorPos));
     };
     switch (index) {
-        case 0:
-        case 10: return ArenaOutline::BaseCells(team);
+        case 0: return cells(ArenaOutline::BaseCells(team));
         case 1:
-        case 2: return ArenaOutline::ShopCells(team);
-        case 3: return ArenaOutline::ShopCells(team, Things::Pgen);
+        case 2: return cells(ArenaOutline::ShopCells(team));
+        case 3: return cells(ArenaOutline::ShopCells(team, Things::Pgen));
         case 4: return square({3, 8});
-        case 5: return ArenaOutline::ShopCells(team, Things::Wall);
+        case 5: return cells(ArenaOutline::ShopCells(team, Things::Wall));
         case 6: return square({3, 9});
         case 7: return square({3, 1}, {1, 2});
-        case 8: return ArenaOutline::ShopCells(team, Things::Zaptor);
+        case 8: return cells(ArenaOutline::ShopCells(team, Things::Zaptor));
         case 9: return square({4, 1});
+        case 10: return ArenaOutline::GaugeArea(team);
         default: return std::nullopt;
     }
 }
@@ -92,7 +96,7 @@ void ConTute::FitHighlights() {
         const auto& highlights = GetHighLights(team);
         for (std::size_t i = 0; i < highlights.size(); ++i) {
             auto* line = highlights[i] ? highlights[i]->GetComponent<engine::LineRenderer>() : nullptr;
-            if (const auto rect = HighlightCells(int(i), team); line && rect) ArenaOutline::Fit(*line, *rect);
+            if (const auto area = HighlightArea(int(i), team); line && area) ArenaOutline::Fit(*line, *area);
         }
     }
 }

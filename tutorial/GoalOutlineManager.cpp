@@ -20,14 +20,13 @@ std::optional<CoordRect> TriggerZoneCells() {
     return zones.front()->GetVolume();
 }
 
-std::optional<CoordRect> WhatItNames(int index) {
+std::optional<CoordRect> CellsItNames(int index) {
     using namespace MissionSquares;
     switch (index) {
         case int(GoalOutLines::MoveTo): return MoveGoal;
         case int(GoalOutLines::PlaceBlocks): return TriggerZoneCells();
         case int(GoalOutLines::Shop): return ArenaOutline::ShopCells(PlayerTeam);
-        case int(GoalOutLines::Bank):
-        case int(GoalOutLines::Income): return ArenaOutline::BaseCells(PlayerTeam);
+        case int(GoalOutLines::Bank): return ArenaOutline::BaseCells(PlayerTeam);
         case int(GoalOutLines::ReactorShop): return ArenaOutline::ShopCells(PlayerTeam, Things::Pgen);
         case int(GoalOutLines::GreenThing): return CoordRect(FirstReactor, Coord(1, 1));
         case int(GoalOutLines::WallShop): return ArenaOutline::ShopCells(PlayerTeam, Things::Wall);
@@ -38,13 +37,20 @@ std::optional<CoordRect> WhatItNames(int index) {
     }
 }
 
+std::optional<engine::Rect> AreaItNames(int index) {
+    if (index == int(GoalOutLines::Income)) return ArenaOutline::GaugeArea(PlayerTeam);
+    const std::optional<CoordRect> cells = CellsItNames(index);
+    if (!cells) return std::nullopt;
+    return ArenaOutline::CellsArea(*cells);
+}
+
 }  // namespace
 
 void GoalOutlineManager::ShowOutLine(int index) {
     if (index < 0 || index >= int(Outlines.size()) || !Outlines[index]) return;
-    const std::optional<CoordRect> rect = WhatItNames(index);
-    if (!rect) return;
-    ArenaOutline::Fit(*Outlines[index], *rect);
+    const std::optional<engine::Rect> area = AreaItNames(index);
+    if (!area) return;
+    ArenaOutline::Fit(*Outlines[index], *area);
     Outlines[index]->gameObject()->SetActive(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The outlines the missions point with. Each outline is fitted, when shown, to what it names in
-// the arena as it stands: the goal area, the trigger zone, player 1's shops and bank, a square.
+// the arena as it stands: the goal area, the trigger zone, player 1's shops, bank and income gauge, a square.
 
 #include <array>
 

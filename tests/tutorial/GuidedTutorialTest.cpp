@@ -88,6 +88,18 @@ TEST_F(GuidedTutorialTest, SecondReactorAllowsOneOfEachKindInEitherOrder) {
     EXPECT_FALSE(BuildOf(2).CheckConTuteBuyRestriction(Things::Pgen)) << "blue's list changed with red's purchase";
 }
 
+TEST_F(GuidedTutorialTest, TheIncomeGaugeStepsRingEachPlayersGauge) {
+    Begin(false);
+    for (int i = 0; i < 7; ++i) PlayStep(i, true);
+    ShowStep(7);
+    ASSERT_EQ(Step().Highlight, 10);
+    for (int team : {1, 2}) {
+        const engine::GameObject& highlight = *Driver().GetHighLights(team)[10];
+        EXPECT_TRUE(highlight.activeInHierarchy()) << "team " << team;
+        ExpectRingsTheGauge(*highlight.GetComponent<engine::LineRenderer>(), team);
+    }
+}
+
 TEST_F(GuidedTutorialTest, AgainstTheBotTheComputerIsCommandedAndRedIsWaitedFor) {
     Begin(true);
     EXPECT_TRUE(Driver().SinglePlayer);

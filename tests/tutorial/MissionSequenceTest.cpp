@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "maps/MapSerializer.h"
+#include "tutorial/GoalOutlineManager.h"
 #include "tutorial/LeaveToMenu.h"
 #include "tutorial/MissionMaster.h"
 
@@ -64,6 +65,18 @@ TEST_F(MissionSequenceTest, DyingReloadsTheSameMapFromItsStart) {
     EXPECT_FALSE(P(1)->IAmDead);
     EXPECT_EQ(MissionSteps::Income(), 0) << "the map starts over";
     EXPECT_TRUE(P(1)->_Move->Immobile) << "its script starts over";
+}
+
+TEST_F(MissionSequenceTest, TheIncomeMissionPointsAtTheIncomeGauge) {
+    ProperTutorialMan::GetAllTuteMaps();
+    ProperTutorialMan::CurrentMap = 3;
+    ProperTutorialMan::LoadTuteMap();
+    PlayArena();
+    // Up with the first message.
+    ASSERT_TRUE(RunUntil([] { return BuildOf(1).TuteMessageCallback != nullptr; }));
+    const engine::LineRenderer& outline = *GoalOutlineManager::Instance->Outlines[int(GoalOutLines::Income)];
+    EXPECT_TRUE(outline.gameObject()->activeSelf());
+    ExpectRingsTheGauge(outline, 1);
 }
 
 TEST_F(MissionSequenceTest, LeavingForTheMenuForgetsTheMissionsAndTheirMusic) {

@@ -23,7 +23,9 @@ TEST_F(MissionsTest, SixMissionsPlayedToTheirWinsLeadToTheMatchAgainstTheTutoria
         ASSERT_TRUE(match().ProperTutorial);
         missions[map]();
         if (HasFatalFailure()) return;
-        if (map < 5) ASSERT_TRUE(NextMap());
+        if (map < 5) {
+            ASSERT_TRUE(NextMap());
+        }
     }
     EXPECT_TRUE(Constants::TutorialDone);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Constants::PPTutorialDone), 1);

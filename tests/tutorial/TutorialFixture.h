@@ -11,13 +11,18 @@
 #include <optional>
 #include <vector>
 
+#include "arena/Bank.h"
 #include "arena/BaseManager.h"
 #include "arena/Block.h"
+#include "arena/IncomeGuage.h"
 #include "arena/Infrastructure.h"
 #include "arena/Shop.h"
 #include "arena/build/Build.h"
 #include "core/DirectionTools.h"
 #include "core/services/AIServices.h"
+#include "engine/Rect.h"
+#include "engine/RendererLines.h"
+#include "engine/Transform.h"
 #include "maps/VolumesManager.h"
 #include "match/MatchFixture.h"
 #include "match/Move.h"
@@ -61,6 +66,29 @@ protected:
     static Block* BlockAt(Coord cell) { return Refs::Ref->_SolidsGrid.GetThingHere(cell); }
     static Coord ShopOf(int team, Things ware) {
         return BaseManager::Instance->GetABaseOfThisTeam(team)->getShop(ware)->Position;
+    }
+
+    // The box an outline runs round.
+    static engine::Rect OutlineBox(const engine::LineRenderer& line) {
+        const engine::Vector3 first = line.positions.front();
+        engine::Vector2 low{first.x, first.y}, high = low;
+        for (const engine::Vector3& p : line.positions) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    // An outline that rings the team's income gauge: round its middle, no taller than the gauge
+    // and clear of the bank below.
+    static void ExpectRingsTheGauge(const engine::LineRenderer& line, int team) {
+        const Infrastructure* base = BaseManager::Instance->GetABaseOfThisTeam(team);
+        const engine::Vector3 gauge = base->_IncomeGauge->transform().position();
+        const engine::Rect box = OutlineBox(line);
+        EXPECT_TRUE(box.Contains({gauge.x, gauge.y})) << "team " << team;
+        EXPECT_LT(box.height, 1.0f) << "team " << team;
+        EXPECT_GT(box.width, 2.0f) << "team " << team << ": not round the whole row";
+        const engine::Vector3 bank = base->_Bank->transform().position();
+        EXPECT_FALSE(box.Contains({bank.x, bank.y})) << "team " << team;
     }
 
     void Settle(int num) {
