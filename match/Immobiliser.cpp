@@ -6,6 +6,7 @@
 #include "arena/build/Build.h"
 #include "core/References.h"
 #include "engine/Input.h"
+#include "engine/UIEventSystem.h"
 #include "match/Move.h"
 #include "match/Player.h"
 
@@ -24,6 +25,14 @@ void ForEveryBuild(F&& f) {
     ForEveryPlayer([&](Player& player) {
         if (Build* build = player._Build.get()) f(*build);
     });
+}
+
+// A press on something of the screen that takes clicks (a button) is that thing's, not a tap.
+bool TapDown() {
+    if (!engine::Input::GetMouseButtonDown(0)) return false;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* hit = events ? events->RaycastAt(engine::Input::mousePosition()) : nullptr;
+    return !(hit && hit->GetComponent<engine::PointerTarget>());
 }
 
 Build* BuildOf(int playernum) {
@@ -91,7 +100,7 @@ engine::Routine Immobiliser::WaitForTap() {
     if (Build* build = BuildOf(1)) build->TuteMessageCallback = &Immobiliser::NotNull;
     while (true) {
         Build* build = BuildOf(1);
-        if (!build || !build->TuteMessageCallback || engine::Input::GetMouseButtonDown(0)) {
+        if (!build || !build->TuteMessageCallback || TapDown()) {
             if (build) build->TuteMessageCallback = nullptr;
             co_return;
         }

@@ -31,7 +31,7 @@ struct Immobiliser {
     static engine::Routine WaitUntilBought(int playerindex, Things thing);
     static engine::Routine WaitForThingToBePlaced(Things thing, Coord pos);
     // Player 1's next action press (taken by a callback, so it does nothing else) or a primary
-    // mouse press; the callback is cleared when the wait ends.
+    // mouse press that is not on a button; the callback is cleared when the wait ends.
     static engine::Routine WaitForTap();
     static void NotNull() {}
 };

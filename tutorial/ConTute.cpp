@@ -13,6 +13,7 @@
 #include "match/Immobiliser.h"
 #include "match/Player.h"
 #include "tutorial/ArenaOutline.h"
+#include "tutorial/TutorialButtons.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void ConTute::StartConventionalTurorial() {
     FitHighlights();
     Immobiliser::ImmobilisePlayers(true);
     Immobiliser::PlayersCantPickup(true);
+    TutorialButtons::Show(true);
     Advance();
 }
 
@@ -223,6 +225,7 @@ void ConTute::PlayOn() {
     FrontEnd().PickMusic(static_cast<int>(SpecialMatchType::Local));
     FrontEnd().StartMusic();
     if (SinglePlayer) AI().PlayOn(ComputerPlayer);
+    TutorialButtons::Show(false);
     gameObject()->SetActive(false);
 }
 

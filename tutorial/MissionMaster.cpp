@@ -8,6 +8,7 @@
 #include "tutorial/LeaveToMenu.h"
 #include "tutorial/MissionScripts.h"
 #include "tutorial/ProperTutorialMan.h"
+#include "tutorial/TutorialButtons.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ MissionMaster* MissionMaster::Build() {
 
 void MissionMaster::Start() {
     if (!InMissionMatch()) return;
+    TutorialButtons::Show(true);
     const int map = ProperTutorialMan::CurrentMap;
     if (map >= 0 && map < int(Missions.size()) && Missions[map]) Missions[map]->SetActive(true);
 }

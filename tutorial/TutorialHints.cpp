@@ -14,8 +14,6 @@ namespace {
 
 Player* PlayerOne() { return Refs::Ref ? Refs::Ref->GetPlayer<Player>(1) : nullptr; }
 
-bool OpenWithSystem(const std::string& address) { return engine::WebLinks::Open(address); }
-
 }  // namespace
 
 void CatPawMove::Start() {
@@ -44,6 +42,10 @@ void LinkToTutorialVid::Awake() {
 }
 
 void LinkToTutorialVid::TutorialButtonPressed() {
-    const auto& open = OpenInBrowser ? OpenInBrowser : OpenWithSystem;
-    if (!open(tutelink)) engine::Log::Warning("Could not open the tutorial video at " + tutelink);
+    // A headless run has no desktop to open a browser on.
+    if (!engine::WebLinks::CanOpen()) {
+        engine::Log::Info("Not opening the tutorial video at " + tutelink + " without a display");
+    } else if (!engine::WebLinks::Open(tutelink)) {
+        engine::Log::Warning("Could not open the tutorial video at " + tutelink);
+    }
 }

@@ -2,7 +2,6 @@
 // The missions' pointer hints, which go once player 1 has done what they point at, and two
 // buttons: one shows and hides a help panel, one opens the tutorial video in the browser.
 
-#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -40,9 +39,8 @@ public:
     // The stored setting "tutelink" when there is one, else the game's own video page.
     std::string tutelink;
     static inline const std::string DefaultLink = "https://beamfield.example/tutorial-video";
-    // Opens an address in the system browser; false when it could not. Tests replace it.
-    static inline std::function<bool(const std::string&)> OpenInBrowser;
 
+    // Opens tutelink in the system browser (engine::WebLinks); a failure is logged.
     void TutorialButtonPressed();
 
 protected:

@@ -16,6 +16,7 @@
 #include "tutorial/RightSideMessager.h"
 #include "tutorial/Speechifier.h"
 #include "tutorial/TuteDemoController.h"
+#include "tutorial/TutorialButtons.h"
 #include "tutorial/TutorialTemplates.h"
 #include "tutorial/ZoomCamOnBase.h"
 
@@ -43,6 +44,7 @@ void TutorialService::BuildArenaScene(engine::GameObject& conTute) {
     GoalOutlineManager::Build();
     MissionMaster::Build();
     Speechifier::Build();
+    TutorialButtons::Build();
     pieces->AddComponent<TuteDemoController>()->SetEnabled(false);
     // The intro replay hands over in slow motion; every arena starts at normal speed.
     engine::Time::timeScale = 1;

@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "engine/Input.h"
 #include "tutorial/ConTuteTriggers.h"
+#include "tutorial/TutorialButtons.h"
 
 namespace tutorialtest {
 namespace {
@@ -18,6 +19,7 @@ TEST_F(GuidedTutorialTest, TwoPlayersPlayEveryStepThenTheMatchGoesOnAsALocalMatc
         if (HasFatalFailure()) return;
     }
     EXPECT_FALSE(ConTute::Instance->gameObject()->activeSelf());
+    EXPECT_FALSE(TutorialButtons::Instance->gameObject()->activeSelf()) << "an ordinary match has no tutorial buttons";
     EXPECT_EQ(match().MatchType, SpecialMatchType::Local);
     EXPECT_FALSE(BuildOf(1).BuyRestricted || BuildOf(1).SellRestricted || BuildOf(1).PlaceRestricted ||
                  BuildOf(1).PickupRestricted || P(2)->_Move->Immobile);

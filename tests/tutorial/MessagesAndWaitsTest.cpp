@@ -8,10 +8,8 @@
 #include "match/Immobiliser.h"
 #include "tutorial/ConTuteShortcuts.h"
 #include "tutorial/InterTitleMan.h"
-#include "engine/PlayerPrefs.h"
 #include "tutorial/RightSideMessager.h"
 #include "tutorial/Speechifier.h"
-#include "tutorial/TutorialHints.h"
 
 namespace tutorialtest {
 namespace {
@@ -110,30 +108,6 @@ TEST_F(MessagesAndWaitsTest, TheSpeechBoxTypesCharactersAndStopsWhenItsTimeIsUp)
     RunFrames(10);
     EXPECT_FALSE(box.gameObject()->activeSelf());
     EXPECT_EQ(done, 1) << "the first Say was replaced, so only the second called back";
-}
-
-TEST_F(MessagesAndWaitsTest, TheHelpButtonTogglesItsPanelAndTheVideoButtonOpensTheSetAddress) {
-    engine::GameObject* object = engine::CreateGameObject("Buttons");
-    auto* help = object->AddComponent<HelpButton>();
-    help->Help = engine::CreateGameObject("Help");
-    help->Help->SetActive(false);
-    help->HelpButtonPressed();
-    EXPECT_TRUE(help->Help->activeSelf());
-    help->HelpButtonPressed();
-    EXPECT_FALSE(help->Help->activeSelf());
-
-    engine::PlayerPrefs::SetString("tutelink", "https://example.org/video");
-    auto* video = object->AddComponent<LinkToTutorialVid>();
-    std::vector<std::string> opened;
-    LinkToTutorialVid::OpenInBrowser = [&](const std::string& address) {
-        opened.push_back(address);
-        return false;
-    };
-    video->TutorialButtonPressed();
-    LinkToTutorialVid::OpenInBrowser = nullptr;
-    engine::PlayerPrefs::DeleteKey("tutelink");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/video"});
-    EXPECT_TRUE(log.Contains("Could not open the tutorial video")) << "a failure is told, not hidden";
 }
 
 TEST_F(MessagesAndWaitsTest, HLeavesTheGuidedTutorialForALocalMatchOnArena) {

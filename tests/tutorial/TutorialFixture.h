@@ -20,6 +20,7 @@
 #include "arena/build/Build.h"
 #include "core/DirectionTools.h"
 #include "core/services/AIServices.h"
+#include "engine/Input.h"
 #include "engine/Rect.h"
 #include "engine/RendererLines.h"
 #include "engine/Transform.h"
@@ -89,6 +90,15 @@ protected:
         EXPECT_GT(box.width, 2.0f) << "team " << team << ": not round the whole row";
         const engine::Vector3 bank = base->_Bank->transform().position();
         EXPECT_FALSE(box.Contains({bank.x, bank.y})) << "team " << team;
+    }
+
+    // A click of the primary mouse button at a point of the screen.
+    void ClickAt(engine::Vector3 at) {
+        engine::Input::SetMousePosition({at.x, at.y});
+        engine::Input::PressMouseButton(0);
+        RunFrames(1);
+        engine::Input::ReleaseMouseButton(0);
+        RunFrames(1);
     }
 
     void Settle(int num) {
