@@ -25,6 +25,7 @@
 #include "match/PlayBack.h"
 #include "match/ReplaySpeedCanvas.h"
 #include "match/SetRecordingPlaybackSpeed.h"
+#include "match/TestPCG.h"
 #include "match/ThreeTwoOneGo.h"
 
 namespace {
@@ -65,6 +66,8 @@ void ArenaScene::Build() {
     demo->SetEnabled(false);
     auto* enterDemo = managers->AddComponent<EnterDemoMode>();
     DamageNoise::AddTo(*managers);
+    // The developer's map-generation key, only when asked for.
+    if (testPCG::Wanted()) managers->AddComponent<testPCG>();
     engine::GameObject* countInObject = engine::CreateGameObject("ThreeTwoOneGo");
     auto* countIn = countInObject->AddComponent<ThreeTwoOneGo>();
     auto* countInLabel = countInObject->AddComponent<engine::TextMesh>();

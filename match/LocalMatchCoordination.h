@@ -12,6 +12,7 @@
 class LocalMatchCoordination : public OnlineServices {
 public:
     MatchData* PendingMatchData() override { return &pending_; }
+    std::optional<int> PendingMapType() const override { return static_cast<int>(pending_.MapData.MapType); }
     // A replay plays with the options of its own recording, a custom match with the lobby's; other
     // matches keep the generic options.
     const MatchGameOptionsData* PendingGameOptions() const override;

@@ -3,6 +3,7 @@
 #include "core/References.h"
 #include "online/CheckVersion.h"
 #include "online/DupeChecker.h"
+#include "online/HostGameExtra.h"
 #include "online/HostMatch.h"
 #include "online/MatchSearcher.h"
 #include "online/MyGSManager.h"
@@ -86,4 +87,10 @@ void OnlineService::ExitHosting() { HostMatch::Exit(); }
 
 void OnlineService::HostACustomMatch(bool externalLobby, const std::string& externalId) {
     HostMatch::HostACustomMatch(externalLobby, externalId);
+}
+
+bool OnlineService::HostGameExtraExists() const { return static_cast<bool>(HostGameExtra::Instance); }
+
+void OnlineService::HostGameExtraMapSelected(int maptype) {
+    if (HostGameExtra* menu = HostGameExtra::Instance.get()) menu->MapSelected(static_cast<DefaultMapType>(maptype));
 }

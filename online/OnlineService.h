@@ -1,8 +1,8 @@
 #pragma once
 // Online play as the lower folders see it: the backend manager's state and senders, the
 // duplicate-block check, the version gate, the stored control preferences, the practice arena's
-// matchmaking search and hosting. The lobby's parts are those of a lobby on this device (custom
-// matches and their replays) until the online lobby is installed.
+// matchmaking search and hosting, and the host-game menu. The lobby's parts are those of a lobby
+// on this device (custom matches and their replays) until the online lobby is installed.
 
 #include "match/LocalMatchCoordination.h"
 
@@ -31,4 +31,7 @@ public:
     void StopSearch(EmptyCallback whenover) override;
     void ExitHosting() override;
     void HostACustomMatch(bool externalLobby, const std::string& externalId) override;
+
+    bool HostGameExtraExists() const override;
+    void HostGameExtraMapSelected(int maptype) override;
 };

@@ -27,6 +27,8 @@ public:
 
     // purpose is a PurposeForLoadMap value other than Game.
     virtual void LoadMapElements(MapData& mapdata, int purpose) { (void)mapdata, (void)purpose; }
+    // The editor's load button is in the scene: a map chosen from a list goes to the editor.
+    virtual bool LoadMapButtonExists() const { return false; }
     // Opens the map editor scene with the map.
     virtual void LoadThisMap(MapData& customMapData) { (void)customMapData; }
     // The menu scene has loaded for the editor's play-test: start what the play-test asked for.

@@ -4,6 +4,7 @@
 // choice of the event-mode lobby. The front end installs the real service; the defaults show and
 // play nothing.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -96,7 +97,7 @@ public:
 
     // The event-mode lobby (absent elsewhere). maptype is a DefaultMapType value.
     virtual bool EventModeLobbyExists() const { return false; }
-    virtual void EventModeLobbyMapSelected(int maptype, MapData* map) { (void)maptype, (void)map; }
+    virtual void EventModeLobbyMapSelected(int maptype, std::shared_ptr<MapData> map) { (void)maptype, (void)map; }
 
     // Makes the team colours of a match built from a lobby description distinct from each other.
     virtual void UniqefyTeamColors(OldMatch& match) { (void)match; }

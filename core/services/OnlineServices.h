@@ -4,6 +4,7 @@
 // and the tournament glue. The online subsystem installs the real service; until then (and in
 // every offline run) the defaults below answer: no session, peer id 1, nothing sent, no lobby.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
 
     // Match coordination of custom (lobby) matches.
     virtual MatchData* PendingMatchData() { return nullptr; }
+    // The DefaultMapType value of the pending match's map choice, when there is a pending match.
+    virtual std::optional<int> PendingMapType() const { return std::nullopt; }
     // The game options of the pending match's map record, when that whole chain is present.
     virtual const MatchGameOptionsData* PendingGameOptions() const { return nullptr; }
     virtual bool IAmHost() const { return false; }
@@ -95,7 +98,8 @@ public:
 
     // Lobby and host-game screens (absent offline). maptype is a DefaultMapType value.
     virtual bool LobbyExists() const { return false; }
-    virtual void LobbyMapSelected(int maptype, bool onInit, MapData* map) {
+    // map: the chosen map record, shared with the list that offered it; null for built-in types.
+    virtual void LobbyMapSelected(int maptype, bool onInit, std::shared_ptr<MapData> map) {
         (void)maptype, (void)onInit, (void)map;
     }
     // whichtab is a MapTabs value.

@@ -4,7 +4,9 @@
 
 #include "MatchFixture.h"
 #include "arena/Block.h"
+#include "engine/Input.h"
 #include "match/OldMatch.h"
+#include "match/TestPCG.h"
 #include "match/PlayerInfoFromNET.h"
 
 namespace matchtest {
@@ -134,6 +136,24 @@ TEST_F(GameMasterTest, AProceduralMatchPlaysAGeneratedMap) {
     for (const Block* block : Refs::Ref->_SolidsGrid.GetAll<Block>())
         walls += block->WhatAmI == Things::Wall && block->Position.x >= 1 && block->Position.x <= 15;
     EXPECT_EQ(walls, 4) << "the generator's corner walls, not the loader's as well";
+}
+
+TEST_F(GameMasterTest, TheDeveloperKeyRebuildsTheArenaOnAMapGeneratedFromItsOptions) {
+    gm().StartLocalMatch(DefaultMapType::ArenaSidewar, 1);
+    PlayArena();
+    auto* keys = ArenaRefs::Instance->gameObject()->AddComponent<testPCG>();
+    keys->symX = false;
+    keys->Nodes = 0;
+    keys->Homenodes = 5;
+    keys->Walls = 0;
+    const std::shared_ptr<MapData> before = match().Map->MapData;
+    engine::Input::TapKey(engine::KeyCode::G);
+    PlayArena();
+    EXPECT_EQ(match().Map->MapType, DefaultMapType::Procedural) << "else the loader puts the built-in map back";
+    ASSERT_NE(match().Map->MapData, before);
+    // No random nodes: only the four home nodes, two per team.
+    EXPECT_EQ(match().Map->MapData->FuelNodes.size(), 4u);
+    EXPECT_EQ(Refs::Ref->_PowerNodes.GetAll<Block>().size(), 4u);
 }
 
 }  // namespace
