@@ -82,8 +82,10 @@ MapMenuItem* PopulateDefaultMapsList::SpawnMapItem(std::shared_ptr<MapData> map,
 }
 
 std::optional<std::string> PopulateDefaultMapsList::GetImage(const MapData& map) const {
-    if (CustomPreviewImages.count(map.Name)) return MapPreviewSprites::Custom(map.Name);
-    if (DefaultPreviewImages.count(map.Name)) return MapPreviewSprites::Resource(map.Name);
+    if (const auto custom = CustomPreviewImages.find(map.Name); custom != CustomPreviewImages.end())
+        return MapPreviewSprites::Custom(map.Name, custom->second);
+    if (const auto resource = DefaultPreviewImages.find(map.Name); resource != DefaultPreviewImages.end())
+        return MapPreviewSprites::Resource(map.Name, resource->second);
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 namespace engine::sdl {
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts)
-    : painter_(renderer), text_(painter_, fonts), canvas_(painter_, &text_), baker_(renderer) {}
+    : painter_(renderer), text_(painter_, fonts), canvas_(painter_, &text_), baker_(renderer), pictures_(renderer) {}
 
 void SceneDrawer::DrawCamera(const Camera& camera, const RenderList& list, const Letterbox& box) {
     const CameraView view = CameraView::Of(camera, box);

@@ -13,6 +13,7 @@
 #include "engine/sdl/CameraView.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Painter.h"
+#include "engine/sdl/PictureTextures.h"
 #include "engine/sdl/RenderList.h"
 #include "engine/sdl/TextPainter.h"
 
@@ -49,6 +50,7 @@ private:
     TextPainter text_;
     ArtCanvas canvas_;
     ArtBaker baker_;
+    PictureTextures pictures_;
     std::vector<const GameObject*> walk_;
 };
 

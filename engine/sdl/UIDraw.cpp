@@ -1,9 +1,11 @@
 // The UI pass of the scene drawer: images and texts in canvas pixels, in hierarchy order (roots
-// in creation order, each parent before its children), faded by their canvas groups.
+// in creation order, each parent before its children), faded by their canvas groups. An image
+// shows the run-time picture of its sprite's name when there is one, else that procedural art.
 
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Pictures.h"
 #include "engine/Time.h"
 #include "engine/UIElements.h"
 #include "engine/World.h"
@@ -63,6 +65,11 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
             text_.DrawInBox(text->text, style, area);
         } else if (const auto* image = dynamic_cast<const Image*>(graphic); image && rect) {
             const Rect area = box.CanvasRectToWindow(rect->screenRect());
+            if (const StoredPicture* picture = Pictures::Find(image->sprite)) {
+                if (SDL_Texture* texture = pictures_.Get(image->sprite, *picture))
+                    painter_.DrawTexture(texture, {area.x, area.y, area.width, area.height}, 0, SDL_FLIP_NONE, colour);
+                continue;
+            }
             const float fill = Mathf::Clamp01(image->fillAmount);
             if (fill <= 0) continue;
             if (fill < 1) {

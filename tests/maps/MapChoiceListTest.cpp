@@ -10,6 +10,7 @@
 #include "core/services/OnlineServices.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Pictures.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/UIEventSystem.h"
@@ -21,6 +22,7 @@
 #include "maps/MapTabButton.h"
 #include "maps/PCGMapOptionsUI.h"
 #include "maps/PopulateDefaultMapsList.h"
+#include "maps/SaveFiles.h"
 #include "support/InstallFake.h"
 
 namespace {
@@ -202,11 +204,20 @@ TEST_F(MapChoiceList, BrokenAndUnreadableCustomFilesAreLeftOutWithALogLineAndThe
     WriteCustom("Garbled.zvmap3", "{\"Name\":\"Garbled\",\"Volumes\":[{\"Vol\":");
     WriteCustom("Legacy.zvmap", "not a binary map at all");
     fs::create_directories(fs::path(MapFilePath::GetFilePath(false, false)) / "Folder.zvmap3");
+    ByteArray preview(MapPreviewImage::ByteCount);
+    preview[0] = 200, preview[1] = 10, preview[2] = 20;
+    SaveFiles::SaveFile(MapFilePath::GetFilePath(false, true), "Good.zvmap2", preview);
     engine::LogCapture log;
     PopulateDefaultMapsList& list = MakeList(false, true);
     EXPECT_EQ(Names(list), std::vector<std::string>{"Good"});
     EXPECT_TRUE(log.Contains("Garbled", engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("Legacy", engine::LogLevel::Warning));
+    // The entry shows its preview file's picture.
+    const engine::StoredPicture* shown = engine::Pictures::Find(Entry(list, "Good").MapPic->sprite);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width, MapPreviewImage::Width);
+    EXPECT_EQ(shown->pixels.front().r, 200);
+    EXPECT_EQ(shown->pixels.front().b, 20);
 }
 
 TEST_F(MapChoiceList, TabsRefillTheListAndOnlyTheFirstFillChoosesAnEntryByItself) {

@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Pictures.h"
 #include "engine/RendererLines.h"
 #include "engine/Screen.h"
 #include "engine/UIElements.h"
@@ -162,6 +163,33 @@ TEST_F(OffscreenRenderTest, UIImagesDrawOverTheWorldInCanvasPixels) {
     // A hidden canvas group hides it.
     ui->AddComponent<CanvasGroup>()->alpha = 0;
     EXPECT_EQ(Draw().At(640, 360), Color32(255, 0, 0));
+}
+
+TEST_F(OffscreenRenderTest, AUIImageShowsTheStoredPictureOfItsSpriteUprightAndAnewWhenItChanges) {
+    // Two rows: red at the bottom, green on top.
+    StoredPicture stored;
+    stored.width = 2;
+    stored.height = 2;
+    stored.pixels = {Color32(255, 0, 0), Color32(255, 0, 0), Color32(0, 255, 0), Color32(0, 255, 0)};
+    ASSERT_TRUE(Pictures::Put("test/two rows", stored));
+    GameObject* ui = world.CreateGameObject("preview");
+    ui->transform().SetPosition({640, 360, 0});
+    ui->AddComponent<UIRect>()->size = {100, 100};
+    ui->AddComponent<Image>()->sprite = "test/two rows";
+    auto backend = SdlRenderBackend::Offscreen(1280, 720);
+    ASSERT_NE(backend, nullptr);
+    backend->Render(world);
+    Picture shown = *backend->target().Capture();
+    EXPECT_EQ(shown.At(640, 360 + 25), Color32(255, 0, 0));
+    EXPECT_EQ(shown.At(640, 360 - 25), Color32(0, 255, 0));
+    stored.pixels.assign(4, Color32(0, 0, 255));
+    ASSERT_TRUE(Pictures::Put("test/two rows", stored));
+    backend->Render(world);
+    shown = *backend->target().Capture();
+    EXPECT_EQ(shown.At(640, 360 + 25), Color32(0, 0, 255));
+    stored.pixels.pop_back();
+    EXPECT_FALSE(Pictures::Put("test/two rows", stored)) << "pixels that do not fill the size";
+    Pictures::Remove("test/two rows");
 }
 
 TEST_F(OffscreenRenderTest, ACameraWithATargetTextureFillsItBottomRowFirst) {
