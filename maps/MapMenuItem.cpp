@@ -15,10 +15,7 @@ void Show(const engine::Handle<engine::Image>& image, bool shown) {
     if (engine::Image* lit = image.get()) lit->SetEnabled(shown);
 }
 
-// After a match played from the lobby, the entry of that match's map type.
-bool IsPendingLobbyMap(DefaultMapType map) {
-    return Online().AlreadyPlayedThis() && Online().PendingMapType() == static_cast<int>(map);
-}
+bool IsPendingLobbyMap(DefaultMapType map) { return Online().PendingMapType() == static_cast<int>(map); }
 
 }  // namespace
 
@@ -27,6 +24,7 @@ void MapMenuItem::Init(DefaultMapType map, bool select) {
     whichami = map;
     if (engine::Text* label = MapName.get()) label->text = DefaultMapData::GetDefaultMapName(map);
     ShowPicture(DefaultMapImages::SpriteFromDefaultMap(map));
+    // After a match played from the lobby, the entry of that match's map chooses itself.
     if (Online().AlreadyPlayedThis() ? IsPendingLobbyMap(map) : select) ActuallySelect(true);
 }
 

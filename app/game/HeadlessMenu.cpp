@@ -13,6 +13,8 @@
 #include "frontend/menus/MenuSpawner.h"
 #include "frontend/menus/MenuTree.h"
 #include "frontend/menus/MyMenuItem.h"
+#include "maps/MapMenuItem.h"
+#include "maps/PopulateDefaultMapsList.h"
 
 namespace {
 
@@ -28,6 +30,18 @@ std::string RowsShown() {
         rows += label && !label->text.empty() ? label->text : "(panel or control)";
     }
     return rows;
+}
+
+// The entries of the map lists on screen, the chosen ones marked with "*".
+std::string MapsShown() {
+    std::string maps;
+    for (const PopulateDefaultMapsList* list : engine::FindObjectsOfType<PopulateDefaultMapsList>())
+        for (const MapMenuItem* entry : list->Entries()) {
+            maps += maps.empty() ? "; maps: " : ", ";
+            if (entry->BG && entry->BG->enabled()) maps += "*";
+            maps += entry->MapName ? entry->MapName->text : std::string("(no name)");
+        }
+    return maps;
 }
 
 }  // namespace
@@ -49,8 +63,8 @@ bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePi
     } else {
         world.RunFrames(run.frames);
     }
-    std::printf("beamfield: scene %s, %d frames, menu %s: %s\n", world.activeScene().c_str(),
+    std::printf("beamfield: scene %s, %d frames, menu %s: %s%s\n", world.activeScene().c_str(),
                 engine::Time::frameCount(), std::string(MenuTree::Of(MenuSceneMan::GetCurrentMenu()).name).c_str(),
-                RowsShown().c_str());
+                RowsShown().c_str(), MapsShown().c_str());
     return true;
 }

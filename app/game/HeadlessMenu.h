@@ -12,7 +12,7 @@ struct MenuRun {
     std::string screenshot;
 };
 
-// Prints the scene, the frames and the open menu with its rows. False with the reason in error
+// Prints the scene, the frames and the open menu with its rows (and the entries of its map lists). False with the reason in error
 // for an unknown menu or a picture that cannot be written; the picture is taken by takePicture
 // (app/game/PictureTaking.h).
 bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePicture = nullptr);
