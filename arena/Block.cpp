@@ -145,14 +145,7 @@ void Block::Damage(float damage) {
 }
 
 void Block::MarkBeingDamaged() {
-    if (BeingDamaged) return;
-    BeingDamaged = true;
-    StartRoutine(ClearDamageMarkAtEndOfFrame());
-}
-
-engine::Routine Block::ClearDamageMarkAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    BeingDamaged = false;
+    BeingDamaged.Set();
 }
 
 void Block::Splode() {

@@ -16,7 +16,7 @@
 #include "core/services/ColourPalette.h"
 #include "engine/Handle.h"
 #include "engine/Renderer.h"
-#include "engine/Routine.h"
+#include "engine/FrameMark.h"
 
 class ArenaPlayer;
 class BlockArt;
@@ -41,7 +41,7 @@ public:
     DamageType HPType = DamageType::OneNormal;  // a beam of lower strength does no damage
     std::optional<UniqueBlockID> ID;
     bool NoArt = false;
-    bool BeingDamaged = false;  // a beam hit it this frame
+    engine::FrameMark BeingDamaged;  // a beam hit it this frame
     bool DefenseBlock = false;  // placed by a computer player to defend
     bool Restricted = false;    // a tutorial forbids picking it up
     Coord Position;
@@ -112,5 +112,4 @@ private:
     // Remaining over starting hit points; 1 before the hit points are set.
     float HpRatio() const;
     void SpawnExplosions();
-    engine::Routine ClearDamageMarkAtEndOfFrame();
 };

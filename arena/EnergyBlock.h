@@ -51,6 +51,8 @@ public:
     virtual void ConsumeEnergy(int& energy, bool bankConnected, EnergyGrid& mygrid) {
         (void)energy, (void)bankConnected, (void)mygrid;
     }
+    // What it takes from the grid's production per cycle in the income count (a muzzle turret's shot).
+    virtual int EnergyUsedPerCycle() const { return 0; }
     // Sends MyEnergy toward banks with room, then holds nothing.
     virtual void SendExcessEToBank(EnergyGrid& mygrid);
     // Ball sources start a new emission plan every cycle.

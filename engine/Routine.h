@@ -5,6 +5,7 @@
 // and started with Component::StartRoutine(Blink()), which runs it up to its first wait.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -12,11 +13,19 @@ namespace engine {
 
 class Scheduler;
 
+// Coroutine frames of ended routines are kept by size and handed to the next routine of that
+// size, so that routines started and ended every frame (a ball's flight, a one-frame mark) do not
+// allocate once their sizes have been seen. Per thread; large frames go to the heap as usual.
+void* TakeRoutineFrame(std::size_t size);
+void GiveRoutineFrame(void* frame, std::size_t size) noexcept;
+
 class Routine {
 public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
 
+        static void* operator new(std::size_t size) { return TakeRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { GiveRoutineFrame(frame, size); }
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

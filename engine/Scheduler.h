@@ -21,7 +21,12 @@ public:
     // The frame's clock, set by the frame loop before step 1.
     void SetNow(std::uint64_t frame, double scaledTime, double realTime);
     // From step 7 on, end-of-frame waits belong to the next frame.
-    void SetPastEndOfFrame(bool past) { pastEndOfFrame_ = past; }
+    void SetPastEndOfFrame(bool past) {
+        if (past && !pastEndOfFrame_) ++endOfFrameSteps_;
+        pastEndOfFrame_ = past;
+    }
+    // How many end-of-frame steps (step 7) have begun so far.
+    std::uint64_t endOfFrameSteps() const { return endOfFrameSteps_; }
 
     RoutineRef StartRoutine(Component& owner, Routine routine);
     void StartInvoke(Component& owner, std::uint32_t method, float delay);
@@ -77,6 +82,7 @@ private:
     double scaledTime_ = 0;
     double realTime_ = 0;
     bool pastEndOfFrame_ = false;
+    std::uint64_t endOfFrameSteps_ = 0;
 };
 
 }  // namespace engine

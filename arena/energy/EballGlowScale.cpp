@@ -8,16 +8,21 @@ float EballGlowScale::Pop(float t) {
     return 1 + 0.6f * left * left;
 }
 
-void EballGlowScale::Start() {
+void EballGlowScale::Awake() {
+    if (engine::GameObject* glow = Glow.get()) OrigScale = glow->transform().localScale();
+}
+
+void EballGlowScale::OnEnable() {
     engine::GameObject* glow = Glow.get();
     if (!glow) return;
-    OrigScale = glow->transform().localScale();
+    glow->transform().SetLocalScale(OrigScale);  // a ball parked in the middle of its pop
     StartRoutine(Scale());
 }
 
 engine::Routine EballGlowScale::Scale() {
     float t = 0;
     while (true) {
+        co_await engine::NextFrame();
         t += engine::Time::deltaTime();
         engine::GameObject* glow = Glow.get();
         if (!glow) co_return;
@@ -26,6 +31,5 @@ engine::Routine EballGlowScale::Scale() {
             co_return;
         }
         glow->transform().SetLocalScale(OrigScale * Curve(t / scaletime));
-        co_await engine::NextFrame();
     }
 }

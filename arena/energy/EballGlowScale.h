@@ -1,6 +1,7 @@
 #pragma once
-// The pop of an energy ball's glow as the ball is made: the glow's scale follows a curve over
-// the first 0.3 s and then goes back to what it was.
+// The pop of an energy ball's glow as the ball is launched (made, or taken up again from the
+// parked balls): from the next frame the glow's scale follows a curve over 0.3 s and then goes
+// back to what it was made with.
 
 #include <functional>
 
@@ -24,7 +25,8 @@ public:
     engine::Vector3 OrigScale;
 
 protected:
-    void Start() override;
+    void Awake() override;
+    void OnEnable() override;
 
 private:
     engine::Routine Scale();

@@ -5,6 +5,7 @@
 #include "arena/Block.h"
 #include "arena/EnergyBlock.h"
 #include "arena/TeamsManager.h"
+#include "arena/energy/EnergyBallPool.h"
 #include "core/Constants.h"
 #include "core/References.h"
 #include "engine/GameObject.h"
@@ -26,8 +27,16 @@ engine::Vector3 EnergyBall::GetStartPos(const EnergyBallInfo& Ebinfo) {
     return CellPoint(Ebinfo.FirstCell());
 }
 
+EnergyBall* EnergyBall::Launch(const std::string& templateName, const EnergyBallInfo& ballinfo, int teamnum) {
+    EnergyBall* ball = EnergyBallPool::Take(templateName, GetStartPos(ballinfo));
+    if (ball) ball->Initialise(ballinfo, teamnum);
+    return ball;
+}
+
 void EnergyBall::Initialise(const EnergyBallInfo& ballinfo, int teamnum) {
     info = ballinfo;
+    inpipe = false;
+    if (engine::TrailRenderer* trail = Tren.get()) trail->Clear();  // a parked ball's old flight
     if (info.OnLaunch) info.OnLaunch();
     speed = Constants::EnergyBallStartSpeed;
     const Block* start = Refs::Ref ? Refs::Ref->_SolidsGrid.GetThingHere(info.FirstCell()) : nullptr;
@@ -68,14 +77,15 @@ engine::Routine EnergyBall::Accelerate() {
 engine::Routine EnergyBall::AtoB() {
     const float steps = static_cast<float>(info.mypath->size() - 1);
     float travelled = 0;
+    bool lost = false;
     while (travelled < steps) {
         co_await engine::NextFrame();
         travelled += speed * engine::Time::deltaTime();
         transform().SetPosition(GetPositionFromCoordsList(travelled));
         const Block* under = GetBlockForMeHere();
         if (!under) {
-            DestroyMe();  // the cell lost its block: the unit is lost
-            co_return;
+            lost = true;  // the cell lost its block: the unit is lost
+            break;
         }
         if (under->AmIPipe()) {
             inpipe = true;
@@ -84,8 +94,9 @@ engine::Routine EnergyBall::AtoB() {
             speed = Constants::EnergyBallMaxSpeed;
         }
     }
-    ProvidePower();
-    DestroyMe();
+    if (!lost) ProvidePower();
+    co_await engine::EndOfFrame();
+    EnergyBallPool::Park(*this);
 }
 
 engine::Vector3 EnergyBall::GetPositionFromCoordsList(float d) const {
@@ -108,8 +119,4 @@ Block* EnergyBall::GetBlockForMeHere() const {
 void EnergyBall::ProvidePower() {
     Block* target = Refs::Ref ? Refs::Ref->_SolidsGrid.GetThingHere(info.LastCell()) : nullptr;
     if (EnergyBlock* role = target ? target->Energon.get() : nullptr) role->BallArrived();
-}
-
-void EnergyBall::DestroyMe() {
-    engine::Destroy(gameObject());
 }

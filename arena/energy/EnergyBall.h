@@ -3,6 +3,10 @@
 // every frame in scaled time, at 30 cells per second on pipes and at most 16 elsewhere (a ball that
 // leaves a reactor starts at 3 and reaches 16 in 0.7 s), vanishes without delivering when the cell
 // under it holds nothing, and at the path's last cell hands its unit to the energy role there.
+// A spent ball stays where it ended until the frame's end (it is drawn there once more), then it
+// is parked for the next ball (EnergyBallPool).
+
+#include <string>
 
 #include "arena/energy/EnergyBallInfo.h"
 #include "engine/Component.h"
@@ -25,14 +29,15 @@ public:
     float speed = 0;      // cells per second
     bool inpipe = false;  // has been on a pipe cell
 
-    // Right after the source made the ball at the path's first cell; teamnum is the source's team.
+    // A ball from the template (a parked one when there is one) launched along the path.
+    static EnergyBall* Launch(const std::string& templateName, const EnergyBallInfo& ballinfo, int teamnum);
+    // Right after the ball was placed at the path's first cell; teamnum is the source's team.
     void Initialise(const EnergyBallInfo& ballinfo, int teamnum);
     // The team's highlight colour, or white for a team the table does not hold.
     void SetColor(int teamnum);
     // The first solid at the ball's cell, else the first pipe there.
     Block* GetBlockForMeHere() const;
     void ProvidePower();
-    void DestroyMe();
 
     static engine::Vector3 GetStartPos(const EnergyBallInfo& Ebinfo);
 

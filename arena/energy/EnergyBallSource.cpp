@@ -6,7 +6,6 @@
 #include "arena/energy/EnergyBall.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
-#include "engine/Templates.h"
 #include "engine/Time.h"
 
 void EnergyBallSource::Stop() {
@@ -58,8 +57,7 @@ void EnergyBallSource::EmitThisBall(const EnergyBallInfo& info) {
     const std::string& name =
         Refs::Ref && Refs::Ref->_Prefabs ? Refs::Ref->_Prefabs->EnergyBall : defaultName;
     const Block* source = GetBlock();
-    if (auto* ball = engine::Instantiate<EnergyBall>(name, EnergyBall::GetStartPos(info), engine::Vector3{}))
-        ball->Initialise(info, source ? source->TeamNum : 0);
+    EnergyBall::Launch(name, info, source ? source->TeamNum : 0);
 }
 
 engine::Routine EnergyBallSource::ReleaseBalls() {

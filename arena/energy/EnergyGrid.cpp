@@ -11,7 +11,6 @@
 #include "arena/energy/EnergyWell.h"
 #include "arena/energy/Pgen.h"
 #include "arena/energy/SearchOrder.h"
-#include "arena/zaptor/Zaptor.h"
 #include "core/Constants.h"
 #include "core/DirectionTools.h"
 #include "core/References.h"
@@ -189,9 +188,8 @@ int EnergyGrid::GetNetEProduction() const {
         if (element->WhatAmI == Things::Pgen) {
             if (const Block* node = FuelNodeUnder(*element))
                 net += PowerNode::EnergyFromMagnitude(node->HPType);
-        } else if (const auto* turret = dynamic_cast<const Zaptor*>(element->Energon.get());
-                   turret && turret->IsMuzzle()) {
-            net -= Zaptor::ZaptorEngyUsageDetermine(turret->_DamageType);
+        } else if (const EnergyBlock* role = element->Energon.get()) {
+            net -= role->EnergyUsedPerCycle();
         }
     }
     return net;

@@ -73,6 +73,7 @@ public:
     void Startup(Block& blok) override;
     void Stop() override;
     void ConsumeEnergy(int& PgenEnergy, bool bankConnected, EnergyGrid& mygrid) override;
+    int EnergyUsedPerCycle() const override { return IsMuzzle() ? ZaptorEngyUsageDetermine(_DamageType) : 0; }
     void BallArrived() override;
     // A peer's or a replay's report that the turret started firing.
     void RemoteBallArrived() override { StartZapting(); }

@@ -1,6 +1,9 @@
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "RuntimeFixture.h"
+#include "engine/FrameMark.h"
 #include "engine/Time.h"
 
 namespace engine::testing {
@@ -148,6 +151,34 @@ TEST_F(Routines, EndOfFrameResumesThisFrameOrFromStepSevenTheNext) {
     Journal seen = Take();
     std::erase_if(seen, [](const std::string& line) { return line.find('.') != std::string::npos; });
     EXPECT_THAT(seen, ElementsAre("end 1", "end 2"));
+}
+
+Routine AtEveryEndOfFrame(std::function<void()> each) {
+    for (;;) {
+        co_await EndOfFrame();
+        each();
+    }
+}
+
+// It reads as a flag that a routine waiting for the end of the frame clears would.
+TEST_F(Routines, AFrameMarkLastsUntilTheNextEndOfFrameStep) {
+    FrameMark mark;
+    mark.Set();  // before the first frame: lasts until frame 1's end
+    Journal seen;
+    const auto note = [&](const std::string& when) { seen.push_back(when + (mark ? " set" : " clear")); };
+    host->onUpdate = [&] {
+        if (Time::frameCount() == 2) mark.Set();
+        note("update " + std::to_string(Time::frameCount()));
+    };
+    host->StartRoutine(AtEveryEndOfFrame([&] {
+        note("end " + std::to_string(Time::frameCount()));
+        if (Time::frameCount() == 3) mark.Set();  // from step 7 on: until the next frame's end
+    }));
+    world.RunFrames(3);
+    note("between");
+    world.RunFrames(1);
+    EXPECT_THAT(seen, ElementsAre("update 1 set", "end 1 clear", "update 2 set", "end 2 clear", "update 3 clear",
+                                  "end 3 clear", "between set", "update 4 set", "end 4 clear"));
 }
 
 Routine StopsItself(Component& owner, Journal& journal) {

@@ -51,12 +51,23 @@ struct Pulser : Component {
     }
 };
 
+// Starts a routine every frame that ends at the frame's end: its coroutine frame is a kept one.
+struct Flasher : Component {
+    int flashes = 0;
+    void Update() override { StartRoutine(Flash()); }
+    Routine Flash() {
+        co_await EndOfFrame();
+        ++flashes;
+    }
+};
+
 TEST(SteadyState, AFrameAllocatesNothing) {
     World world;
     for (int i = 0; i < 200; ++i) {
         GameObject* object = world.CreateGameObject("mover");
         object->AddComponent<Mover>();
         if (i % 2 == 0) object->AddComponent<Pulser>();
+        if (i % 3 == 0) object->AddComponent<Flasher>();
     }
     world.RunFrames(30);
     const long before = allocations.load();

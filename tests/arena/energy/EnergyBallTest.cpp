@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "EnergyFixture.h"
 #include "arena/energy/EnergyBall.h"
 #include "arena/energy/EnergyBallSource.h"
 #include "core/Constants.h"
 #include "engine/Renderer.h"
+#include "engine/RendererLines.h"
 
 using namespace energytest;
 
@@ -23,6 +25,8 @@ protected:
         const auto balls = world.FindObjectsOfType<EnergyBall>();
         return balls.empty() ? nullptr : balls.back();
     }
+    // A spent ball is parked, not freed.
+    static bool InFlight(const engine::Handle<EnergyBall>& ball) { return ball && ball->gameObject()->activeSelf(); }
 };
 
 }  // namespace
@@ -45,7 +49,7 @@ TEST_F(BallTest, AReactorBallAcceleratesRunsFastOnPipesAndSlowsOffThem) {
     EXPECT_LT(ball->speed, Constants::EnergyBallMaxSpeed);  // starting at 3 cells per second
 
     float fastest = 0;
-    for (int frame = 0; frame < 120 && handle; ++frame) {
+    for (int frame = 0; frame < 120 && InFlight(handle); ++frame) {
         RunFrames(1);
         if (EnergyBall* live = handle.get()) fastest = std::max(fastest, live->speed);
     }
@@ -63,7 +67,7 @@ TEST_F(BallTest, ABallStepsDownToTopSpeedOnLeavingThePipes) {
     EnergyBall* ball = Launch(reactor, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
     const engine::Handle<EnergyBall> handle = ball;
     bool sawPipeSpeed = false, sawTopSpeedAfter = false;
-    while (handle) {
+    while (InFlight(handle)) {
         RunFrames(1);
         if (EnergyBall* live = handle.get()) {
             sawPipeSpeed |= live->speed == Constants::EnergyBallPipeSpeed;
@@ -113,4 +117,27 @@ TEST_F(BallTest, ABallTakesItsTeamsHighlightAndIsWhiteForAnUnknownTeam) {
         EXPECT_EQ(ball->Ball->material.GetColor("_Color1"), c.colour) << "team " << c.team;
         EXPECT_EQ(ball->Glew->material.GetColor("_Color0"), c.colour) << "team " << c.team;
     }
+}
+
+TEST_F(BallTest, ASpentBallIsParkedAndTheNextOneTakesItUpAfresh) {
+    Block& reactor = Reactor({0, 0});
+    PipeRow({1, 0}, {3, 0});
+    Block& target = Probe({4, 0});
+    const std::vector<Coord> path{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
+    const engine::Handle<EnergyBall> first = Launch(reactor, path);
+    for (int frame = 0; frame < 120 && InFlight(first); ++frame) RunFrames(1);
+    ASSERT_TRUE(first);  // parked, not freed
+    EXPECT_FALSE(InFlight(first));
+    EXPECT_TRUE(first->inpipe);
+    EXPECT_TRUE(world.FindObjectsOfType<EnergyBall>().empty());
+
+    EnergyBall* second = Launch(reactor, path);
+    ASSERT_EQ(second, first.get());
+    EXPECT_TRUE(InFlight(first));
+    EXPECT_FALSE(second->inpipe);
+    EXPECT_LT(second->speed, Constants::EnergyBallMaxSpeed);  // accelerating from the reactor again
+    EXPECT_TRUE(second->Tren->points().empty());
+    EXPECT_EQ(Coord(second->transform().position()), path.front());
+    for (int frame = 0; frame < 120 && InFlight(first); ++frame) RunFrames(1);
+    EXPECT_EQ(ProbeOf(target).arrivals, 2);
 }
