@@ -43,6 +43,7 @@ double Seconds(Clock::duration d) {
 // arena).
 struct MatchTimes {
     double wall = 0, slowestFrame = 0, simulated = 0;
+    int slowestAt = 0;  // its frame number
 };
 
 std::optional<MatchTimes> PlayRaid() {
@@ -64,7 +65,11 @@ std::optional<MatchTimes> PlayRaid() {
         const Clock::time_point before = Clock::now();
         script->RunDue(frame);
         world.RunFrame();
-        if (frame > 0) times.slowestFrame = std::max(times.slowestFrame, Seconds(Clock::now() - before));
+        const double took = Seconds(Clock::now() - before);
+        if (frame > 0 && took > times.slowestFrame) {
+            times.slowestFrame = took;
+            times.slowestAt = frame;
+        }
     }
     times.wall = Seconds(Clock::now() - start);
     times.simulated = engine::Time::unscaledTime();
@@ -74,6 +79,7 @@ std::optional<MatchTimes> PlayRaid() {
 void BM_BaseRaidMatch(benchmark::State& state) {
     engine::Log::SetThreshold(engine::LogLevel::Error);
     double wall = 0, simulated = 0, slowest = 0;
+    int slowestAt = 0;
     for (auto _ : state) {
         const std::optional<MatchTimes> times = PlayRaid();
         if (!times) {
@@ -82,10 +88,14 @@ void BM_BaseRaidMatch(benchmark::State& state) {
         }
         wall += times->wall;
         simulated += times->simulated;
-        slowest = std::max(slowest, times->slowestFrame);
+        if (times->slowestFrame > slowest) {
+            slowest = times->slowestFrame;
+            slowestAt = times->slowestAt;
+        }
     }
     state.counters["sim/wall"] = simulated / wall;
     state.counters["slowest frame ms"] = slowest * 1000;
+    state.counters["slowest at frame"] = slowestAt;
 }
 BENCHMARK(BM_BaseRaidMatch)->Unit(benchmark::kMillisecond);
 

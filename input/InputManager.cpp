@@ -36,14 +36,22 @@ void InputManager::Update() {
 }
 
 void InputManager::RefreshPads() {
-    pads_.clear();
-    for (const engine::Gamepad& pad : engine::Input::gamepads()) pads_.push_back(InputPad::FromGamepad(pad));
-    realPadCount_ = static_cast<int>(pads_.size());
-    if (!VirtualPadsFromKeys) return;
-    for (VirtualPad& pad : virtualPads_) {
-        pad.Refresh(engine::Time::unscaledDeltaTime());
-        pads_.push_back(pad.pad());
-    }
+    std::size_t count = 0;
+    for (const engine::Gamepad& pad : engine::Input::gamepads()) SetPad(count++, InputPad::FromGamepad(pad));
+    realPadCount_ = static_cast<int>(count);
+    if (VirtualPadsFromKeys)
+        for (VirtualPad& pad : virtualPads_) {
+            pad.Refresh(engine::Time::unscaledDeltaTime());
+            SetPad(count++, pad.pad());
+        }
+    pads_.resize(count);
+}
+
+void InputManager::SetPad(std::size_t i, const InputPad& pad) {
+    if (i < pads_.size())
+        pads_[i] = pad;
+    else
+        pads_.push_back(pad);
 }
 
 void InputManager::AssignGamepads() {
@@ -56,14 +64,21 @@ void InputManager::CharacterControls() {
     for (const PlayerToControlNum& entry : PlayernumToInputNum) {
         PlayerBase* player = Refs::Ref ? Refs::Ref->GetPlayer<PlayerBase>(entry.PlayerNum) : nullptr;
         if (!player) continue;
-        const std::unique_ptr<SchemePlayer> me = SchemePlayer::For(player);
-        ControlScheme* scheme = me->CurrentScheme();
-        if (me->IAmDead() || !scheme) continue;
+        const SchemePlayer& me = SchemePlayerOf(player);
+        ControlScheme* scheme = me.CurrentScheme();
+        if (me.IAmDead() || !scheme) continue;
         if (entry.GamePadNum)
             padControls_.Run(*scheme, pads_[*entry.GamePadNum], *entry.GamePadNum);
         else if (entry.ControlNum == 1)
-            TouchControls(*scheme, entry.ControlNum, me->Facing());
+            TouchControls(*scheme, entry.ControlNum, me.Facing());
     }
+}
+
+SchemePlayer& InputManager::SchemePlayerOf(engine::Handle<PlayerBase> player) {
+    for (auto& [known, adapter] : schemePlayers_)
+        if (known == player) return *adapter;
+    std::erase_if(schemePlayers_, [](const auto& entry) { return !entry.first; });  // players gone
+    return *schemePlayers_.emplace_back(player, SchemePlayer::For(player)).second;
 }
 
 void InputManager::MenuControls() {

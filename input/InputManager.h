@@ -11,7 +11,9 @@
 // arena scene carries a fresh manager.
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerBase.h"
@@ -22,6 +24,7 @@
 #include "input/GamepadControls.h"
 #include "input/InputPad.h"
 #include "input/KeyBinds.h"
+#include "input/SchemePlayer.h"
 #include "input/StickTools.h"
 #include "input/VirtualPad.h"
 
@@ -60,8 +63,13 @@ private:
     void CharacterControls();
     void MenuControls();
     static void TouchControls(ControlScheme& scheme, int inputnum, Direction facing);
+    // The pad at index i this frame; the list's pads keep their storage from frame to frame.
+    void SetPad(std::size_t i, const InputPad& pad);
+    // The scheme adapter of a player, made once per player (it resolves the player on every call).
+    SchemePlayer& SchemePlayerOf(engine::Handle<PlayerBase> player);
 
     std::vector<InputPad> pads_;
+    std::vector<std::pair<engine::Handle<PlayerBase>, std::unique_ptr<SchemePlayer>>> schemePlayers_;
     int realPadCount_ = 0;
     std::array<VirtualPad, 2> virtualPads_{VirtualPad(1), VirtualPad(2)};
     GamepadControls padControls_;

@@ -36,7 +36,12 @@ void KeyBindTables::ResetKeyBinds() {
 }
 
 KeyCode KeyBindTables::BoundKey(int inputnum, BoundControls control) {
+    const PlayerControlMapping* binds = BindsOf(inputnum);
+    return binds ? binds->Key(control) : KeyCode::None;
+}
+
+const PlayerControlMapping* KeyBindTables::BindsOf(int inputnum) {
     const KeyBindTable& binds = KeyBinds();
     const auto found = binds.find(inputnum);
-    return found == binds.end() ? KeyCode::None : found->second.Key(control);
+    return found == binds.end() ? nullptr : &found->second;
 }

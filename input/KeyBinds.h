@@ -36,4 +36,6 @@ struct KeyBindTables {
     static void ResetKeyBinds();
     // The working bind of an input's control; KeyCode::None for an input without binds.
     static engine::KeyCode BoundKey(int inputnum, BoundControls control);
+    // The working binds of an input; null for an input without binds.
+    static const PlayerControlMapping* BindsOf(int inputnum);
 };

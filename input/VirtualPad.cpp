@@ -12,11 +12,11 @@ namespace {
 
 // The state of a button held while any of the keys is held. Edges come from the keys' own edges,
 // so a button that appears with its key already down does not fire a press.
-ButtonState FromKeys(int inputnum, std::initializer_list<BoundControls> controls, const ButtonState& previous,
-                     float unscaledDelta) {
+ButtonState FromKeys(const PlayerControlMapping* binds, std::initializer_list<BoundControls> controls,
+                     const ButtonState& previous, float unscaledDelta) {
     bool held = false, wasHeld = false;
     for (BoundControls control : controls) {
-        const engine::KeyCode key = KeyBindTables::BoundKey(inputnum, control);
+        const engine::KeyCode key = binds ? binds->Key(control) : engine::KeyCode::None;
         if (key == engine::KeyCode::None) continue;
         const bool keyHeld = engine::Input::GetKey(key);
         held |= keyHeld;
@@ -41,8 +41,9 @@ void VirtualPad::Refresh(float dt) {
     namespace L = PadLayout;
     const ControlSchemes setting = Constants::LocalControlScheme;
     const bool faceTurns = setting == ControlSchemes::EightButton;
+    const PlayerControlMapping* binds = KeyBindTables::BindsOf(inputnum_);  // looked up once a frame
     auto set = [&](int button, std::initializer_list<BoundControls> controls) {
-        pad_.SetButton(button, FromKeys(inputnum_, controls, pad_.Button(button), dt));
+        pad_.SetButton(button, FromKeys(binds, controls, pad_.Button(button), dt));
     };
 
     if (faceTurns) {
@@ -60,7 +61,7 @@ void VirtualPad::Refresh(float dt) {
     set(L::DpadRight, {C::Right});
     set(L::DpadDown, {C::Down});
     set(L::DpadLeft, {C::Left});
-    pad_.SetAxis(L::RightTrigger, FromKeys(inputnum_, {C::Hold}, {}, dt).held ? 1.0f : 0.0f);
+    pad_.SetAxis(L::RightTrigger, FromKeys(binds, {C::Hold}, {}, dt).held ? 1.0f : 0.0f);
 
     const bool stickFromKeys = setting == ControlSchemes::FreeMove;
     const bool up = pad_.GetButton(L::DpadUp), down = pad_.GetButton(L::DpadDown);
@@ -72,7 +73,7 @@ void VirtualPad::Refresh(float dt) {
     const Direction turnDirs[4] = {Direction::Up, Direction::Right, Direction::Down, Direction::Left};
     DirectionalButton turns[4];
     for (int i = 0; i < 4; ++i) {
-        turnKeys_[i] = FromKeys(inputnum_, {turnControls[i]}, turnKeys_[i], dt);
+        turnKeys_[i] = FromKeys(binds, {turnControls[i]}, turnKeys_[i], dt);
         turns[i] = {turnDirs[i], turnKeys_[i]};
     }
     const std::optional<Direction> turn = MostRecentlyHeld(turns);

@@ -8,6 +8,7 @@
 
 class Wobble : public engine::Component {
 public:
+    static constexpr bool kVisualOnly = true;  // only the looks it scales read its swing
     float Magnitude = Constants::DefaultWobbleMagnitude;
     float Speed = Constants::DefaultWobbleSpeed;  // a full swing every 2 / Speed seconds
 
