@@ -10,6 +10,8 @@
 #include "arena/Block.h"
 #include "arena/Infrastructure.h"
 #include "engine/Files.h"
+#include "engine/SceneManager.h"
+#include "match/LocalMatchCoordination.h"
 #include "match/Move.h"
 #include "match/PlayBack.h"
 #include "match/Player.h"
@@ -211,6 +213,45 @@ TEST_F(ReplayTest, DemoAndIntroReplaysKeepTheirSpeed) {
         gm().CustomMatchReplayLaunched(recording, demo, !demo);
         PlayArena();
         EXPECT_FALSE(InputServices::MenuControlScheme);
+    }
+}
+
+// A decided lobby round, live or replayed, goes on in slow motion without input for three real
+// seconds, then the lobby (or the replay list) opens at normal speed; the replay's speed keys no
+// longer change the speed meanwhile.
+TEST_F(ReplayTest, ALobbyRoundEndsInSlowMotionThatTheSpeedKeysCannotChangeThenTheMenusRunAtNormalSpeed) {
+    Service<OnlineServices>::Install(std::make_unique<LocalMatchCoordination>());
+    online = nullptr;
+    engine::SceneManager::Register(Constants::SceneName_MainMenu, [] { engine::CreateGameObject("MenuScene"); });
+    for (const bool replay : {false, true}) {
+        FrontEndServices::WhichMenuToGoto = replay ? Menus::ReplayViewer : Menus::StartMenu;
+        Online().ClearMatchCoordination();
+        SetRecordingPlaybackSpeed* speed = nullptr;
+        if (replay) {
+            auto recording = std::make_shared<MatchRecording>();
+            recording->Actions = {std::make_shared<RecordedActionPlayerDie>(2)};
+            speed = Replay(recording)._SetRecordingPlaybackSpeed.get();
+            for (int i = 0; i < FramesFor(PlayBack::LeadIn) && !Online().RoundIsOver(); ++i) RunFrames(1);
+        } else {
+            gm().CustomMatchLaunched(TwoSeats());
+            PlayArena();
+            Refs::Ref->GetPlayer<Player>(2)->Died();
+        }
+        ASSERT_TRUE(Online().RoundIsOver()) << replay;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, Constants::SlowMoTimeScale) << replay;
+        EXPECT_EQ(input->controlling.back(), ControllingWhat::Nothing);
+        if (speed) {
+            speed->IncreaseSpeed();
+            EXPECT_EQ(speed->speedIndex, 5) << "the step still moves";
+            EXPECT_FLOAT_EQ(engine::Time::timeScale, Constants::SlowMoTimeScale) << "but the speed stays";
+            EXPECT_FALSE(speed->SpeedCanvas->SpeedTxtDisplay->gameObject()->activeSelf()) << "and no speed is shown";
+        }
+        RunFrames(FramesFor(GameMaster::RoundOverWait) - 2);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, Constants::SlowMoTimeScale) << "three seconds of real time";
+        RunFrames(3);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 1) << replay;
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_MainMenu) << replay;
+        EXPECT_EQ(FrontEndServices::WhichMenuToGoto, replay ? Menus::ReplayViewer : Menus::Lobby);
     }
 }
 
