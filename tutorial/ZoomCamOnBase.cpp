@@ -2,50 +2,50 @@
 
 #include "arena/BaseManager.h"
 #include "arena/Infrastructure.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 
-// The view the arena set-up framed, taken the first time the camera moves.
-void ZoomCamOnBase::RememberNormalView() {
-    engine::Camera* camera = engine::Camera::main();
-    if (remembered || !camera) return;
-    normalCentre = camera->transform().position();
-    normalSize = camera->orthographicSize;
-    remembered = true;
+void ZoomCamOnBase::Start() {
+    // The arena set-up has framed the map by now.
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        origCamPos = camera->transform().position();
+        origCamSize = camera->orthographicSize;
+    }
+}
+
+engine::GameObject* ZoomCamOnBase::LookAt() {
+    if (!BaseCamPos && BaseManager::Instance)
+        if (Infrastructure* base = BaseManager::Instance->GetABaseOfThisTeam(1)) BaseCamPos = base->gameObject();
+    return BaseCamPos.get();
 }
 
 void ZoomCamOnBase::ZoomOnBase() {
-    RememberNormalView();
-    const Infrastructure* base = BaseManager::Instance ? BaseManager::Instance->GetABaseOfThisTeam(1) : nullptr;
-    if (!base || !remembered) return;
-    const engine::Vector3 at = base->transform().position();
-    StopAllRoutines();
-    StartRoutine(MoveTo({at.x, at.y, normalCentre.z}, BaseViewSize));
+    const engine::GameObject* target = LookAt();
+    if (!target) {
+        engine::Log::Warning("The camera has no base to zoom onto");
+        return;
+    }
+    StartRoutine(Glide(target->transform().position(), baseCamSize));
 }
 
-void ZoomCamOnBase::ZoomNormal() {
-    RememberNormalView();
-    if (!remembered) return;
-    StopAllRoutines();
-    StartRoutine(MoveTo(normalCentre, normalSize));
-}
+void ZoomCamOnBase::ZoomNormal() { StartRoutine(Glide(origCamPos, origCamSize)); }
 
-engine::Routine ZoomCamOnBase::MoveTo(engine::Vector3 centre, float size) {
-    engine::Camera* camera = engine::Camera::main();
+engine::Routine ZoomCamOnBase::Glide(engine::Vector3 goal, float goalSize) {
+    const engine::Handle<engine::Camera> camera = engine::Camera::main();
     if (!camera) co_return;
-    const engine::Vector3 from = camera->transform().position();
-    const float fromSize = camera->orthographicSize;
-    for (float t = 0; t < MoveTime; t += engine::Time::deltaTime()) {
-        const float u = t / MoveTime;
-        const float k = u * u * (3 - 2 * u);  // eased at both ends
-        camera->transform().SetPosition(from + (centre - from) * k);
-        camera->orthographicSize = fromSize + (size - fromSize) * k;
+    goal.z = origCamPos.z;
+    const engine::Vector3 start = camera->transform().position();
+    const float startSize = camera->orthographicSize;
+    for (float e = 0; e < zoomTime; e += engine::Time::deltaTime()) {
+        const float t = e / zoomTime;
+        engine::Transform& at = camera->transform();
+        at.SetPosition({engine::Mathf::Lerp(start.x, goal.x, t), engine::Mathf::Lerp(start.y, goal.y, t),
+                        at.position().z});
+        camera->orthographicSize = engine::Mathf::Lerp(startSize, goalSize, t);
         co_await engine::NextFrame();
-        camera = engine::Camera::main();
         if (!camera) co_return;
     }
-    camera->transform().SetPosition(centre);
-    camera->orthographicSize = size;
+    engine::Transform& at = camera->transform();
+    at.SetPosition({goal.x, goal.y, at.position().z});
+    camera->orthographicSize = goalSize;
 }
