@@ -4,6 +4,7 @@
 #include "input/AnyGamepad.h"
 #include "input/ControlSchemeFactory.h"
 #include "input/InputManager.h"
+#include "input/ScreenSchemes.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ InputManager* SceneInputManager() {
 
 std::unique_ptr<ControlScheme> InputManagerService::GetScheme(PlayerBase& playa) {
     return ControlSchemeFactory::GetScheme(playa);
+}
+
+std::shared_ptr<ControlScheme> InputManagerService::GetMapEditorScheme(DirectionDel inputRecieved) {
+    return std::make_shared<MapEditorControlScheme>(std::move(inputRecieved));
 }
 
 void InputManagerService::SetControllingWhat(ControllingWhat what) {

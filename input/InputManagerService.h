@@ -8,6 +8,7 @@
 class InputManagerService : public InputServices {
 public:
     std::unique_ptr<ControlScheme> GetScheme(PlayerBase& playa) override;
+    std::shared_ptr<ControlScheme> GetMapEditorScheme(DirectionDel inputRecieved) override;
     void SetControllingWhat(ControllingWhat what) override;
     void PrepareForPlayers() override;
     void AddLocalPlayer(int playernum) override;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/Callbacks.h"
 #include "core/PlayerBase.h"
 #include "core/services/ControlScheme.h"
 #include "core/services/Service.h"
@@ -19,6 +20,12 @@ public:
     // one for remote and computer players). The default scheme does nothing.
     virtual std::unique_ptr<ControlScheme> GetScheme(PlayerBase& playa) {
         return std::make_unique<ControlScheme>(engine::Handle<PlayerBase>(&playa));
+    }
+    // The map editor's camera scheme, without a player: reports a direction as it is pressed and
+    // again every 0.1 s while it is held. The default scheme does nothing.
+    virtual std::shared_ptr<ControlScheme> GetMapEditorScheme(DirectionDel inputRecieved) {
+        (void)inputRecieved;
+        return std::make_shared<ControlScheme>();
     }
     virtual void SetControllingWhat(ControllingWhat what) { (void)what; }
     // Makes the scene's input handling now, before the players it drives, so that each frame it

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "InputFixture.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "input/InputManagerService.h"
+#include "match/FreeCamera.h"
 #include "input/ScreenSchemes.h"
 
 namespace input_testing {
@@ -66,6 +70,25 @@ TEST_F(ScreenSchemeTest, EditorCameraRepeatsEveryTenthOfASecond) {
     InputServices::MenuControlScheme = std::make_shared<MapEditorControlScheme>(Reporter("camera"));
     Hold(engine::KeyCode::LeftArrow, 30);  // the press, then after 7, 14, 21 and 28 frames
     EXPECT_EQ(Take(), Journal(5, "camera Left"));
+}
+
+// The editor's camera mover as its scene holds it: through the input service it takes the menu input
+// with the editor scheme, and every report steps the main camera one world unit.
+TEST_F(ScreenSchemeTest, TheCameraMoverTakesTheMenuInputAndStepsTheMainCameraOneCellPerReport) {
+    InputManagerService::Install();
+    InputManager::Instance->WhatAmIControlling = ControllingWhat::Nothing;
+    engine::Camera* camera = world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->transform().SetPosition({8, 5, -10});
+    world.CreateGameObject("CameraMover")->AddComponent<MoveCameraWithKeys>();
+    Frame();
+    EXPECT_TRUE(dynamic_cast<MapEditorControlScheme*>(InputServices::MenuControlScheme.get()));
+    EXPECT_EQ(InputManager::Instance->WhatAmIControlling, ControllingWhat::Menu);
+
+    Hold(engine::KeyCode::RightArrow, 30);  // the press and four repeats
+    EXPECT_EQ(camera->transform().position(), engine::Vector3(13, 5, -10));
+    Hold(engine::KeyCode::S, 1);
+    EXPECT_EQ(camera->transform().position(), engine::Vector3(13, 4, -10));
+    Service<InputServices>::Uninstall();
 }
 
 }  // namespace
