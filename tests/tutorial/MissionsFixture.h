@@ -3,11 +3,13 @@
 // walks, buys and places by scripted input.
 
 #include "TutorialFixture.h"
+#include "engine/Camera.h"
 #include "tutorial/MissionMaster.h"
 #include "tutorial/MissionScripts.h"
 #include "tutorial/MissionSteps.h"
 #include "tutorial/ProperTutorialMan.h"
 #include "tutorial/RightSideMessager.h"
+#include "tutorial/ZoomCamOnBase.h"
 
 namespace tutorialtest {
 
@@ -70,8 +72,21 @@ inline void MissionsTest::PlayAction() {
 }
 
 inline void MissionsTest::PlayBuySell() {
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap()) << "message " << i;
+    // The tour of the base: the camera glides onto it while the messages show, then back.
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 framedAt = camera.transform().position();
+    const float framedSize = camera.orthographicSize;
+    const engine::Vector3 base = BaseManager::Instance->GetABaseOfThisTeam(1)->transform().position();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Tap()) << "message " << i;
+        if (i == 0) {
+            EXPECT_EQ(camera.orthographicSize, ZoomCamOnBase::baseCamSize);
+            EXPECT_EQ(camera.transform().position(), engine::Vector3(base.x, base.y, framedAt.z));
+        }
+    }
     ASSERT_TRUE(GoalShown());
+    EXPECT_EQ(camera.orthographicSize, framedSize);
+    EXPECT_EQ(camera.transform().position(), framedAt);
     ASSERT_TRUE(BuyAndPlace(Things::Wall, {7, 3}));
     // Each kind only once.
     ASSERT_TRUE(ActOn(1, ShopOf(1, Things::Wall)));
