@@ -1,9 +1,11 @@
 #include "arena/Team.h"
 
 #include <algorithm>
+#include <string>
 
 #include "arena/ArenaPlayer.h"
 #include "core/Constants.h"
+#include "engine/Log.h"
 
 namespace {
 constexpr int kBodyCount = static_cast<int>(Characters::Pig) + 1;
@@ -23,6 +25,11 @@ void Team::SetAppearanceInTeam(ArenaPlayer& playa) {
     auto chosen = std::find(AvailableBodyIndices.begin(), AvailableBodyIndices.end(), looks.BodyNum);
     if (chosen == AvailableBodyIndices.end()) {
         chosen = AvailableBodyIndices.begin();
+        // Records come from files and peers too: a number that names no body is worth a line.
+        if (!IsValidCharacter(looks.BodyNum))
+            engine::Log::Warning("Player " + std::to_string(playa.GetPlayerNum()) + " asked for body " +
+                                 std::to_string(looks.BodyNum) + ", which is none; it takes body " +
+                                 std::to_string(*chosen));
         looks.BodyNum = *chosen;
     }
     AvailableBodyIndices.erase(chosen);

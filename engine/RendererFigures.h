@@ -32,9 +32,11 @@ public:
 };
 
 // A skeletal figure: named animations on numbered tracks, bones the game may read or move, a
-// flip and a two-colour tint (the light colour and the dark one).
+// flip and a two-colour tint (the light colour and the dark one). The drawing shows the pose of
+// track 0's animation, on that track's own clock.
 class SkeletonFigure : public Renderer {
 public:
+    static constexpr bool kVisualOnly = true;  // only drawing reads the tracks' times
     std::string skeleton;
     Color color = Color::white();
     Color darkColor = Color::black();

@@ -4,11 +4,13 @@
 #include "engine/RendererFigures.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "match/CharacterArt.h"
 
 void AllCharactersForMenu::ShowCharacter(Characters whichone, const ColourPalette& pal) {
     Shown = whichone;
     engine::SkeletonFigure* figure = Figure.get();
     if (!figure) return;
+    figure->skeleton = CharacterArt::ArtName(whichone);
     figure->color = pal.HighLightColour;
     figure->darkColor = pal.BaseColour;
     figure->SetEnabled(true);
@@ -16,12 +18,10 @@ void AllCharactersForMenu::ShowCharacter(Characters whichone, const ColourPalett
 
 AllCharactersForMenu* AllCharactersForMenu::AddTo(engine::GameObject& parent, float size) {
     engine::GameObject* object = engine::CreateGameObject("Characters", &parent.transform());
-    // The art's visor looks along local +y: turned half round, it looks at the viewer.
-    object->transform().SetLocalEulerAngles({0, 0, 180});
     object->transform().SetLocalScale({size, size, 1});
     auto* characters = object->AddComponent<AllCharactersForMenu>();
     auto* figure = object->AddComponent<engine::SkeletonFigure>();
-    figure->skeleton = "Character";
+    figure->skeleton = CharacterArt::ArtName(Characters::ZaptorVexa);
     figure->sortingLayerName = "ultraontop";
     figure->SetEnabled(false);
     characters->Figure = figure;

@@ -1,7 +1,6 @@
 #pragma once
 // A character shown outside the arena (the win/lose screen, menus): the figure of a body in a
-// palette's colours, standing still and facing the viewer. Every body is drawn with the one
-// character art for now, so one figure serves them all.
+// palette's colours, idle and facing the viewer. One figure shows whichever body is asked for.
 
 #include "core/PlayerAppearance.h"
 #include "core/services/ColourPalette.h"

@@ -5,18 +5,18 @@
 #include "engine/RendererFigures.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "match/CharacterArt.h"
 #include "match/FreeMove.h"
 #include "match/Move.h"
 #include "match/MatchScreenTemplates.h"
 #include "match/Player.h"
-#include "match/PlayerFigure.h"
 #include "match/PlayerInGameName.h"
 #include "match/PlayerSounds.h"
 
 namespace {
 
-// The character: its body block on the solids grid, its stepping and gliding, its sounds, its
-// figure and, below it, its name label.
+// The character: its body block on the solids grid, its stepping and gliding, its sounds and,
+// below it, its name label. Its art is the record's body, made when it is initialised.
 void BuildPlayer(engine::GameObject& root) {
     auto* body = root.AddComponent<Block>();
     body->WhatAmI = Things::Player;
@@ -44,7 +44,6 @@ void BuildPlayer(engine::GameObject& root) {
     name->Name->sortingLayerName = "ontop";
     label->SetActive(false);  // the in-match display shows the names when asked
     player->NameDisplay = name;
-    PlayerFigure::AddTo(root, *player);
 }
 
 }  // namespace
@@ -52,5 +51,6 @@ void BuildPlayer(engine::GameObject& root) {
 void MatchTemplates::Register() {
     const Prefabs names;
     engine::Templates::Register(names.Player, BuildPlayer);
+    CharacterArt::Register();
     MatchScreenTemplates::Register();
 }

@@ -94,11 +94,13 @@ void Move::ActualTurn(Direction dir, bool tellothers, bool dontactuallyturn) {
         RotateHeldBlock(dir);
         return;
     }
+    const Direction before = Facing;
     if (!dontactuallyturn && dir != Facing) {
         if (GameRecorder::Recording) GameRecorder::RecordAction(std::make_shared<RecordedActionTurn>(PlayerNum(), dir));
         if (tellothers) TellOtherPlayersIveTurned(dir);
         Facing = dir;
     }
+    if (Player* player = _Player.get()) player->Anim.Turn(before, Facing, player->Holding());
     PlaceBuildCursor();
 }
 
@@ -137,6 +139,7 @@ engine::Routine Move::LerpPlayerChar(Coord current, Coord tohere) {
     Moving = false;
     firstFreeFrame_ = true;
     transform().SetPosition(to);
+    if (Player* player = _Player.get()) player->Anim.SetAnimator(Facing, player->Holding());
 }
 
 void Move::TellOtherPlayersIveMoved(Coord nowpos) const {

@@ -1,6 +1,7 @@
 #include "match/Player.h"
 
 #include <iterator>
+#include <string>
 
 #include "arena/Block.h"
 #include "arena/TeamsManager.h"
@@ -13,6 +14,7 @@
 #include "core/services/FrontEndServices.h"
 #include "core/services/InputServices.h"
 #include "core/services/OnlineServices.h"
+#include "engine/RendererFigures.h"
 #include "engine/Templates.h"
 #include "match/GameMaster.h"
 #include "match/GameRecorder.h"
@@ -31,6 +33,7 @@ void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
     SetLeftRightPlayerRefs();
     SetSFXPan();
     SetAI();
+    SpawnArt();
     SetColour();
     if (Block* body = _Block.get()) {
         body->PlayerNum = Pinfo->PlayerNum;
@@ -41,7 +44,8 @@ void Player::Initialise(std::shared_ptr<PlayerInfo> pinfo) {
     SetBuildCursor();
     if (PlayerInGameName* label = NameDisplay.get()) label->Init(*this);
     AssignControlScheme();
-    // Already facing left, so nothing is recorded or sent; the turn places the cursor.
+    // Already facing left, so nothing is recorded or sent; the turn places the cursor and shows
+    // the art facing left.
     if (Move* move = _Move.get(); move && Pinfo->LeftOrRight == LeftRight::Right)
         move->ActualTurn(Direction::Left, true, false);
 }
@@ -76,6 +80,16 @@ void Player::SetSFXPan() {
 
 void Player::SetAI() {
     if (Pinfo->AI) _AIController = AI().AddAIController(*this);
+}
+
+void Player::SpawnArt() {
+    const int body = Pinfo->Appearance.BodyNum;  // the team has made it one of the six
+    const std::string name = Refs::Ref && Refs::Ref->_Prefabs ? Refs::Ref->_Prefabs->GetCharacterArt(body)
+                                                              : Prefabs().GetCharacterArt(body);
+    engine::GameObject* art = engine::Instantiate(name, &transform());
+    if (!art) return;
+    _SkeletonColourer = art->GetComponent<SpineColourer>();
+    Anim.Initialise(art->GetComponent<engine::SkeletonFigure>());
 }
 
 void Player::SetBuildCursor() {
@@ -127,6 +141,7 @@ void Player::ActualDie() {
     // A jump through a replay passes deaths silently.
     if (Die && !PlayBack::noSFX) Die->Play();
     if (Block* body = _Block.get(); body && Refs::Ref) Refs::Ref->_SolidsGrid.RemoveHere(body->Position, *body, true);
+    if (engine::SkeletonFigure* art = Anim.SkelAnimator.get()) art->gameObject()->SetActive(false);
     if (PlayerInGameName* label = NameDisplay.get()) label->gameObject()->SetActive(false);
     if (Build* cursor = _Build.get()) cursor->gameObject()->SetActive(false);
     if (Refs::Ref) Refs::Ref->Teams().PlayerDied(*this);
@@ -156,6 +171,17 @@ bool Player::IsRotating() const { return _Move && _Move->Rotating; }
 
 void Player::SetRotating(bool rotating) {
     if (Move* move = _Move.get()) move->Rotating = rotating;
+}
+
+bool Player::Holding() const { return _Build && _Build->AreYeHoldin(); }
+
+void Player::ShowCarrying(bool holding) {
+    const Move* move = _Move.get();
+    if (!move) return;
+    if (holding)
+        Anim.Grab(move->Facing, true);
+    else
+        Anim.UnGrab(move->Facing);
 }
 
 int Player::Score() const {

@@ -2,7 +2,8 @@
 // A player character in the arena. Ties the match record to the team and side tables, the stereo
 // pan of its sounds, an optional computer controller, its colours, its own body block on the
 // solids grid, its stepping, its build cursor, its name label and its control scheme; it dies
-// exactly once. The character art and its animator come with their own tasks.
+// exactly once. Its art is the figure of its body, coloured with its palette and animated by
+// its facing and whether it holds a block.
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Handle.h"
 #include "match/PlayerInfo.h"
+#include "match/ZaptorVexaAnimator.h"
 
 class Block;
 class Build;
@@ -30,6 +32,7 @@ public:
     engine::Handle<Build> _Build;
     engine::Handle<Block> _Block;  // the player's own body on the solids grid
     engine::Handle<engine::Component> _AIController;
+    ZaptorVexaAnimator Anim;
     engine::Handle<SpineColourer> _SkeletonColourer;  // the colourer of the character art
     engine::Handle<PlayerInGameName> NameDisplay;
     engine::Handle<Move> _Move;
@@ -54,6 +57,8 @@ public:
     // The visible death: once, a blast in the player's colours, the death flash and the death sound;
     // hides the character, takes its body off the grid, tells the team.
     void ActualDie();
+    // The build cursor carries a block.
+    bool Holding() const;
 
     // The current match's score of the player's team; 0 without a match or an entry.
     int Score() const;
@@ -75,6 +80,7 @@ public:
     void PlaySound(PlayerSound sound) override;
     bool IsRotating() const override;
     void SetRotating(bool rotating) override;
+    void ShowCarrying(bool holding) override;
 
 private:
     void DummySetup();
@@ -82,6 +88,9 @@ private:
     void SetLeftRightPlayerRefs();
     void SetSFXPan();
     void SetAI();
+    // The art of the record's body as a child of the character (the first body's for a number
+    // that names none).
+    void SpawnArt();
     void SetBuildCursor();
     engine::Routine StopHurtingLater();
 };

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Bodies outside the list show the first one, as the character art does.
-Characters BodyOf(int bodynum) {
-    return bodynum >= 0 && bodynum <= static_cast<int>(Characters::Pig) ? static_cast<Characters>(bodynum)
-                                                                        : Characters::ZaptorVexa;
-}
-
 const char* NameOf(Characters body) {
     static const char* const names[] = {"ZaptorVexa", "RoboTron", "Ninjama", "KingDog", "Sally", "Pig"};
     return names[static_cast<int>(body)];
@@ -28,7 +22,7 @@ void Show(const engine::Handle<engine::TextMesh>& label, const std::string& text
 void WinLoseAnimationParticipant::Init(Player& playa) {
     player = &playa;
     const PlayerInfo& record = *playa.Pinfo;
-    const ::Characters body = BodyOf(record.Appearance.BodyNum);
+    const ::Characters body = CharacterOf(record.Appearance.BodyNum);
     if (AllCharactersForMenu* art = Characters.get()) art->ShowCharacter(body, playa.Colour);
     if (KruvUnlitColor* banner = Banner.get()) banner->SetColour(playa.Colour.BaseColour);
     Show(Score, std::to_string(playa.Score()));

@@ -1,28 +1,44 @@
-// The characters from above: a round robot in the light colour with a dark rim, its visor facing
-// local +y, and a small antenna light; and the banner a character stands on in the screens
-// outside the arena.
+// The characters: the six bodies, each in its poses ("ZaptorVexa/side_idle", ..., the bare name
+// shows it from the front, idle), and the banner a character stands on in the screens outside
+// the arena.
 
 #include <cmath>
+#include <string>
 
 #include "engine/sdl/ArtCanvas.h"
+#include "engine/sdl/ArtCharacterParts.h"
 #include "engine/sdl/ArtThemes.h"
 
 namespace engine::sdl {
 
 namespace {
 
-void Character(ArtCanvas& c, const ArtStyle& s) {
-    const Color body = s.tint;
-    const Color rim = WithAlpha(s.accent, s.tint.a);
-    c.Glow({0, -0.04f}, 0.5f, WithAlpha(Color::black(), 0.45f * body.a));
-    c.Disc({-0.3f, 0}, 0.12f, rim);
-    c.Disc({0.3f, 0}, 0.12f, rim);
-    c.Disc({0, 0}, 0.34f, rim);
-    c.Disc({0, 0}, 0.29f, body);
-    c.RoundedRect({-0.2f, 0.08f}, {0.2f, 0.24f}, 0.07f, WithAlpha(Color{0.08f, 0.1f, 0.14f, 1}, body.a));
-    c.RoundedRect({-0.15f, 0.13f}, {0.15f, 0.2f}, 0.03f, WithAlpha(Color{0.5f, 0.95f, 1, 1}, body.a));
-    const float blink = 0.6f + 0.4f * std::sin(2 * Mathf::PI * s.phase);
-    c.Disc({0, -0.14f}, 0.05f, WithAlpha(Lighter(body, 0.7f), body.a * blink));
+// A body's idle bob and its grip's pulse share one loop.
+constexpr float kLoopSeconds = 1.5f;
+constexpr int kLoopFrames = 12;
+constexpr float kBobHeight = 0.015f;
+
+using BodyArt = void (*)(ArtCanvas&, const FigureColours&, const Pose&);
+
+template <BodyArt Body, View view, bool holding>
+void Posed(ArtCanvas& c, const ArtStyle& s) {
+    const float bob = kBobHeight * std::sin(2 * Mathf::PI * s.phase);
+    Body(c, ColoursOf(s), Pose{view, holding, s.phase, bob});
+}
+
+// The pose names are the figure's animations: view then holding ("back_fire").
+template <BodyArt Body>
+void AddBody(ArtTable& table, const std::string& name) {
+    const auto add = [&](const char* pose, ArtFunction draw) {
+        table.insert_or_assign(pose[0] ? name + "/" + pose : name, ArtEntry{draw, kLoopSeconds, kLoopFrames});
+    };
+    add("", Posed<Body, View::Front, false>);
+    add("front_idle", Posed<Body, View::Front, false>);
+    add("front_fire", Posed<Body, View::Front, true>);
+    add("back_idle", Posed<Body, View::Back, false>);
+    add("back_fire", Posed<Body, View::Back, true>);
+    add("side_idle", Posed<Body, View::Side, false>);
+    add("side_fire", Posed<Body, View::Side, true>);
 }
 
 // A hanging banner in the tint: translucent so the arena shows through, a bright rod along its
@@ -43,7 +59,13 @@ void Banner(ArtCanvas& c, const ArtStyle& s) {
 }  // namespace
 
 void AddFigureArt(ArtTable& table) {
-    table.insert({{"Character", {Character, 1.5f, 12}}, {"Banner", Banner}});
+    AddBody<DrawZaptorVexa>(table, "ZaptorVexa");
+    AddBody<DrawRoboTron>(table, "RoboTron");
+    AddBody<DrawNinjama>(table, "Ninjama");
+    AddBody<DrawKingDog>(table, "KingDog");
+    AddBody<DrawSally>(table, "Sally");
+    AddBody<DrawPig>(table, "Pig");
+    table.insert({"Banner", Banner});
 }
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/RendererEffects.h"
 #include "engine/RendererFigures.h"
@@ -111,8 +112,18 @@ void DrawMesh(DrawContext& context, const MeshRenderer& mesh, const CameraView& 
 
 void DrawSkeleton(DrawContext& context, const SkeletonFigure& figure, const CameraView& view) {
     if (figure.skeleton.empty()) return;
-    const ArtStyle style{figure.skeleton, figure.color, figure.darkColor, 1, 0};
-    DrawAt(context, figure.transform(), figure.flipX, false, style, view);
+    // A figure playing an animation shows the art of that pose ("skeleton/animation") when there
+    // is one, its loop following the track's own clock, so a new animation starts at its start.
+    const SkeletonFigure::Track* track = figure.GetTrack(0);
+    static std::string posed;  // reused: no allocation per figure and frame
+    if (track) {
+        posed.assign(figure.skeleton).append(1, '/').append(track->animation);
+        if (!ArtRegistry::Find(posed)) track = nullptr;
+    }
+    const ArtStyle style{track ? std::string_view(posed) : std::string_view(figure.skeleton), figure.color,
+                         figure.darkColor, 1, 0};
+    DrawContext clocked{context.canvas, context.baker, context.text, track ? track->time : context.time};
+    DrawAt(clocked, figure.transform(), figure.flipX, false, style, view);
 }
 
 void DrawLine(DrawContext& context, const LineRenderer& line, const CameraView& view) {

@@ -9,6 +9,7 @@
 #include "arena/Block.h"
 #include "arena/build/Build.h"
 #include "core/Constants.h"
+#include "engine/RendererFigures.h"
 #include "engine/Transform.h"
 #include "match/FreeMove.h"
 #include "match/Immobiliser.h"
@@ -234,6 +235,53 @@ TEST_F(MovementTest, TheBuildCursorStandsOnTheCellThePlayerFaces) {
     Settle(1);
     M(1).LocalTurn(Direction::Left);
     EXPECT_EQ(P(1)._Build->BuildPos, Coord(1, 6));
+}
+
+TEST_F(MovementTest, TheArtShowsTheFacingAndTheHeldBlockAndAStepKeepsItsLoopGoing) {
+    const engine::SkeletonFigure& art = *P(1).Anim.SkelAnimator;
+    const auto shows = [&](const char* animation, bool flipped) {
+        EXPECT_EQ(art.AnimationName(0), animation);
+        EXPECT_EQ(art.flipX, flipped) << animation;
+    };
+    shows("side_idle", false);
+    EXPECT_EQ(P(2).Anim.SkelAnimator->AnimationName(0), "side_idle");
+    EXPECT_TRUE(P(2).Anim.SkelAnimator->flipX) << "a right player spawns facing left";
+
+    struct Turn {
+        Direction to;
+        const char* animation;
+        bool flipped;  // up and down keep the flip they find
+    };
+    for (const Turn turn : {Turn{Direction::Up, "back_idle", false}, Turn{Direction::Left, "side_idle", true},
+                            Turn{Direction::Down, "front_idle", true}, Turn{Direction::Right, "side_idle", false}}) {
+        M(1).LocalTurn(turn.to);
+        shows(turn.animation, turn.flipped);
+        Settle(1);
+    }
+
+    M(1).LocalMove(Direction::Up);
+    shows("back_idle", false);  // turned toward the step at once
+    RunFrames(SlideFrames / 2);
+    const float halfway = art.GetTrack(0)->time;
+    EXPECT_GT(halfway, 0);
+    Settle(1);
+    shows("back_idle", false);
+    EXPECT_GT(art.GetTrack(0)->time, halfway) << "the slide's end does not restart the loop";
+
+    Stand(1, {1, 4}, Direction::Left);
+    M(1).PlaceBuildCursor();  // on the turret shop
+    P(1)._Build->Action();
+    ASSERT_TRUE(P(1)._Build->AreYeHoldin());
+    shows("side_fire", true);
+    M(1).LocalTurn(Direction::Up);
+    shows("back_fire", true);
+    Settle(1);
+    M(1).LocalMove(Direction::Right);  // onto (2, 4), holding through the slide
+    Settle(1);
+    shows("side_fire", false);
+    P(1)._Build->Action();  // placed on (3, 4)
+    ASSERT_FALSE(P(1)._Build->AreYeHoldin());
+    shows("side_idle", false);
 }
 
 TEST_F(MovementTest, InRotateModeDirectionsTurnTheHeldTurretAndQuickRotatePlacesIt) {

@@ -219,7 +219,7 @@ TEST_F(BaseRaidTest, APlayerInTheBeamDarkensAsItBurnsThenGoesInABlastOfItsColour
     ASSERT_EQ(flashes.size(), 1u) << "the death flash";
     EXPECT_EQ(flashes[0]->transform().position(), victim.transform().position());
     RunFrames(1);
-    EXPECT_FALSE(figure.enabled()) << "the art is hidden";
+    EXPECT_FALSE(figure.gameObject()->activeInHierarchy()) << "the art is hidden";
     EXPECT_EQ(BlockAt({14, 5}), nullptr);
     RunFrames(FramesFor(10));  // the round ends in slow motion
     EXPECT_FALSE(blast) << "the effects clear away";

@@ -1,0 +1,18 @@
+#pragma once
+// The character art of the six bodies: one template per body (named as Prefabs::GetCharacterArt
+// names them), each a skeletal figure of that body's art with its colourer, drawn over the
+// blocks, starting idle and facing right.
+
+#include <string_view>
+
+#include "core/PlayerAppearance.h"
+
+class CharacterArt {
+public:
+    static constexpr int SortingOrder = 5;  // over the blocks' bodies and wear on "Default"
+
+    // The drawing of a body; ZaptorVexa's for a value outside the enumeration.
+    static std::string_view ArtName(Characters body);
+
+    static void Register();
+};
