@@ -75,6 +75,44 @@ void Column(const std::vector<engine::Selectable*>& controls) {
     }
 }
 
+// A list under parent, its first entry at the parent's origin. local: the list of local play (the
+// built-in maps, then Random and Procedural; no resource maps).
+PopulateDefaultMapsList& MapList(GameObject& parent, bool local) {
+    GameObject& content = widgets::Box(&parent, "Content", {}, {EntryWidth, EntryHeight});
+    auto* list = parent.AddComponent<PopulateDefaultMapsList>();
+    list->Content = &content;
+    list->MapItemTemplate = MapChoiceScreens::EntryTemplate;
+    list->Local = local;
+    if (local) list->ExtraTypes = {DefaultMapType::Random, DefaultMapType::Procedural};
+    return *list;
+}
+
+// The panel under parent, hidden until the Procedural map type is chosen. Play generates the map,
+// so the panel has no button of its own for that.
+PCGMapOptionsUI& ProceduralOptions(GameObject& parent) {
+    auto* pcg = parent.AddComponent<PCGMapOptionsUI>();
+    GameObject& panel = widgets::Box(&parent, "OptionsUI", {}, {LabelWidth + ControlWidth, RowHeight});
+    pcg->OptionsUI = &panel;
+    const MapGenerationOptions defaults;
+    pcg->SymX = OptionToggle(panel, "SymX", "Mirror left-right", 0);
+    pcg->SymY = OptionToggle(panel, "SymY", "Mirror top-bottom", 1);
+    pcg->Nodes = OptionSlider(panel, "Nodes", "Fuel nodes", 2, 0, 32, defaults.randomNodes);
+    pcg->Walls = OptionSlider(panel, "Walls", "Weak walls", 3, 0, 32, defaults.walls);
+    pcg->HomeNodes = OptionSlider(panel, "HomeNodes", "Home nodes", 4, 0, MapGenerator::MaxHomeNodes,
+                                  defaults.homenodesPerPlayer);
+    pcg->HomeNodeDist = OptionSlider(panel, "HomeNodeDist", "Home node distance", 5, 2, 5, defaults.homenodedistance);
+    std::vector<engine::Selectable*> controls = {pcg->SymX.get(), pcg->SymY.get(),      pcg->Nodes.get(),
+                                                 pcg->Walls.get(), pcg->HomeNodes.get(), pcg->HomeNodeDist.get()};
+    const engine::Handle<PCGMapOptionsUI> self(pcg);
+    controls.push_back(&widgets::Button(&panel, "Randomise", "Randomise", {0, -RowHeight * 6, 0}, {ControlWidth, 36},
+                                        [self] {
+                                            if (self) self->Randomise();
+                                        }));
+    Column(controls);
+    panel.SetActive(false);
+    return *pcg;
+}
+
 void BuildHostGamePanel(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {900, 460};
     auto* panel = root.AddComponent<BigMenuItem>();
@@ -83,7 +121,7 @@ void BuildHostGamePanel(GameObject& root) {
     menu->Local = true;
 
     GameObject& maps = widgets::Box(&root, "Maps", {-230, 180, 0}, {EntryWidth, RowHeight});
-    PopulateDefaultMapsList& list = MapChoiceScreens::MapList(maps, true);
+    PopulateDefaultMapsList& list = MapList(maps, true);
 
     GameObject& side = widgets::Box(&root, "Settings", {230, 180, 0}, {LabelWidth + ControlWidth, RowHeight});
     auto* counter = side.AddComponent<LocalMultiMulti>();
@@ -108,7 +146,7 @@ void BuildHostGamePanel(GameObject& root) {
     play.navigation.up = &more;
 
     GameObject& options = widgets::Box(&side, "Procedural", {0, -RowHeight * 3, 0}, {LabelWidth + ControlWidth, RowHeight});
-    PCGMapOptionsUI& pcg = MapChoiceScreens::ProceduralOptions(options, false);
+    PCGMapOptionsUI& pcg = ProceduralOptions(options);
     play.navigation.down = pcg.SymX.get();
     if (engine::Toggle* first = pcg.SymX.get()) first->navigation.up = &play;
     menu->PcgOptions = &pcg;
@@ -133,41 +171,3 @@ void MapChoiceScreens::Register() {
     engine::Templates::Register(Prefabs().ExtraHostGame, BuildHostGamePanel);
 }
 
-PopulateDefaultMapsList& MapChoiceScreens::MapList(GameObject& parent, bool local) {
-    GameObject& content = widgets::Box(&parent, "Content", {}, {EntryWidth, EntryHeight});
-    auto* list = parent.AddComponent<PopulateDefaultMapsList>();
-    list->Content = &content;
-    list->MapItemTemplate = EntryTemplate;
-    list->Local = local;
-    if (local) list->ExtraTypes = {DefaultMapType::Random, DefaultMapType::Procedural};
-    return *list;
-}
-
-PCGMapOptionsUI& MapChoiceScreens::ProceduralOptions(GameObject& parent, bool withGenerate) {
-    auto* pcg = parent.AddComponent<PCGMapOptionsUI>();
-    GameObject& panel = widgets::Box(&parent, "OptionsUI", {}, {LabelWidth + ControlWidth, RowHeight});
-    pcg->OptionsUI = &panel;
-    const MapGenerationOptions defaults;
-    pcg->SymX = OptionToggle(panel, "SymX", "Mirror left-right", 0);
-    pcg->SymY = OptionToggle(panel, "SymY", "Mirror top-bottom", 1);
-    pcg->Nodes = OptionSlider(panel, "Nodes", "Fuel nodes", 2, 0, 32, defaults.randomNodes);
-    pcg->Walls = OptionSlider(panel, "Walls", "Weak walls", 3, 0, 32, defaults.walls);
-    pcg->HomeNodes = OptionSlider(panel, "HomeNodes", "Home nodes", 4, 0, MapGenerator::MaxHomeNodes,
-                                  defaults.homenodesPerPlayer);
-    pcg->HomeNodeDist = OptionSlider(panel, "HomeNodeDist", "Home node distance", 5, 2, 5, defaults.homenodedistance);
-    std::vector<engine::Selectable*> controls = {pcg->SymX.get(), pcg->SymY.get(),      pcg->Nodes.get(),
-                                                 pcg->Walls.get(), pcg->HomeNodes.get(), pcg->HomeNodeDist.get()};
-    const engine::Handle<PCGMapOptionsUI> self(pcg);
-    controls.push_back(&widgets::Button(&panel, "Randomise", "Randomise", {0, -RowHeight * 6, 0}, {ControlWidth, 36},
-                                        [self] {
-                                            if (self) self->Randomise();
-                                        }));
-    if (withGenerate)
-        controls.push_back(&widgets::Button(&panel, "Generate", "Generate", {0, -RowHeight * 7, 0},
-                                            {ControlWidth, 36}, [self] {
-                                                if (self) self->Generate();
-                                            }));
-    Column(controls);
-    panel.SetActive(false);
-    return *pcg;
-}

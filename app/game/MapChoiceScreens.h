@@ -4,12 +4,6 @@
 // host-game menu ("ExtraHostGame") that puts them together with the players-per-team counter and
 // the button that starts the match.
 
-namespace engine {
-class GameObject;
-}
-class PCGMapOptionsUI;
-class PopulateDefaultMapsList;
-
 struct MapChoiceScreens {
     MapChoiceScreens() = delete;
 
@@ -17,11 +11,4 @@ struct MapChoiceScreens {
 
     // Registers the entry template and the host-game menu panel.
     static void Register();
-
-    // A list under parent, its first entry at the parent's origin. local: the list of local play
-    // (the built-in maps, then Random and Procedural; no resource maps).
-    static PopulateDefaultMapsList& MapList(engine::GameObject& parent, bool local);
-    // The panel under parent, hidden until the Procedural map type is chosen; withGenerate adds the
-    // lobby's button that asks for a new map.
-    static PCGMapOptionsUI& ProceduralOptions(engine::GameObject& parent, bool withGenerate);
 };
