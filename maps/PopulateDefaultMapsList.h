@@ -1,7 +1,7 @@
 #pragma once
-// A scrolling list of maps to choose from: the built-in map types (and, for online play, the
-// resource maps), or the custom maps of the device. Each entry is made from the entry template under
-// Content. The first entry a list makes chooses itself; later fills choose nothing
+// A list of maps to choose from: the built-in map types (and, for online play, the resource
+// maps), or the custom maps of the device, one entry per map made from the entry template under
+// Content, a row apart. The first entry a list makes chooses itself; later fills choose nothing
 // (except the pending lobby match's map after a lobby match). The list that the lobby's tabs
 // refill is Instance; an event-mode list is filled entry by entry by its wizard instead.
 
