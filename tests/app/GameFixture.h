@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -33,7 +35,8 @@ protected:
     GameTest() {
         configDir =
             std::filesystem::temp_directory_path() /
-            ("beamfield-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("beamfield-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(getpid()));
         std::filesystem::remove_all(configDir);
         engine::Files::SetConfigPath(configDir.string());
         engine::PlayerPrefs::Unload();
