@@ -154,6 +154,17 @@ enum class RandomStrings {
     TriggerToContinue = 145,
     LeftStickToMove = 146,
     RightStickPlusTrigger = 147,
+    // The controls menu's own labels, after the shared table's keys: its reset button and the
+    // names of the control schemes, in the order of ControlSchemes.
+    Reset = 148,
+    SchemeClassic = 149,
+    SchemeAdvanced = 150,
+    SchemeSixButton = 151,
+    SchemeNineButton = 152,
+    SchemePokemon = 153,
+    SchemeAnalog = 154,
+    SchemeEightButton = 155,
+    SchemeFreeMove = 156,
 };
 
 // Keys of the guided tutorial's text table.

@@ -209,6 +209,15 @@ constexpr std::array RandomMessageRows = {
     EnglishOnly(K::TriggerToContinue, "Right trigger to continue"),
     EnglishOnly(K::LeftStickToMove, "Left stick = Move"),
     EnglishOnly(K::RightStickPlusTrigger, "Right stick = Turn\nRight trigger = pickup / place blocks"),
+    EnglishOnly(K::Reset, "Reset"),
+    EnglishOnly(K::SchemeClassic, "Classic"),
+    EnglishOnly(K::SchemeAdvanced, "Advanced"),
+    EnglishOnly(K::SchemeSixButton, "Six buttons"),
+    EnglishOnly(K::SchemeNineButton, "Nine buttons"),
+    EnglishOnly(K::SchemePokemon, "Step by step"),
+    EnglishOnly(K::SchemeAnalog, "Analog"),
+    EnglishOnly(K::SchemeEightButton, "Eight buttons"),
+    EnglishOnly(K::SchemeFreeMove, "Free move"),
 };
 
 }  // namespace

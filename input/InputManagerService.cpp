@@ -5,6 +5,7 @@
 #include "input/ControlSchemeFactory.h"
 #include "input/InputManager.h"
 #include "input/ScreenSchemes.h"
+#include "input/tweak/EnterTweak.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ void InputManagerService::PrepareForPlayers() { SceneInputManager(); }
 
 void InputManagerService::AddLocalPlayer(int playernum) {
     if (InputManager* manager = SceneInputManager()) manager->AddLocalPlayer(playernum);
+}
+
+void InputManagerService::ToggleTweak() {
+    if (EnterTweak* overlay = EnterTweak::Instance.get()) overlay->ToggleTweak();
 }
 
 bool InputManagerService::AnyGamepadIsThere() const {

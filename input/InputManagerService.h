@@ -12,6 +12,8 @@ public:
     void SetControllingWhat(ControllingWhat what) override;
     void PrepareForPlayers() override;
     void AddLocalPlayer(int playernum) override;
+    // The arena's controls-tuning overlay opens or closes.
+    void ToggleTweak() override;
     bool AnyGamepadIsThere() const override;
     bool AnyGamepadHoldBack() const override;
     bool AnyGamepadPressStart() const override;

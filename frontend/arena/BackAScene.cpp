@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "frontend/arena/ArenaMenus.h"
+#include "input/tweak/KeyBindsPage.h"
 #include "match/ArenaExiter.h"
 #include "match/GameMaster.h"
 #include "match/InMatchMenu.h"
@@ -12,13 +13,19 @@ void BackAScene::Escape() {
     if (BackAScene* back = Instance.get()) back->ActualQuit(true);
 }
 
+void BackAScene::Awake() {
+    Instance = this;
+    RegisterMethod("QuitWhenSearchDone", &BackAScene::QuitWhenSearchDone);
+}
+
 void BackAScene::ActualQuit(bool endmatch) {
     if (endmatch) Online().EndInternetMatch();
     engine::SceneManager::LoadScene(BackSceneName);
 }
 
 void BackAScene::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EscPressed();
+    // Escape gives up waiting for a new key bind instead.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !ChangeKeyBinds::AnyWaiting()) EscPressed();
 }
 
 void BackAScene::EscPressed() {
@@ -29,6 +36,13 @@ void BackAScene::EscPressed() {
         return;
     }
     QuitNow();
+}
+
+void BackAScene::QuitWhenSearchDone() {
+    const engine::Handle<BackAScene> self(this);
+    Online().StopSearch([self] {
+        if (BackAScene* back = self.get()) back->ActualQuit(true);
+    });
 }
 
 void BackAScene::QuitNow() {

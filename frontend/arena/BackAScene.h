@@ -21,11 +21,14 @@ public:
     // endmatch drops the online match first.
     void ActualQuit(bool endmatch);
     void EscPressed();
+    // Stops the matchmaking search and leaves once it has stopped (at once when nothing searches).
+    // A match found meanwhile loads its own arena instead, and this never leaves.
+    void QuitWhenSearchDone();
     void QuitNow();
     // Opens the in-match menu, or closes it when it is open.
     void SpawnQuitMatchMenu();
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
     void Update() override;
 };

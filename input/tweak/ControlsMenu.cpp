@@ -41,18 +41,11 @@ void Schemes::UnHighLightAll() {
             if (engine::GameObject* outline = scheme->Outline.get()) outline->SetActive(false);
 }
 
-const char* SwitchControlScheme::Label(ControlSchemes scheme) {
-    switch (scheme) {
-        case ControlSchemes::Classic5Button: return "Classic";
-        case ControlSchemes::Advanced5Button: return "Advanced";
-        case ControlSchemes::SixButton: return "Six buttons";
-        case ControlSchemes::NineButton: return "Nine buttons";
-        case ControlSchemes::Pokemon: return "Step by step";
-        case ControlSchemes::Analog: return "Analog";
-        case ControlSchemes::EightButton: return "Eight buttons";
-        case ControlSchemes::FreeMove: return "Free move";
-    }
-    return "";
+const std::string& SwitchControlScheme::Label(ControlSchemes scheme) {
+    static const std::string none;
+    const int index = static_cast<int>(scheme);
+    if (index < 0 || index > static_cast<int>(ControlSchemes::FreeMove)) return none;
+    return Constants::GetRandomString(static_cast<RandomStrings>(static_cast<int>(RandomStrings::SchemeClassic) + index));
 }
 
 void SwitchControlScheme::Start() {

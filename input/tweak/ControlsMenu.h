@@ -3,6 +3,7 @@
 // buttons, of which the chosen one is outlined. A chosen scheme is live at once (players in the
 // arena get it) and stored.
 
+#include <string>
 #include <vector>
 
 #include "core/ControlPrefsKeys.h"
@@ -46,8 +47,8 @@ public:
     engine::Handle<Schemes> schemes;
 
     void ButtonPressed();
-    // A name for the button.
-    static const char* Label(ControlSchemes scheme);
+    // The button's name in the current language; empty for a value outside the schemes.
+    static const std::string& Label(ControlSchemes scheme);
 
 protected:
     void Start() override;

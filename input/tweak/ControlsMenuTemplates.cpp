@@ -23,6 +23,7 @@ using widgets::Label;
 
 const engine::Color Panel(0.05f, 0.07f, 0.14f, 0.94f);
 constexpr float RowWidth = 880;
+constexpr float KeyRowWidth = 400;
 
 void CentreOnScreen(GameObject& root) {
     root.transform().SetPosition(
@@ -34,34 +35,55 @@ const std::string& Txt(RandomStrings key) {
 }
 
 void BuildKeyBindTitle(GameObject& root) {
-    root.AddComponent<engine::UIRect>()->size = {400, PanelLayout::RowHeight};
+    root.AddComponent<engine::UIRect>()->size = {KeyRowWidth, PanelLayout::RowHeight};
     Label(root, "", 24);
 }
 
 void BuildKeyBindRow(GameObject& root) {
     auto* row = root.AddComponent<ChangeControlButton>();
     const engine::Handle<ChangeControlButton> self(row);
-    widgets::Button(&root, "Button", "", {}, {400, PanelLayout::RowHeight - 4}, [self] {
+    widgets::Button(&root, "Button", "", {}, {KeyRowWidth, PanelLayout::RowHeight - 4}, [self] {
         if (ChangeControlButton* button = self.get()) button->ButtonHit();
     });
     row->ControlText = &Label(Box(&root, "Control", {-90, 0, 0}, {200, 30}), "", 20);
     row->CurrentUsedKey = &Label(Box(&root, "Key", {110, 0, 0}, {180, 30}), "", 20);
 }
 
+// The prompt shown while a key-bind screen waits for a key, and the rest of the screen it hides.
+void KeyPrompt(GameObject& page, ChangeKeyBinds& changer, GameObject& rest, float width) {
+    GameObject& prompt = Box(&page, "Message", {0, 0, 0}, {width, 80});
+    Label(prompt, Txt(RandomStrings::PressKey), 40);
+    prompt.SetActive(false);
+    changer.Message = &prompt;
+    changer.EverythingElse = &rest;
+}
+
 GameObject& KeyBindsPage(GameObject& panel) {
     GameObject& page = Box(&panel, "KeyBinds", {0, 0, 0}, {RowWidth, 480});
     auto* changer = page.AddComponent<ChangeKeyBinds>();
-    GameObject& prompt = Box(&page, "Message", {0, 0, 0}, {600, 80});
-    Label(prompt, Txt(RandomStrings::PressKey), 40);
-    prompt.SetActive(false);
-    changer->Message = &prompt;
     GameObject& rest = Box(&page, "EverythingElse", {0, 200, 0}, {RowWidth, 40});
     auto* list = rest.AddComponent<PopulateKeybinds>();
     list->titleprefab = ControlsMenuTemplates::KeyBindTitle;
     list->keymapprefab = ControlsMenuTemplates::KeyBindRow;
     list->changer = changer;
-    changer->EverythingElse = &rest;
+    KeyPrompt(page, *changer, rest, 600);
     return page;
+}
+
+// One input's key binds, for trying a bind while moving in the arena.
+void OneInputKeyBinds(GameObject& parent, Vector3 at, int input) {
+    constexpr float Width = KeyRowWidth;
+    GameObject& page = Box(&parent, "InputKeyBinds", at, {Width, 440});
+    widgets::Fill(page, engine::Color(0.05f, 0.07f, 0.14f, 0.8f));
+    auto* changer = page.AddComponent<ChangeKeyBinds>();
+    GameObject& rest = Box(&page, "EverythingElse", {0, 190, 0}, {Width, 40});
+    auto* list = rest.AddComponent<ChangeControlPlayer>();
+    list->manager = changer;
+    list->ControlButton = ControlsMenuTemplates::KeyBindRow;
+    list->inputnum = input;
+    list->Title = &Label(rest, "", 24);
+    list->ButtonsParent = &Box(&rest, "Buttons", {0, -20, 0}, {Width, 10});
+    KeyPrompt(page, *changer, rest, Width);
 }
 
 GameObject& SchemesPage(GameObject& panel) {
@@ -122,9 +144,12 @@ void BuildControlsMenu(GameObject& root) {
                     [] { FrontEnd().GotoMenu(Menus::Options, false); }, 24);
 }
 
-// The arena's overlay: the tuning rows at the side, over the arena, the pointer working them.
+// The arena's overlay: the tuning rows at the right edge, over the arena, the pointer working them,
+// and input 1's key binds at the left edge.
 void BuildTweakOverlay(GameObject& root) {
-    root.transform().SetPosition({static_cast<float>(engine::Screen::width()) - 470, static_cast<float>(engine::Screen::height()) / 2, 0});
+    const float centre = static_cast<float>(engine::Screen::width()) - RowWidth / 2;
+    root.transform().SetPosition({centre, static_cast<float>(engine::Screen::height()) / 2, 0});
+    OneInputKeyBinds(root, {KeyRowWidth / 2 - centre, 0, 0}, 1);
     root.AddComponent<engine::UIRect>()->size = {RowWidth, 560};
     widgets::Fill(root, engine::Color(0.05f, 0.07f, 0.14f, 0.8f));
     auto* tuning = root.AddComponent<ControlVariablesPanel>();
@@ -168,7 +193,7 @@ void BuildBar(GameObject& root) {
 
 void BuildResetButton(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {RowWidth, PanelLayout::RowHeight};
-    widgets::Button(&root, "Reset", "Reset", {}, {200, PanelLayout::RowHeight - 4}, [] {
+    widgets::Button(&root, "Reset", Txt(RandomStrings::Reset), {}, {200, PanelLayout::RowHeight - 4}, [] {
         ResetAllConrtrolPrefs::ResetButtonPressed();
         ControlsMenuTemplates::RefreshAll();
     });
@@ -190,6 +215,7 @@ void ControlsMenuTemplates::Register() {
 
 void ControlsMenuTemplates::RefreshAll() {
     for (PopulateKeybinds* list : engine::FindObjectsOfType<PopulateKeybinds>(true)) list->Populate();
+    for (ChangeControlPlayer* list : engine::FindObjectsOfType<ChangeControlPlayer>(true)) list->Populate();
     for (ControlVariablesPanel* panel : engine::FindObjectsOfType<ControlVariablesPanel>(true)) panel->Populate();
     for (SwitchControlScheme* scheme : engine::FindObjectsOfType<SwitchControlScheme>(true))
         if (engine::GameObject* outline = scheme->Outline.get())

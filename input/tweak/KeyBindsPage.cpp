@@ -4,6 +4,7 @@
 #include "core/services/FrontEndServices.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -64,6 +65,7 @@ void ChangeKeyBinds::NewKeyPressed(int key) {
     // The menu rebuilds the list; where there is no menu (the arena's panel) the list does it.
     FrontEnd().GotoMenu(Menus::KeyBinds, true);
     for (PopulateKeybinds* list : engine::FindObjectsOfType<PopulateKeybinds>()) list->Populate();
+    for (ChangeControlPlayer* list : engine::FindObjectsOfType<ChangeControlPlayer>()) list->Populate();
 }
 
 void ChangeKeyBinds::StopWaiting() {
@@ -120,6 +122,31 @@ void PopulateKeybinds::Populate() {
             button->Init(input, control, static_cast<int>(key), *keyBinds);
             column.Place(*row);
         }
+    }
+    column.LinkNavigation();
+}
+
+void ChangeControlPlayer::Populate() {
+    if (engine::Text* title = Title.get())
+        title->text = Constants::GetRandomString(RandomStrings::Player) + " " + std::to_string(inputnum);
+    engine::GameObject* parent = ButtonsParent.get();
+    if (!parent) return;
+    widgets::ClearChildren(parent->transform());
+    const auto& binds = KeyBindTables::KeyBinds();
+    const auto mapping = binds.find(inputnum);
+    if (mapping == binds.end()) {
+        engine::Log::Warning("Key-bind list: input " + std::to_string(inputnum) + " has no key binds");
+        return;
+    }
+    ChangeKeyBinds* keyBinds = manager.get();
+    PanelLayout column(parent->transform(), 0, 1);
+    for (const auto& [control, key] : mapping->second.MyMapping) {
+        if (control == BoundControls::Hold && Constants::LocalControlScheme != ControlSchemes::SixButton) continue;
+        engine::GameObject* row = engine::Instantiate(ControlButton, &parent->transform());
+        auto* button = row ? row->GetComponent<ChangeControlButton>() : nullptr;
+        if (!button || !keyBinds) continue;
+        button->Init(inputnum, control, static_cast<int>(key), *keyBinds);
+        column.Place(*row);
     }
     column.LinkNavigation();
 }

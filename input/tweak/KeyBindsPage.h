@@ -1,7 +1,10 @@
 #pragma once
 // The key-bind list of the controls menu: both keyboard inputs' binds as rows (only the controls
-// the chosen scheme uses), and rebinding: a row's button waits for the next key, which becomes the
-// bind at once and is stored. Any key is taken, also one bound elsewhere; Escape gives up waiting.
+// the chosen scheme uses), the one-input list of a single input's binds, and rebinding: a row's
+// button waits for the next key, which becomes the bind at once and is stored. Any key is taken,
+// also one bound elsewhere; Escape gives up waiting.
+
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -56,4 +59,21 @@ public:
 
 protected:
     void OnEnable() override { Populate(); }
+};
+
+// One input's binds under a title: every control of its mapping, in mapping order, but Hold only
+// under the six-button scheme.
+class ChangeControlPlayer : public engine::Component {
+public:
+    engine::Handle<ChangeKeyBinds> manager;
+    std::string ControlButton;  // template of a key row
+    engine::Handle<engine::GameObject> ButtonsParent;
+    engine::Handle<engine::Text> Title;
+    int inputnum = 1;
+
+    // Rebuilds the title and rows from the live binds (after a rebind or a change of scheme).
+    void Populate();
+
+protected:
+    void Start() override { Populate(); }
 };

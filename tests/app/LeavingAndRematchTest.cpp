@@ -5,11 +5,13 @@
 #include "GameFixture.h"
 #include "core/Constants.h"
 #include "engine/SceneManager.h"
+#include "frontend/arena/BackAScene.h"
 #include "frontend/debug/DebugOverlays.h"
 #include "frontend/music/MusicPlayer.h"
 #include "input/tweak/TweakControls.h"
 #include "match/InMatchMenu.h"
 #include "match/DisplayScore.h"
+#include "support/InstallFake.h"
 
 namespace apptest {
 namespace {
@@ -127,6 +129,37 @@ TEST_F(ArenaEscapeTest, EscapeInALocalMatchLeavesForTheMenusAtOnce) {
     Tap(KeyCode::Escape);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_MainMenu);
     EXPECT_FALSE(ApplicationQuit::Requested());
+}
+
+// A search that stops only when the test says so.
+struct StoppingOnline : OnlineServices {
+    EmptyCallback whenStopped;
+    int stops = 0;
+    void StopSearch(EmptyCallback whenover) override {
+        ++stops;
+        whenStopped = std::move(whenover);
+    }
+};
+
+TEST_F(ArenaEscapeTest, QuittingWhenTheSearchIsDoneWaitsForItAndNeverLeavesALaterArena) {
+    Begin();
+    auto* online = InstallFake<OnlineServices, StoppingOnline>();
+    BackAScene::Instance->QuitWhenSearchDone();
+    Frames(3);
+    EXPECT_EQ(online->stops, 1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_Arena) << "the search is still stopping";
+    // A new arena loads before the search has stopped: the old arena's leaving is void.
+    engine::SceneManager::LoadScene(Constants::SceneName_Arena);
+    PlayUntilNewArena();
+    online->whenStopped();
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_Arena);
+
+    BackAScene::Instance->QuitWhenSearchDone();
+    online->whenStopped();
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Constants::SceneName_MainMenu);
+    Service<OnlineServices>::Uninstall();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "InputFixture.h"
 #include "input/BoundControls.h"
 #include "input/KeyBinds.h"
+#include "input/tweak/ControlsMenu.h"
 
 namespace input_testing {
 namespace {
@@ -31,6 +32,18 @@ TEST(BoundControlsTest, NamesComeFromTheTexts) {
         {B::Up2, "Turn Up"}, {B::Down2, "Turn Down"}, {B::Right2, "Turn Right"}, {B::Left2, "Turn Left"},
     };
     for (auto [control, name] : names) EXPECT_EQ(BoundControlTools::ControlToString(control), name);
+}
+
+TEST(BoundControlsTest, SchemeNamesComeFromTheTextsAndAValueOutsideTheSchemesHasNone) {
+    Constants::Language = Languages::English;
+    using S = ControlSchemes;
+    const std::pair<S, const char*> names[] = {
+        {S::Classic5Button, "Classic"}, {S::Advanced5Button, "Advanced"}, {S::SixButton, "Six buttons"},
+        {S::NineButton, "Nine buttons"}, {S::Pokemon, "Step by step"},     {S::Analog, "Analog"},
+        {S::EightButton, "Eight buttons"}, {S::FreeMove, "Free move"},     {static_cast<S>(8), ""},
+        {static_cast<S>(-1), ""},
+    };
+    for (auto [scheme, name] : names) EXPECT_EQ(SwitchControlScheme::Label(scheme), name) << static_cast<int>(scheme);
 }
 
 class KeyBindsTest : public InputTest {};
