@@ -17,6 +17,7 @@
 #include "frontend/music/MusicPlayer.h"
 #include "frontend/music/MusicalStings.h"
 #include "frontend/music/SceneMusic.h"
+#include "frontend/world/TV.h"
 #include "input/tweak/ControlsMenuTemplates.h"
 
 void FrontEndService::SpawnMenu(Menus whichMenu, bool dontspawn) {
@@ -78,6 +79,18 @@ void FrontEndService::SetDebugText(const std::string& txt) {
 
 void FrontEndService::AppendDebugText(const std::string& txt) {
     VisDebug::AppendTxt(txt);
+}
+
+void FrontEndService::BuildTV(engine::GameObject& screen) {
+    TV::Build(screen);
+}
+
+void FrontEndService::SetTVText(const std::string& msg, bool alt) {
+    TV::SetTxt(msg, alt);
+}
+
+void FrontEndService::FadeTVText(const std::string& msg, float fadetime) {
+    TV::SetTxt(msg, fadetime);
 }
 
 void FrontEndService::AddToArena() {

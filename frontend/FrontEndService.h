@@ -21,6 +21,9 @@ public:
 
     void ShowPopup(const std::string& message) override;
     void CreateBlocker(const std::string& message) override;
+    void BuildTV(engine::GameObject& screen) override;
+    void SetTVText(const std::string& msg, bool alt) override;
+    void FadeTVText(const std::string& msg, float fadetime) override;
     void SetDebugText(const std::string& txt) override;
     void AppendDebugText(const std::string& txt) override;
     void AddToArena() override;

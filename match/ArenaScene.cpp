@@ -104,6 +104,7 @@ void ArenaScene::Build() {
     refs->Exit = Prop("Exit", false);
     refs->ExitWall = Prop("ExitWall", true);
     refs->TVGOB = Prop("TV", false);
+    FrontEnd().BuildTV(*refs->TVGOB);
     refs->WinLoseAnimPos = Prop("WinLoseAnimPos", true);
     refs->DemoModeTxt = Prop("DemoModeTxt", false);
     refs->_ConTute = Prop("ConTute", false);

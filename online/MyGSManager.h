@@ -39,6 +39,8 @@ public:
     // A matchmaking request that has had neither notification in this many seconds of real time
     // counts as not found.
     static constexpr float MatchmakingTimeout = 90.0f;
+    // The arena screen's searching message fades out over this many seconds.
+    static constexpr float SearchingMessageFadeTime = 3.0f;
 
     RTSessionInfo tempRTSessionInfo, sessionInfo;
     std::unique_ptr<RealTimeSession> RTcomp;

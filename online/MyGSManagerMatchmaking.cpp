@@ -21,7 +21,7 @@ engine::Json MyGSManager::LocalParticipantData() const {
 }
 
 void MyGSManager::FindPlayers(const std::string& matchCode, EmptyCallback found, EmptyCallback notfound) {
-    FrontEnd().SetTVText(Constants::GetRandomString(RandomStrings::SearchingForMatch), false);
+    FrontEnd().FadeTVText(Constants::GetRandomString(RandomStrings::SearchingForMatch), SearchingMessageFadeTime);
     engine::Log::Info("GSM| Attempting Matchmaking...");
     MatchmakingRequest request;
     request.ShortCode = matchCode;

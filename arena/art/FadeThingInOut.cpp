@@ -118,6 +118,11 @@ void FadeThingInOut::FadeNow() {
     Fade(!Visible, nullptr);
 }
 
+void FadeThingInOut::StopFade() {
+    StopRoutine(fade_);
+    fade_ = {};
+}
+
 void FadeThingInOut::Fade(bool inout, float fadetime, EmptyCallback callback) {
     FadeTime = fadetime;
     Fade(inout, std::move(callback));
@@ -136,8 +141,7 @@ void FadeThingInOut::Fade(bool inout, EmptyCallback callback) {
         if (callback) callback();
         return;
     }
-    StopRoutine(fade_);
-    fade_ = {};
+    StopFade();
     Visible = inout;
     std::vector<engine::Color> from = inout ? OutColor : InColour;
     std::vector<engine::Color> to = inout ? InColour : OutColor;

@@ -47,6 +47,8 @@ public:
     void Fade(bool inout, float fadetime, float min, EmptyCallback callback);
     // Toggles the state.
     void FadeNow();
+    // Stops a running fade where it stands; its callback never runs.
+    void StopFade();
     // Captures both colour sets from the things as they are now.
     void Init();
     void SetAlphas(float alpha);

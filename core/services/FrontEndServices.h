@@ -85,8 +85,12 @@ public:
     virtual void ShowPopup(const std::string& message) { (void)message; }
     virtual void CreateBlocker(const std::string& message) { (void)message; }
 
-    // The arena's message screen and the debug line.
+    // The arena's message screen (made on the arena's screen object, which stays inactive until a
+    // room turns it on): a message on its main or alternate text, or on the main one fading out
+    // over fadetime seconds; and the debug line.
+    virtual void BuildTV(engine::GameObject& screen) { (void)screen; }
     virtual void SetTVText(const std::string& msg, bool alt) { (void)msg, (void)alt; }
+    virtual void FadeTVText(const std::string& msg, float fadetime) { (void)msg, (void)fadetime; }
     virtual void SetDebugText(const std::string& txt) { (void)txt; }
     virtual void AppendDebugText(const std::string& txt) { (void)txt; }
 

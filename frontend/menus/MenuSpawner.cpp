@@ -18,6 +18,7 @@
 #include "frontend/menus/MenuTemplates.h"
 #include "frontend/menus/MenuTree.h"
 #include "frontend/menus/MyMenuItem.h"
+#include "frontend/music/InterfaceSounds.h"
 #include "frontend/options/MenuVolControl.h"
 #include "input/tweak/PanelWidgets.h"
 
@@ -173,6 +174,7 @@ BigMenuItem* MenuSpawner::SpawnBigMenu(const std::string& templateName) {
         item = panel->AddComponent<BigMenuItem>();
         item->Starter = panel->GetComponentInChildren<engine::Selectable>();
     }
+    panel->AddComponent<PanelSounds>();
     Append(*item);
     return item;
 }

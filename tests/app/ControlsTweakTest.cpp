@@ -22,7 +22,6 @@ protected:
     ~ControlsTweakTest() override {
         KeyBindTables::ResetKeyBinds();
         Constants::LocalControlScheme = DecideDefaultControlScheme::GetDefaultControlScheme();
-        FrontEndServices::WhichMenuToGoto = Menus::StartMenu;
     }
     void OpenTweakArena() {
         GameMaster* gm = GameStart::Begin();

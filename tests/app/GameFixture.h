@@ -46,6 +46,7 @@ protected:
     ~GameTest() override {
         engine::Input::Reset();
         engine::Time::timeScale = 1;
+        FrontEndServices::WhichMenuToGoto = Menus::StartMenu;
         engine::PlayerPrefs::Unload();
         engine::Files::SetConfigPath("");
         std::filesystem::remove_all(configDir);

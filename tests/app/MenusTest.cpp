@@ -7,12 +7,14 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuTree.h"
 #include "frontend/options/LoadSavedOptions.h"
+#include "frontend/music/InterfaceSounds.h"
 #include "frontend/options/MenuVolControl.h"
 #include "match/GameMaster.h"
 #include "tutorial/ProperTutorialMan.h"
 #include "input/KeyBinds.h"
 #include "input/prefs/SaveAndLoadControlPrefs.h"
 #include "input/tweak/KeyBindsPage.h"
+#include "input/tweak/TweakControls.h"
 
 namespace apptest {
 namespace {
@@ -189,6 +191,27 @@ TEST_F(MenusTest, TheKeyBindListShowsTheControlsOfTheScheme) {
         EXPECT_EQ(engine::FindObjectsOfType<ChangeControlButton>().size(), 2 * rows) << static_cast<int>(scheme);
     }
     Constants::LocalControlScheme = DecideDefaultControlScheme::GetDefaultControlScheme();
+}
+
+TEST_F(MenusTest, APanelsControlsBeepWhenSelectedAndDingWhenWorkedAlsoThoseItMakesLater) {
+    OpenMenus();
+    MenuSceneMan::GotoMenu(Menus::KeyBinds, true);
+    Frames(2);
+    engine::AudioSource& beep = *Spawner().SelectSFX;
+    engine::AudioSource& ding = *Spawner().ActivateSFX;
+    beep.Stop();
+    ding.Stop();
+    Tap(KeyCode::RightArrow);  // the key-bind tab to the scheme tab
+    EXPECT_TRUE(beep.isPlaying()) << "moving the selection beeps";
+    EXPECT_FALSE(ding.isPlaying());
+    beep.Stop();
+    Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return);  // opens the tuning tab, whose rows are made now
+    EXPECT_TRUE(ding.isPlaying()) << "pressing a button dings";
+    Frames(1);
+    for (const TweakControls* row : engine::FindObjectsOfType<TweakControls>())
+        EXPECT_TRUE(row->gameObject()->GetComponentInChildren<NUIbeep>()) << "a row made later beeps too";
+    EXPECT_FALSE(engine::FindObjectsOfType<TweakControls>().empty());
 }
 
 TEST_F(MenusTest, TheMenusRunAtFullSpeedWhateverSlowedTheGameBefore) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/RendererLines.h"
 #include "frontend/options/VolumeControl.h"
+#include "frontend/world/TV.h"
 #include "frontend/world/MySlider.h"
 #include "match/StepOnDo.h"
 
@@ -106,6 +107,20 @@ TEST_F(WalkableTilesTest, ALineNoLongerThanOneTileGivesSilenceOnTheFirstTileAndF
     Step(KeyCode::D);
     EXPECT_FLOAT_EQ(Level(), 0);
     EXPECT_FLOAT_EQ(line->GetPosition(1).x, 1);
+}
+
+TEST_F(WalkableTilesTest, ThePracticeArenaTurnsItsMessageScreenOnAndAFadedMessageGoesInThreeSeconds) {
+    GameMaster* gm = GameStart::Begin();
+    ASSERT_TRUE(gm);
+    gm->StartSearch();
+    PlayUntilNewArena();
+    ASSERT_TRUE(TV::Instance) << "the practice arena's screen is on";
+    FrontEnd().FadeTVText("Searching for Match", 3);
+    const engine::Text& text = *TV::Instance->TeleText;
+    EXPECT_EQ(text.text, "Searching for Match");
+    EXPECT_FLOAT_EQ(text.color.a, 1);
+    Frames(3 * 60 + 1);
+    EXPECT_FLOAT_EQ(text.color.a, 0);
 }
 
 }  // namespace

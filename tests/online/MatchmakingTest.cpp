@@ -24,6 +24,7 @@ TEST_F(MatchmakingTest, RequestsCarryTheLooksAndEndAsNotFoundOnErrorsOrAfterTheT
     EXPECT_EQ(request->Fields["skill"], 33);
     EXPECT_EQ(request->Fields["participantData"], (engine::Json{{"paletteindex", 4}, {"bodyindex", 2}}));
     EXPECT_EQ(frontEnd->tv, "Searching for Match");
+    EXPECT_EQ(frontEnd->tvFade, 3.0f) << "the message fades out";
 
     backend->AnswerError("matchmaking");
     EXPECT_EQ(notFound, 1) << "an error counts as not found";

@@ -34,7 +34,12 @@ namespace onlinetest {
 class QuietFrontEnd : public FrontEndServices {
 public:
     std::string tv;
+    float tvFade = 0;
     void SetTVText(const std::string& msg, bool) override { tv = msg; }
+    void FadeTVText(const std::string& msg, float fadetime) override {
+        tv = msg;
+        tvFade = fadetime;
+    }
 };
 
 class OnlineTest : public ::testing::Test {
