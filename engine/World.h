@@ -75,8 +75,8 @@ public:
     void RunFrame();
     void RunFrames(int count);
 
-    // Off: the per-frame hooks of visual-only components (Component.h: kVisualOnly; trails and
-    // particles) are not run, since nothing will draw what they advance. For runs that draw no
+    // Off: the per-frame hooks of visual-only components (Component.h: kVisualOnly; trails,
+    // particles and figures' animation clocks) are not run, since nothing will draw what they advance. For runs that draw no
     // frame at all; set it before the scene is built.
     void SetVisualsShown(bool shown) { visualsShown_ = shown; }
     bool visualsShown() const { return visualsShown_; }

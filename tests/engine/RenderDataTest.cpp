@@ -81,5 +81,14 @@ TEST_F(RenderData, AFigurePlaysAnimationsByTrackAtItsOwnSpeed) {
     EXPECT_EQ(figure->GetTrack(1), nullptr);
 }
 
+TEST_F(RenderData, AFigureInARunThatDrawsNothingKeepsItsAnimationButNotItsClock) {
+    world.SetVisualsShown(false);
+    auto* figure = Make("figure")->AddComponent<SkeletonFigure>();
+    figure->SetAnimation(0, "side_idle", true);
+    world.RunFrames(30);
+    EXPECT_EQ(figure->AnimationName(0), "side_idle");
+    EXPECT_FLOAT_EQ(figure->GetTrack(0)->time, 0);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -10,10 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Pictures.h"
+#include "engine/RendererFigures.h"
 #include "engine/RendererLines.h"
 #include "engine/Screen.h"
 #include "engine/UIElements.h"
 #include "engine/World.h"
+#include "engine/sdl/ArtCanvas.h"
+#include "engine/sdl/ArtRegistry.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
@@ -280,6 +283,21 @@ TEST_F(OffscreenRenderTest, AResizedTargetGetsFreshPicturesAndANewLetterbox) {
     EXPECT_EQ(picture.At(320, 60), Color32(0, 0, 0, 255));
     EXPECT_EQ(picture.At(320 - 144, 360), Color32(0, 255, 0));  // (-4, 0) at 36 pixels a unit
     EXPECT_EQ(picture.At(20, 300), kBackground32);
+}
+
+TEST_F(OffscreenRenderTest, AFigureShowsThePoseOfItsAnimationAndElseItsOwnArt) {
+    ArtRegistry::Register("Square/lit", ArtEntry{[](ArtCanvas& c, const ArtStyle&) {
+                              c.Rect({-0.5f, -0.5f}, {0.5f, 0.5f}, Color::blue());
+                          }});
+    GameObject* object = world.CreateGameObject("figure");
+    auto* figure = object->AddComponent<SkeletonFigure>();
+    figure->skeleton = "Square";
+    figure->color = Color::red();
+    EXPECT_EQ(Draw().At(640, 360), Color32(255, 0, 0)) << "no animation";
+    figure->SetAnimation(0, "lit", true);
+    EXPECT_EQ(Draw().At(640, 360), Color32(0, 0, 255));
+    figure->SetAnimation(0, "walk", true);
+    EXPECT_EQ(Draw().At(640, 360), Color32(255, 0, 0)) << "an animation without a pose of its own";
 }
 
 TEST_F(OffscreenRenderTest, AScreenshotIsAPngOfTheFrame) {
