@@ -1,7 +1,8 @@
 #pragma once
 // Starts a program for a test with its standard output on a pipe the test reads.
 
-#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <string>
@@ -14,22 +15,30 @@ struct SpawnedProcess {
     int out = -1;    // the read end of its standard output; -1 when it could not be started
 };
 
-// args[0] is the program's path; envp is a null-terminated environment.
+// args[0] is the program's path; envp is a null-terminated environment. The program is killed
+// when the test process dies, so a test that aborts or is timed out leaves no server or game
+// running (one that kept the test's output open would also keep the test runner waiting).
 inline SpawnedProcess SpawnWithOutput(std::vector<std::string> args, char* const* envp) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const pid_t parent = getpid();
     SpawnedProcess spawned;
-    const bool started = posix_spawn(&spawned.pid, argv[0], &actions, nullptr, argv.data(), envp) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    spawned.pid = fork();
+    if (spawned.pid == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);  // the test died before the line above took effect
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execve(argv[0], argv.data(), envp);
+        _exit(127);
+    }
     close(out[1]);
-    if (!started) {
+    if (spawned.pid < 0) {
         close(out[0]);
         return {};
     }
