@@ -22,6 +22,8 @@ using widgets::Box;
 using widgets::Label;
 
 const engine::Color Panel(0.05f, 0.07f, 0.14f, 0.94f);
+// The arena's overlays let the match show through.
+const engine::Color OverArena(0.05f, 0.07f, 0.14f, 0.8f);
 constexpr float RowWidth = 880;
 constexpr float KeyRowWidth = 400;
 
@@ -74,7 +76,7 @@ GameObject& KeyBindsPage(GameObject& panel) {
 void OneInputKeyBinds(GameObject& parent, Vector3 at, int input) {
     constexpr float Width = KeyRowWidth;
     GameObject& page = Box(&parent, "InputKeyBinds", at, {Width, 440});
-    widgets::Fill(page, engine::Color(0.05f, 0.07f, 0.14f, 0.8f));
+    widgets::Fill(page, OverArena);
     auto* changer = page.AddComponent<ChangeKeyBinds>();
     GameObject& rest = Box(&page, "EverythingElse", {0, 190, 0}, {Width, 40});
     auto* list = rest.AddComponent<ChangeControlPlayer>();
@@ -151,7 +153,7 @@ void BuildTweakOverlay(GameObject& root) {
     root.transform().SetPosition({centre, static_cast<float>(engine::Screen::height()) / 2, 0});
     OneInputKeyBinds(root, {KeyRowWidth / 2 - centre, 0, 0}, 1);
     root.AddComponent<engine::UIRect>()->size = {RowWidth, 560};
-    widgets::Fill(root, engine::Color(0.05f, 0.07f, 0.14f, 0.8f));
+    widgets::Fill(root, OverArena);
     auto* tuning = root.AddComponent<ControlVariablesPanel>();
     tuning->Content = &Box(&root, "Content", {0, 250, 0}, {RowWidth, 10});
 }
