@@ -13,6 +13,7 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuSpawner.h"
 #include "frontend/menus/MenuTemplates.h"
+#include "frontend/music/MenuLoop.h"
 #include "frontend/music/MusicClips.h"
 #include "frontend/music/MusicPlayer.h"
 #include "frontend/music/MusicalStings.h"
@@ -56,6 +57,16 @@ void FrontEndService::StopMusic() {
 
 void FrontEndService::PlaySting(Stings sting) {
     MusicalStings::PlaySting(sting);
+}
+
+engine::GameObject* FrontEndService::KeepMenuMusic() {
+    const MenuSceneMan* menus = MenuSceneMan::Instance.get();
+    MenuLoop* music = menus ? menus->Music.get() : nullptr;
+    if (!music) return nullptr;
+    engine::GameObject* object = music->gameObject();
+    object->transform().SetParent(nullptr);
+    object->MarkPersistent();
+    return object;
 }
 
 std::optional<float> FrontEndService::FoundMatchStingLength() const {

@@ -17,6 +17,7 @@ public:
     void GotoGo() override;
     void StopMusic() override;
     void PlaySting(Stings sting) override;
+    engine::GameObject* KeepMenuMusic() override;
     std::optional<float> FoundMatchStingLength() const override;
 
     void ShowPopup(const std::string& message) override;

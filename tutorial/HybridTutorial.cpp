@@ -2,7 +2,9 @@
 
 #include "core/Constants.h"
 #include "engine/Json.h"
+#include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "maps/GetLocalSavedMaps.h"
 #include "match/GameMaster.h"
 #include "match/MatchRecording.h"
@@ -13,6 +15,7 @@ void HybridTutorial::TutorialButtonPressed() {
         ReplayDone();
         return;
     }
+    MenuMusic = FrontEnd().KeepMenuMusic();
     PlayTheReplay();
 }
 
@@ -36,4 +39,14 @@ void HybridTutorial::PlayTheReplay() {
     gm->CustomMatchReplayLaunched(std::move(recording), false, true);
 }
 
-void HybridTutorial::ReplayDone() { ProperTutorialMan::TutorialButtonPressed(); }
+void HybridTutorial::ReplayDone() {
+    if (MenuMusic) engine::Destroy(MenuMusic.get());
+    MenuMusic = nullptr;
+    ProperTutorialMan::TutorialButtonPressed();
+}
+
+void HybridTutorial::DropUnadoptedMenuMusic() {
+    engine::GameObject* music = MenuMusic.get();
+    if (music && !music->transform().parent()) engine::Destroy(music);
+    MenuMusic = nullptr;
+}

@@ -44,6 +44,8 @@ void TuteDemoController::Awake() {
 }
 
 void TuteDemoController::Start() {
+    // The menu's music plays on through the replay, and goes with its arena.
+    if (engine::GameObject* music = HybridTutorial::MenuMusic.get()) music->transform().SetParent(&transform());
     // The intro's own rule, given back when the arena goes.
     MatchGameOptionsData& options = Refs::Ref->GenericGameOptions();
     blocksGoOnDeathBefore = options.BlocksGoOnDeath;

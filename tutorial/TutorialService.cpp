@@ -77,7 +77,10 @@ void TutorialService::LoadTuteMap() { ProperTutorialMan::LoadTuteMap(); }
 
 void TutorialService::CleanUp() { ProperTutorialMan::CleanUp(); }
 
-void TutorialService::EnteredMainMenu() { ProperTutorialMan::EnteredMainMenu(); }
+void TutorialService::EnteredMainMenu() {
+    ProperTutorialMan::EnteredMainMenu();
+    HybridTutorial::DropUnadoptedMenuMusic();
+}
 
 void TutorialService::ShowSkipTuteLevel(bool shown) {
     if (SkipProperTuteLvl* skip = SkipProperTuteLvl::Instance.get()) skip->SetEnabled(shown);

@@ -12,6 +12,7 @@
 #include "core/Direction.h"
 #include "core/services/Service.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 class MapData;
 class OldMatch;
@@ -77,6 +78,9 @@ public:
     virtual void GotoGo() {}
     virtual void StopMusic() {}
     virtual void PlaySting(Stings sting) { (void)sting; }
+    // The menu scene's music object, made a persistent root so that it plays on through the next
+    // scene load; null without a menu scene.
+    virtual engine::GameObject* KeepMenuMusic() { return nullptr; }
     // Seconds of the found-match sting's clip, which times the count-in; none without stings.
     virtual std::optional<float> FoundMatchStingLength() const { return std::nullopt; }
 

@@ -3,14 +3,19 @@
 #include "GameFixture.h"
 #include "core/Constants.h"
 #include "engine/Audio.h"
+#include "engine/AudioBackend.h"
 #include "engine/SceneManager.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuTree.h"
 #include "frontend/options/LoadSavedOptions.h"
 #include "frontend/music/InterfaceSounds.h"
 #include "frontend/options/MenuVolControl.h"
+#include "frontend/music/MenuLoop.h"
+#include "frontend/music/MusicPlayer.h"
 #include "match/GameMaster.h"
+#include "tutorial/HybridTutorial.h"
 #include "tutorial/ProperTutorialMan.h"
+#include "tutorial/TuteDemoController.h"
 #include "input/KeyBinds.h"
 #include "input/prefs/SaveAndLoadControlPrefs.h"
 #include "input/tweak/KeyBindsPage.h"
@@ -230,6 +235,45 @@ TEST_F(MenusTest, TheTutorialRowStartsTheTutorialAndComingBackToTheMenusEndsIt) 
     EXPECT_FALSE(ProperTutorialMan::TuteMaps);
     EXPECT_FALSE(ProperTutorialMan::Music);
     EXPECT_EQ(ProperTutorialMan::CurrentMap, 0);
+}
+
+TEST_F(MenusTest, TheMenuMusicPlaysOnThroughTheIntroReplayAndStopsAtTheMissions) {
+    // Play positions move on as with sound.
+    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    OpenMenus();
+    const engine::Handle<MenuLoop> music = MenuSceneMan::Instance->Music;
+    ASSERT_TRUE(music && music->MenuIntro->isPlaying());
+    Choose("Tutorial");
+    const float before = music->MenuIntro->time();
+    Frames(3);
+    ASSERT_TRUE(GameMaster::Current()->_Match->TuteDemo);
+    ASSERT_TRUE(TuteDemoController::Instance);
+    // The same music, carried over, not restarted, and part of the replay's arena now.
+    ASSERT_TRUE(music) << "the menu music went with the menu scene";
+    EXPECT_TRUE(music->MenuIntro->isPlaying());
+    EXPECT_GT(music->MenuIntro->time(), before);
+    EXPECT_EQ(music->transform().parent(), &TuteDemoController::Instance->transform());
+    EXPECT_FALSE(MusicPlayer::Instance && MusicPlayer::Instance->Musak->isPlaying()) << "two musics at once";
+    Frames(60 * 12);
+    EXPECT_TRUE(music->MatchAll->isPlaying()) << "the intro ran on into its loop";
+
+    TuteDemoController::Instance->HandOver();
+    PlayUntilNewArena();
+    EXPECT_TRUE(GameMaster::Current()->_Match->ProperTutorial);
+    EXPECT_FALSE(music);
+    EXPECT_FALSE(HybridTutorial::MenuMusic);
+    ASSERT_TRUE(ProperTutorialMan::Music);
+    EXPECT_TRUE(ProperTutorialMan::Music->GetComponent<engine::AudioSource>()->isPlaying());
+}
+
+TEST_F(MenusTest, AKeptMenuMusicThatNoReplayTookGoesWhenTheMenusComeBack) {
+    OpenMenus();
+    HybridTutorial::MenuMusic = FrontEnd().KeepMenuMusic();
+    ASSERT_TRUE(HybridTutorial::MenuMusic);
+    const engine::Handle<engine::GameObject> kept = HybridTutorial::MenuMusic;
+    OpenMenus();
+    EXPECT_FALSE(kept) << "two menu musics would play";
+    EXPECT_TRUE(MenuSceneMan::Instance->Music->MenuIntro->isPlaying());
 }
 
 }  // namespace
