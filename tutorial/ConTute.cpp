@@ -13,6 +13,7 @@
 #include "match/Immobiliser.h"
 #include "match/Player.h"
 #include "tutorial/ArenaOutline.h"
+#include "tutorial/ScreenMask.h"
 #include "tutorial/TutorialButtons.h"
 
 namespace {
@@ -55,6 +56,9 @@ std::optional<engine::Rect> HighlightArea(int index, int team) {
     }
 }
 
+// The highlight each mask leaves clear: bank, shops, prices, income gauge.
+constexpr int MaskHighlights[] = {0, 1, 2, 10};
+
 }  // namespace
 
 void ConTute::Awake() {
@@ -70,7 +74,7 @@ ConTuteMessage* ConTute::CurrentStep() const {
 void ConTute::StartConventionalTurorial() {
     if (IsComputer(ComputerPlayer)) SinglePlayer = true;
     SetTwoPlayer();
-    FitHighlights();
+    FitToArena();
     Immobiliser::ImmobilisePlayers(true);
     Immobiliser::PlayersCantPickup(true);
     TutorialButtons::Show(true);
@@ -84,22 +88,30 @@ void ConTute::SetTwoPlayer() {
     PressARed = OldPressARed;
     if (HighlightsRParent) HighlightsRParent->SetActive(true);
     for (std::size_t i = 0; i < Masks.size() && i < TwoPlayerMasks.size(); ++i) {
-        if (!Masks[i]) continue;
-        Masks[i]->transform().SetPosition({TwoPlayerMasks[i].centre.x, TwoPlayerMasks[i].centre.y, 0});
-        if (auto* rect = Masks[i]->GetComponent<engine::UIRect>()) rect->size = TwoPlayerMasks[i].size;
+        if (Masks[i]) Masks[i]->SetActive(false);
+        Masks[i] = TwoPlayerMasks[i];
     }
     ShowChildren(PressABlue.get());
     ShowChildren(DoneBlue.get());
     ShowChildren(DoneRed.get());
 }
 
-void ConTute::FitHighlights() {
+void ConTute::FitToArena() {
     for (int team : {1, 2}) {
         const auto& highlights = GetHighLights(team);
         for (std::size_t i = 0; i < highlights.size(); ++i) {
             auto* line = highlights[i] ? highlights[i]->GetComponent<engine::LineRenderer>() : nullptr;
             if (const auto area = HighlightArea(int(i), team); line && area) ArenaOutline::Fit(*line, *area);
         }
+    }
+    for (std::size_t i = 0; i < Masks.size() && i < std::size(MaskHighlights); ++i) {
+        if (!Masks[i]) continue;
+        std::vector<engine::Rect> windows;
+        for (int team : SinglePlayer ? std::vector<int>{1} : std::vector<int>{1, 2}) {
+            const auto area = HighlightArea(MaskHighlights[i], team);
+            if (const auto window = area ? ScreenMask::OnCanvas(*area) : std::nullopt) windows.push_back(*window);
+        }
+        ScreenMask::Fit(*Masks[i], windows);
     }
 }
 

@@ -24,12 +24,6 @@
 
 class ConTute : public engine::Component {
 public:
-    // Where a mask dims the screen, in canvas pixels.
-    struct MaskShape {
-        engine::Vector2 centre;
-        engine::Vector2 size;
-    };
-
     inline static engine::Handle<ConTute> Instance;
 
     engine::Handle<engine::GameObject> Visuals;  // the step panel; hidden between steps
@@ -41,11 +35,13 @@ public:
     engine::Handle<engine::Text> MainTxt;
     std::vector<engine::Handle<engine::GameObject>> Highlights;   // red's (left) half
     std::vector<engine::Handle<engine::GameObject>> HighlightsR;  // blue's (right) half
+    // Each dims the screen but what its step points at: on red's half, or (once two players are
+    // set) on both halves through its replacement in TwoPlayerMasks.
     std::vector<engine::Handle<engine::GameObject>> Masks;
     engine::Handle<engine::GameObject> SkipText;
     engine::Handle<engine::AudioSource> Beep;
     engine::Handle<engine::GameObject> HighlightsRParent;
-    std::vector<MaskShape> TwoPlayerMasks;
+    std::vector<engine::Handle<engine::GameObject>> TwoPlayerMasks;
     std::vector<std::unique_ptr<ConTuteMessage>> Messages;
     int MessageIndex = -1;
     bool SinglePlayer = false;
@@ -86,8 +82,9 @@ protected:
 
 private:
     engine::Routine Check();
-    // Places the highlights round what each index points at, on each player's half.
-    void FitHighlights();
+    // Places the highlights round what each index points at, on each player's half, and opens the
+    // masks' windows onto the same.
+    void FitToArena();
     // Blue's half counts as done, with the reason logged, when the computer player cannot finish it.
     void ComputerCouldNotDo(const char* why);
     void CheckComputerStillOnIt(ConTuteMessage& step);

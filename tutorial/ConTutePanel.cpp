@@ -14,7 +14,6 @@ namespace {
 constexpr int HighlightCount = 11;
 constexpr int MaskCount = 4;
 const engine::Color HighlightColour{1, 0.9f, 0.25f, 1};
-const engine::Color MaskColour{0, 0, 0, 0.45f};
 const engine::Color DoneColour{0.4f, 1, 0.5f, 1};
 
 engine::GameObject* Labelled(const char* name, engine::GameObject& parent, float x, float y, const std::string& text,
@@ -51,13 +50,19 @@ ConTute* ConTute::AddTo(engine::GameObject& object) {
     auto* driver = object.AddComponent<ConTute>();
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
 
-    // Under everything else. One player: the far half dims; two players: the middle between both bases.
-    for (int i = 0; i < MaskCount; ++i) {
-        engine::Image* mask = TutorialUI::Box("Mask", object, w * 0.71f, h / 2, {w * 0.58f, h}, MaskColour);
-        mask->gameObject()->SetActive(false);
-        driver->Masks.emplace_back(mask->gameObject());
-        driver->TwoPlayerMasks.push_back({{w / 2, h / 2}, {w * 0.5f, h}});
-    }
+    // Under everything else; their windows open when the tutorial starts, onto what they point at
+    // on red's half, or with two players on both halves.
+    const auto masks = [&object](const char* name) {
+        std::vector<engine::Handle<engine::GameObject>> list;
+        for (int i = 0; i < MaskCount; ++i) {
+            engine::GameObject* mask = engine::CreateGameObject(name, &object.transform());
+            mask->SetActive(false);
+            list.emplace_back(mask);
+        }
+        return list;
+    };
+    driver->Masks = masks("Mask");
+    driver->TwoPlayerMasks = masks("TwoPlayerMask");
 
     engine::GameObject* visuals = engine::CreateGameObject("Visuals", &object.transform());
     visuals->SetActive(false);

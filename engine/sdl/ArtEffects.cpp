@@ -1,6 +1,7 @@
 // Effects and markers: explosions, sparks, smoke clouds, flashes, shadows, health bars (the
-// fraction is the amount), the build reticle and highlights.
+// fraction is the amount), the build reticle, highlights and the windows of screen masks.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/ArtCanvas.h"
@@ -73,6 +74,53 @@ void Highlight(ArtCanvas& c, const ArtStyle& s) {
     c.RoundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.1f, WithAlpha(s.tint, 0.25f * s.tint.a));
 }
 
+// The dark of a screen mask: the whole square with hard edges, so that pieces laid side by side on
+// whole pixels show no seams.
+void MaskDark(ArtCanvas& c, const ArtStyle& s) {
+    c.VerticalGradient({-0.5f, -0.5f}, {0.5f, 0.5f}, s.tint, s.tint);
+}
+
+// A window of a screen mask: dark at the square's edges, clearing over a band as wide on every
+// side (a fifth of the shorter side, on the target) to a round-cornered clear middle. Drawn in
+// target pixels so that the band and the corners keep their shape however the square is stretched.
+void MaskWindow(ArtCanvas& c, const ArtStyle& s) {
+    const Affine2& m = c.mapping();
+    const float px = std::hypot(m.ax.x, m.ax.y), py = std::hypot(m.ay.x, m.ay.y);
+    if (px <= 0 || py <= 0 || s.tint.a <= 0) return;
+    const float band = 0.2f * std::min(px, py), radius = 0.6f * band;
+    const Vector2 inset(band / px, band / py), round(radius / px, radius / py);
+    const Vector2 corner(0.5f - inset.x - round.x, 0.5f - inset.y - round.y);  // centres of the corners' arcs
+    constexpr int kArc = 8;                                                      // steps per corner
+    constexpr int kPoints = 4 * (kArc + 1);
+    const Color clear = WithAlpha(s.tint, 0);
+    Painter& p = c.painter();
+    // The band: the clear edge of the middle and the dark edge a band further out, point for point.
+    const int first = p.Reserve(2 * kPoints + 4);
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 sign(k == 0 || k == 3 ? 1.0f : -1.0f, k < 2 ? 1.0f : -1.0f);
+        for (int i = 0; i <= kArc; ++i) {
+            const float a = (static_cast<float>(k) + static_cast<float>(i) / kArc) * Mathf::PI / 2;
+            const Vector2 dir(std::cos(a), std::sin(a)), centre(sign.x * corner.x, sign.y * corner.y);
+            p.Vertex(m.Apply(centre + Vector2(dir.x * round.x, dir.y * round.y)), clear);
+            p.Vertex(m.Apply(centre + Vector2(dir.x * (round.x + inset.x), dir.y * (round.y + inset.y))), s.tint);
+        }
+    }
+    for (int i = 0; i < kPoints; ++i) {
+        const int a = first + 2 * i, b = first + 2 * ((i + 1) % kPoints);
+        p.Triangle(a, a + 1, b + 1);
+        p.Triangle(a, b + 1, b);
+    }
+    // The square's corners outside the band's rounded dark edge.
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 sign(k == 0 || k == 3 ? 1.0f : -1.0f, k < 2 ? 1.0f : -1.0f);
+        const int tip = p.Vertex(m.Apply({sign.x * 0.5f, sign.y * 0.5f}), s.tint);
+        for (int i = 0; i < kArc; ++i) {
+            const int outer = first + 2 * (k * (kArc + 1) + i) + 1;
+            p.Triangle(tip, outer, outer + 2);
+        }
+    }
+}
+
 }  // namespace
 
 void AddEffectArt(ArtTable& table) {
@@ -83,7 +131,9 @@ void AddEffectArt(ArtTable& table) {
                   {"Shadow", Shadow},
                   {"HealthBar", HealthBar},
                   {"Reticle", Reticle},
-                  {"Highlight", Highlight}});
+                  {"Highlight", Highlight},
+                  {"MaskDark", MaskDark},
+                  {"MaskWindow", MaskWindow}});
 }
 
 }  // namespace engine::sdl

@@ -195,6 +195,29 @@ TEST_F(OffscreenRenderTest, AUIImageShowsTheStoredPictureOfItsSpriteUprightAndAn
     Pictures::Remove("test/two rows");
 }
 
+TEST_F(OffscreenRenderTest, AMaskWindowIsDarkAtItsEdgesAndClearInItsMiddle) {
+    GameObject* ui = world.CreateGameObject("mask window");
+    ui->transform().SetPosition({640, 360, 0});
+    ui->AddComponent<UIRect>()->size = {400, 200};
+    auto* image = ui->AddComponent<Image>();
+    image->sprite = "MaskWindow";
+    image->color = Color::red();
+    const Picture picture = Draw();
+    // The band clears over a fifth of the shorter side (40 pixels) on every side, from the red
+    // of the edges to the background inside.
+    EXPECT_EQ(picture.At(640, 360), kBackground32);
+    EXPECT_EQ(picture.At(640 - 150, 360 + 50), kBackground32);
+    for (auto [x, y] : {std::pair{441, 360}, std::pair{838, 360}, std::pair{640, 261}, std::pair{640, 458},
+                        std::pair{441, 261}}) {
+        const Color32 edge = picture.At(x, y);
+        EXPECT_GT(edge.r, 235) << x << ", " << y;
+        EXPECT_LT(edge.g, kBackground32.g / 4 + 2) << x << ", " << y;
+    }
+    const Color32 halfway = picture.At(460, 360);
+    EXPECT_GT(halfway.r, 100);
+    EXPECT_LT(halfway.r, 160);
+}
+
 TEST_F(OffscreenRenderTest, ACameraWithATargetTextureFillsItBottomRowFirst) {
     auto texture = std::make_shared<RenderTexture>(64, 32);
     GameObject* object = world.CreateGameObject("preview");
