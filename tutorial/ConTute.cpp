@@ -107,7 +107,7 @@ void ConTute::FitToArena() {
     for (std::size_t i = 0; i < Masks.size() && i < std::size(MaskHighlights); ++i) {
         if (!Masks[i]) continue;
         std::vector<engine::Rect> windows;
-        for (int team : SinglePlayer ? std::vector<int>{1} : std::vector<int>{1, 2}) {
+        for (int team = 1; team <= (SinglePlayer ? 1 : 2); ++team) {
             const auto area = HighlightArea(MaskHighlights[i], team);
             if (const auto window = area ? ScreenMask::OnCanvas(*area) : std::nullopt) windows.push_back(*window);
         }

@@ -1,8 +1,8 @@
 #include "tutorial/HybridTutorial.h"
 
 #include "core/Constants.h"
-#include "engine/Json.h"
 #include "core/services/FrontEndServices.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "maps/GetLocalSavedMaps.h"
