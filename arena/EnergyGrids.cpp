@@ -21,7 +21,8 @@ EnergyLines* LinesOf(const Block* block) {
 void EnergyGrids::AddToGrids(Block& block) {
     EnergyBlock* role = block.Energon.get();
     if (!role || role->EGridImIn) return;  // none, or joined already (a second initialisation)
-    std::vector<EnergyGrid*> takers;
+    std::vector<EnergyGrid*> takers = std::move(takers_);  // kept between calls: a rebuild makes many
+    takers.clear();
     for (const auto& grid : TheGrids)
         if (grid->ConnectNewItem(block)) takers.push_back(grid.get());
     if (takers.empty()) {
@@ -32,6 +33,7 @@ void EnergyGrids::AddToGrids(Block& block) {
             TheGrids.erase(TheGrids.begin() + static_cast<std::ptrdiff_t>(IndexOf(*takers[k])));
         }
     }
+    takers_ = std::move(takers);
     role->Startup(block);
 }
 

@@ -36,4 +36,6 @@ protected:
 private:
     engine::Routine CycleEnergyGrids();
     std::size_t IndexOf(const EnergyGrid& grid) const;
+
+    std::vector<EnergyGrid*> takers_;  // AddToGrids' list, kept for its storage
 };

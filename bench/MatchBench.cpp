@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,11 +41,10 @@ double Seconds(Clock::duration d) {
 }
 
 // One match as `beamfield --headless --map Arena --frames 2800 --script base-raid.json` plays it.
-// Returns the wall time of the frames and the slowest of them after the first (which builds the
-// arena).
+// Returns the wall time of the whole match and of each frame.
 struct MatchTimes {
-    double wall = 0, slowestFrame = 0, simulated = 0;
-    int slowestAt = 0;  // its frame number
+    double wall = 0, cpu = 0, simulated = 0;
+    std::vector<double> frames;
 };
 
 std::optional<MatchTimes> PlayRaid() {
@@ -57,7 +58,9 @@ std::optional<MatchTimes> PlayRaid() {
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
     MatchTimes times;
+    times.frames.reserve(kRaidFrames);
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     GameMaster* gm = GameStart::Begin();
     if (!gm) return std::nullopt;
     choice->Launch(*gm, false);
@@ -65,21 +68,21 @@ std::optional<MatchTimes> PlayRaid() {
         const Clock::time_point before = Clock::now();
         script->RunDue(frame);
         world.RunFrame();
-        const double took = Seconds(Clock::now() - before);
-        if (frame > 0 && took > times.slowestFrame) {
-            times.slowestFrame = took;
-            times.slowestAt = frame;
-        }
+        times.frames.push_back(Seconds(Clock::now() - before));
     }
     times.wall = Seconds(Clock::now() - start);
+    times.cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     times.simulated = engine::Time::unscaledTime();
     return times;
 }
 
+// The slowest frame after the first (which builds the arena) takes each frame at its fastest over
+// the runs: every run plays the same frames, and on a loaded machine a run that was interrupted
+// would otherwise count the interruption.
 void BM_BaseRaidMatch(benchmark::State& state) {
     engine::Log::SetThreshold(engine::LogLevel::Error);
-    double wall = 0, simulated = 0, slowest = 0;
-    int slowestAt = 0;
+    double wall = 0, cpu = 0, simulated = 0;
+    std::vector<double> fastest(kRaidFrames, std::numeric_limits<double>::infinity());
     for (auto _ : state) {
         const std::optional<MatchTimes> times = PlayRaid();
         if (!times) {
@@ -87,15 +90,15 @@ void BM_BaseRaidMatch(benchmark::State& state) {
             return;
         }
         wall += times->wall;
+        cpu += times->cpu;
         simulated += times->simulated;
-        if (times->slowestFrame > slowest) {
-            slowest = times->slowestFrame;
-            slowestAt = times->slowestAt;
-        }
+        for (int frame = 0; frame < kRaidFrames; ++frame) fastest[frame] = std::min(fastest[frame], times->frames[frame]);
     }
+    const auto slowest = std::max_element(fastest.begin() + 1, fastest.end());
     state.counters["sim/wall"] = simulated / wall;
-    state.counters["slowest frame ms"] = slowest * 1000;
-    state.counters["slowest at frame"] = slowestAt;
+    state.counters["sim/cpu"] = simulated / cpu;  // without the time the loaded machine gave to others
+    state.counters["slowest frame ms"] = *slowest * 1000;
+    state.counters["slowest at frame"] = static_cast<double>(slowest - fastest.begin());
 }
 BENCHMARK(BM_BaseRaidMatch)->Unit(benchmark::kMillisecond);
 

@@ -80,6 +80,10 @@ Gamepad* FindPad(int deviceId) {
 void UpdateJoystickKeys() {
     InputState& state = State();
     std::array<bool, (kJoysticksWithKeys + 1) * kJoystickKeyButtons> held{};
+    // Without pads nothing holds them: only joystick keys still held have anything to change.
+    const auto first = state.keys.begin() + kFirstJoystickKey;
+    if (state.pads.empty() && std::none_of(first, first + held.size(), [](const ButtonState& key) { return key.held; }))
+        return;
     for (const Gamepad& pad : state.pads) {
         for (int button = 0; button < std::min(pad.buttonCount(), kJoystickKeyButtons); ++button) {
             if (!pad.GetButton(button)) continue;

@@ -1,5 +1,6 @@
 #include "input/VirtualPad.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "core/Constants.h"
@@ -12,11 +13,22 @@ namespace {
 
 // The state of a button held while any of the keys is held. Edges come from the keys' own edges,
 // so a button that appears with its key already down does not fire a press.
-ButtonState FromKeys(const PlayerControlMapping* binds, std::initializer_list<BoundControls> controls,
-                     const ButtonState& previous, float unscaledDelta) {
+// An input's working binds by control (KeyCode::None for a control without one), read once a frame.
+using BoundKeys = std::array<engine::KeyCode, kBoundControlCount>;
+
+BoundKeys KeysOf(int inputnum) {
+    BoundKeys keys{};
+    if (const PlayerControlMapping* binds = KeyBindTables::BindsOf(inputnum))
+        for (const auto& [control, key] : binds->MyMapping)
+            if (const int i = static_cast<int>(control); i >= 0 && i < kBoundControlCount) keys[i] = key;
+    return keys;
+}
+
+ButtonState FromKeys(const BoundKeys& keys, std::initializer_list<BoundControls> controls, const ButtonState& previous,
+                     float unscaledDelta) {
     bool held = false, wasHeld = false;
     for (BoundControls control : controls) {
-        const engine::KeyCode key = binds ? binds->Key(control) : engine::KeyCode::None;
+        const engine::KeyCode key = keys[static_cast<std::size_t>(control)];
         if (key == engine::KeyCode::None) continue;
         const bool keyHeld = engine::Input::GetKey(key);
         held |= keyHeld;
@@ -41,9 +53,9 @@ void VirtualPad::Refresh(float dt) {
     namespace L = PadLayout;
     const ControlSchemes setting = Constants::LocalControlScheme;
     const bool faceTurns = setting == ControlSchemes::EightButton;
-    const PlayerControlMapping* binds = KeyBindTables::BindsOf(inputnum_);  // looked up once a frame
+    const BoundKeys keys = KeysOf(inputnum_);
     auto set = [&](int button, std::initializer_list<BoundControls> controls) {
-        pad_.SetButton(button, FromKeys(binds, controls, pad_.Button(button), dt));
+        pad_.SetButton(button, FromKeys(keys, controls, pad_.Button(button), dt));
     };
 
     if (faceTurns) {
@@ -61,7 +73,7 @@ void VirtualPad::Refresh(float dt) {
     set(L::DpadRight, {C::Right});
     set(L::DpadDown, {C::Down});
     set(L::DpadLeft, {C::Left});
-    pad_.SetAxis(L::RightTrigger, FromKeys(binds, {C::Hold}, {}, dt).held ? 1.0f : 0.0f);
+    pad_.SetAxis(L::RightTrigger, FromKeys(keys, {C::Hold}, {}, dt).held ? 1.0f : 0.0f);
 
     const bool stickFromKeys = setting == ControlSchemes::FreeMove;
     const bool up = pad_.GetButton(L::DpadUp), down = pad_.GetButton(L::DpadDown);
@@ -73,7 +85,7 @@ void VirtualPad::Refresh(float dt) {
     const Direction turnDirs[4] = {Direction::Up, Direction::Right, Direction::Down, Direction::Left};
     DirectionalButton turns[4];
     for (int i = 0; i < 4; ++i) {
-        turnKeys_[i] = FromKeys(binds, {turnControls[i]}, turnKeys_[i], dt);
+        turnKeys_[i] = FromKeys(keys, {turnControls[i]}, turnKeys_[i], dt);
         turns[i] = {turnDirs[i], turnKeys_[i]};
     }
     const std::optional<Direction> turn = MostRecentlyHeld(turns);

@@ -50,8 +50,7 @@ Block* EnergyGrid::ElementAt(Coord cell) const {
 bool EnergyGrid::ConnectNewItem(Block& block) {
     for (Coord n : block.Position.VonNeumann()) {
         const Block* neighbour = ElementAt(n);
-        if (!neighbour || !ShouldIConnectInThisDirection(block, n) ||
-            !ShouldIConnectInThisDirection(*neighbour, block.Position))
+        if (!neighbour || !Connects(block, n, neighbour) || !ShouldIConnectInThisDirection(*neighbour, block.Position))
             continue;
         block.Energon->EGridImIn = this;
         CheckBankBlock(block);
@@ -69,7 +68,7 @@ void EnergyGrid::ConnectToNeighbours(Block& block) {
         if (block.AmIPipe() && AmISetToConnectInThisDirection(block, n - block.Position))
             SwitchLine(block, d, true, block.TeamNum);
         const Block* neighbour = ElementAt(n);
-        if (neighbour && ShouldIConnectInThisDirection(block, n)) {
+        if (neighbour && Connects(block, n, neighbour)) {
             SwitchLine(block, d, true, block.TeamNum);
             SwitchLine(*neighbour, DirectionTools::Reverse(d), true, block.TeamNum);
         }
@@ -78,6 +77,7 @@ void EnergyGrid::ConnectToNeighbours(Block& block) {
 }
 
 void EnergyGrid::Enter(BlockMap& map, Block& block) {
+    if (&map == &Elements) ++elementChanges_;
     auto [entry, added] = map.try_emplace(block.Position, &block);
     if (added || entry->second == engine::Handle<Block>(&block)) return;
     // A block on a pipe's cell takes the cell over: the pipe is no longer an element.
@@ -109,6 +109,7 @@ void EnergyGrid::Remove(Block& block) {
     // Only the element itself leaves: a pipe sharing the cell with a block of another grid stays.
     if (found == Elements.end() || found->second != engine::Handle<Block>(&block)) return;
     Elements.erase(found);
+    ++elementChanges_;
     DisconnectNeighbours(block);
 }
 
@@ -136,8 +137,11 @@ bool EnergyGrid::AmISetToConnectInThisDirection(const Block& blok, Coord dir) {
 }
 
 bool EnergyGrid::ShouldIConnectInThisDirection(const Block& blok, Coord neighbour) const {
+    return Connects(blok, neighbour, ElementAt(neighbour));
+}
+
+bool EnergyGrid::Connects(const Block& blok, Coord neighbour, const Block* other) {
     if (!AmISetToConnectInThisDirection(blok, neighbour - blok.Position)) return false;
-    const Block* other = ElementAt(neighbour);
     const EnergyBlock* role = other ? other->Energon.get() : nullptr;
     if (!role) return true;
     return role->ShouldIConnectInThisDirection(StepDirection(neighbour, blok.Position));
@@ -150,7 +154,7 @@ std::vector<PositionAndCost> EnergyGrid::getneighbours(Coord position, Coord las
     if (!here) return neighbours;
     for (Coord n : position.VonNeumann()) {
         const Block* next = ElementAt(n);
-        if (!next || !ShouldIConnectInThisDirection(*here, n)) continue;
+        if (!next || !Connects(*here, n, next)) continue;
         neighbours.emplace_back(n, next->AmIPipe() ? Constants::EnergyBallPathCostInPipe : 1.0f);
     }
     return neighbours;
@@ -181,8 +185,14 @@ void EnergyGrid::EstablishEnergyContracts() {
 }
 
 int EnergyGrid::GetNetEProduction() const {
+    if (earnersFor_ != elementChanges_) {
+        earners_.clear();
+        for (const auto& [cell, handle] : Elements)
+            if (const Block* element = handle.get(); element && !element->AmIPipe()) earners_.push_back(handle);
+        earnersFor_ = elementChanges_;
+    }
     int net = 0;
-    for (const auto& [cell, handle] : Elements) {
+    for (const engine::Handle<Block>& handle : earners_) {
         const Block* element = handle.get();
         if (!element) continue;
         if (element->WhatAmI == Things::Pgen) {

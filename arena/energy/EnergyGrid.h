@@ -74,11 +74,19 @@ public:
     void ReleaseElements();
 
 private:
+    // ShouldIConnectInThisDirection with the element at the neighbour cell already looked up.
+    static bool Connects(const Block& blok, Coord neighbour, const Block* other);
     // Enters the block at its cell; a different element there leaves the grid.
     void Enter(BlockMap& map, Block& block);
     // Changes whenever an element comes, goes, dies or changes the directions it refuses.
     std::uint64_t ConnectionKey() const;
     void ForgetSearchOrdersIfChanged() const;
+
+    // The income count visits only the elements that are not pipes (a pipe neither makes nor
+    // spends), listed again after the elements change.
+    std::uint64_t elementChanges_ = 0;
+    mutable std::uint64_t earnersFor_ = static_cast<std::uint64_t>(-1);
+    mutable std::vector<engine::Handle<Block>> earners_;
 
     mutable std::unordered_map<Coord, std::shared_ptr<const SearchOrder>> searchOrders_;
     mutable std::uint64_t searchOrdersKey_ = 0;

@@ -23,12 +23,16 @@ void SearchForEnergySourcesForZaptors::Run() {
     const std::shared_ptr<const SearchOrder> order = grid.SearchOrderFrom(consumer.Position);
     // Only a source's cell can meet the demand, so the sources are taken in the order's sequence
     // rather than every visit walked: the cost follows the sources, not the grid's size.
-    std::vector<std::size_t> visits;
+    // The list's storage is kept from search to search (every turret searches every cycle).
+    static thread_local std::vector<std::size_t> spare;
+    std::vector<std::size_t> visits = std::move(spare);
+    visits.clear();
     for (const auto& [cell, source] : Sources())
         if (const int visit = order->VisitOf(cell); visit >= 0) visits.push_back(static_cast<std::size_t>(visit));
     std::sort(visits.begin(), visits.end());
     for (std::size_t visit : visits)
-        if (SuccessCheck(*order, visit)) return;
+        if (SuccessCheck(*order, visit)) break;
+    spare = std::move(visits);
 }
 
 bool SearchForEnergySourcesForZaptors::SuccessCheck(const SearchOrder& order, std::size_t visit) {

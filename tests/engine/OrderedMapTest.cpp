@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,42 @@ TEST(OrderedMapTest, CopiesAreIndependentAndMovesKeepLookups) {
     copy = moved;
     EXPECT_EQ(copy, moved);
     EXPECT_EQ(copy.at(6), "y");
+}
+
+// A hash that puts every key in one of three runs of the index, so that erasing moves the runs
+// back: after many adds and erases (by key and by position) every lookup and the order agree
+// with a plain list of what was added.
+TEST(OrderedMapTest, LookupsHoldThroughManyErasesInCollidingRuns) {
+    struct ThreeHashes {
+        std::size_t operator()(int key) const { return static_cast<std::size_t>(key % 3); }
+    };
+    OrderedMap<int, int, ThreeHashes> map;
+    std::vector<std::pair<int, int>> model;
+    std::mt19937 random(7);
+    for (int step = 0; step < 4000; ++step) {
+        const int key = static_cast<int>(random() % 64);
+        const auto kept = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        switch (random() % 4) {
+            case 0:
+                EXPECT_EQ(map.erase(key), kept == model.end() ? 0u : 1u);
+                if (kept != model.end()) model.erase(kept);
+                break;
+            case 1:
+                if (kept != model.end()) {
+                    map.erase(map.find(key));
+                    model.erase(kept);
+                }
+                break;
+            default:
+                if (map.try_emplace(key, step).second) model.emplace_back(key, step);
+        }
+    }
+    for (int key = 0; key < 64; ++key) {
+        const auto kept = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        ASSERT_EQ(map.contains(key), kept != model.end()) << key;
+        if (kept != model.end()) EXPECT_EQ(map.at(key), kept->second) << key;
+    }
+    EXPECT_EQ((std::vector<std::pair<int, int>>(map.begin(), map.end())), model);
 }
 
 }  // namespace
