@@ -2,6 +2,7 @@
 // Renderers: components holding what the render backend draws, as plain data that tests can
 // read. The art is procedural: the backend draws sprites and meshes from their names.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +36,17 @@ public:
     bool HasProperty(std::string_view name) const;
 
 private:
+    // Looked up by name on every set and read, so a name's first eight characters (the whole of
+    // every name in use) are compared as one number; longer names also compare their text.
     struct Property {
         std::string name;
+        std::uint64_t key = 0;
         Color color;
         float number = 0;
+
+        bool Is(std::string_view other, std::uint64_t otherKey) const;
     };
+    static std::uint64_t KeyOf(std::string_view name);
     Property& Slot(std::string_view name);
     const Property* Find(std::string_view name) const;
     std::vector<Property> properties_;

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <string_view>
+
 #include "RuntimeFixture.h"
 #include "engine/RendererEffects.h"
 #include "engine/RendererFigures.h"
@@ -21,6 +24,17 @@ TEST_F(RenderData, EachMeshRendererTintsItsOwnMaterial) {
     EXPECT_FLOAT_EQ(a->material.GetFloat("_fade"), 0.25f);
     EXPECT_FALSE(b->material.HasProperty("_fade"));
     EXPECT_EQ(b->material.GetColor("_Color1"), Color());
+}
+
+// Names that share their first characters, and names longer than eight, stay apart.
+TEST_F(RenderData, MaterialPropertiesGoByTheirWholeNames) {
+    Material material;
+    const std::string_view names[] = {"_Colo", "_Color", "_Color0", "_Color01", "_Color012", "_Color013"};
+    for (std::size_t i = 0; i < std::size(names); ++i) material.SetFloat(names[i], static_cast<float>(i));
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        EXPECT_FLOAT_EQ(material.GetFloat(names[i]), static_cast<float>(i)) << names[i];
+    EXPECT_FALSE(material.HasProperty("_Color0123"));
+    EXPECT_FALSE(material.HasProperty(std::string_view("_Color\0", 7)));
 }
 
 TEST_F(RenderData, ALineIgnoresPointsOutsideItsCount) {
