@@ -82,11 +82,11 @@ TEST_F(TextsTest, TableShapes) {
     EXPECT_EQ(five + englishOnly, 147);
     EXPECT_EQ(five, 114);
     EXPECT_EQ(englishOnly, 33);
-    // The controls menu's reset and scheme names follow, in English only for now.
+    // The controls menu's reset and scheme names follow, in every language (German as English).
     for (int key = static_cast<int>(K::Reset); key <= static_cast<int>(K::SchemeFreeMove); ++key) {
         const MultiLangMessage* entry = Constants::RandomMessages().Find(static_cast<K>(key));
         ASSERT_NE(entry, nullptr) << key;
-        EXPECT_EQ(entry->Count(), 1u) << key;
+        EXPECT_EQ(entry->Count(), 5u) << key;
     }
     EXPECT_EQ(Constants::RandomMessages().Size(), 156u);
     EXPECT_EQ(Entry(K::CustomizeChar).Count(), 1u);

@@ -44,6 +44,9 @@ TEST(BoundControlsTest, SchemeNamesComeFromTheTextsAndAValueOutsideTheSchemesHas
         {static_cast<S>(-1), ""},
     };
     for (auto [scheme, name] : names) EXPECT_EQ(SwitchControlScheme::Label(scheme), name) << static_cast<int>(scheme);
+    Constants::Language = Languages::French;
+    EXPECT_EQ(SwitchControlScheme::Label(S::Classic5Button), "Classique");
+    Constants::Language = Languages::English;
 }
 
 class KeyBindsTest : public InputTest {};
