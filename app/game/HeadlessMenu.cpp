@@ -55,6 +55,7 @@ bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePi
     engine::World world;
     world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
     world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    world.SetVisualsShown(!run.screenshot.empty());  // only a picture needs what is merely drawn
     GameStart::BeginInMenus(*menu);
     world.RunFrame();
     GameStart::OpenMenu(*menu);

@@ -28,6 +28,8 @@
 #include "frontend/music/MusicClips.h"
 #include "frontend/music/SceneMusic.h"
 #include "frontend/options/LoadSavedOptions.h"
+#include "maps/DefaultMapImages.h"
+#include "maps/DefaultMapPictures.h"
 #include "match/AllCharactersForMenu.h"
 #include "match/EnterDemoMode.h"
 #include "match/Letterbox.h"
@@ -120,6 +122,10 @@ void MenuScene::Build() {
     Tutorial().EnteredMainMenu();
     engine::CreateGameObject("LoadSavedOptions")->AddComponent<LoadSavedOptions>();
     engine::CreateGameObject("EnterDemoMode")->AddComponent<EnterDemoMode>();
+    // The map lists' pictures of the built-in map types; a run that draws nothing only names them.
+    auto* mapImages = engine::CreateGameObject("DefaultMapImages")->AddComponent<DefaultMapImages>();
+    const engine::World* world = engine::World::Current();
+    DefaultMapPictures::Give(*mapImages, world && world->visualsShown());
 
     GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().SetPosition({0, 0, -10});

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include <set>
+
 #include "core/Constants.h"
+#include "engine/Pictures.h"
 #include "engine/UIEventSystem.h"
 #include "frontend/menus/MenuSceneMan.h"
+#include "maps/DefaultMapPictures.h"
 #include "maps/MapMenuItem.h"
 #include "maps/PCGMapOptionsUI.h"
 #include "online/HostGameExtra.h"
@@ -55,6 +59,20 @@ TEST_F(HostGameMenuTest, TheFirstMapIsChosenAndSelectedWhenTheMenuOpens) {
     EXPECT_EQ(SelectedName(), "Arena");
     EXPECT_EQ(HostGameExtra::Instance->MapType, DefaultMapType::Arena);
     EXPECT_FALSE(HostGameExtra::Instance->PcgOptions->OptionsUI->activeSelf());
+}
+
+TEST_F(HostGameMenuTest, EveryMapEntryShowsThePictureOfItsMapType) {
+    OpenHostGameMenu();
+    std::set<DefaultMapType> types;
+    for (const MapMenuItem* entry : MapMenuItem::All()) {
+        const std::string name = entry->MapName->text;
+        types.insert(entry->whichami);
+        ASSERT_TRUE(entry->MapPic) << name;
+        EXPECT_TRUE(entry->MapPic->enabled()) << name;
+        EXPECT_EQ(entry->MapPic->sprite, DefaultMapPictures::SpriteName(entry->whichami)) << name;
+        EXPECT_TRUE(engine::Pictures::Find(entry->MapPic->sprite)) << name;
+    }
+    EXPECT_EQ(types.size(), 9u) << "seven built-in maps, Random and Procedural";
 }
 
 TEST_F(HostGameMenuTest, APickedBuiltInMapIsTheMapOfTheMatchThePlayButtonStarts) {

@@ -1,0 +1,75 @@
+#include "maps/DefaultMapPictures.h"
+
+#include <array>
+
+#include "core/Constants.h"
+#include "engine/Pictures.h"
+#include "maps/DefaultMapData.h"
+#include "maps/MapLoader.h"
+#include "maps/MapPicture.h"
+
+namespace {
+
+// The defaults do not depend on the kind of match, except for the guided tutorial's zone.
+constexpr auto AnyMatch = static_cast<SpecialMatchType>(0);
+constexpr int YMirrorPos = 5;
+
+// A question mark on the default area, its dot at (8, 2).
+constexpr std::array<Coord, 10> QuestionMark = {Coord{7, 9}, {8, 9}, {9, 9}, {6, 8}, {10, 8},
+                                                {10, 7},     {9, 6}, {8, 5}, {8, 4}, {8, 2}};
+
+// What the generator makes with both mirrors: a scatter in the bottom-left quarter, mirrored into
+// the other three.
+constexpr std::array<Coord, 4> SampleNodes = {Coord{5, 1}, {7, 3}, {4, 4}, {6, 2}};
+constexpr std::array<Coord, 3> SampleWalls = {Coord{4, 1}, {5, 3}, {7, 4}};
+
+template <std::size_t N>
+std::vector<Coord> MirroredBothWays(const std::array<Coord, N>& quarter) {
+    std::vector<Coord> cells;
+    for (Coord cell : quarter)
+        for (bool x : {false, true})
+            for (bool y : {false, true})
+                cells.push_back(
+                    {x ? 2 * Constants::XMirrorPos - cell.x : cell.x, y ? 2 * YMirrorPos - cell.y : cell.y});
+    return cells;
+}
+
+void AddNodes(MapData& map, const std::vector<Coord>& cells) {
+    for (Coord cell : cells) map.FuelNodes.emplace_back(cell.ToVec3(0), DamageType::OneNormal);
+}
+
+MapData DrawnMap(DefaultMapType type) {
+    MapData map;
+    if (type == DefaultMapType::Random) {
+        AddNodes(map, {QuestionMark.begin(), QuestionMark.end()});
+    } else if (type == DefaultMapType::Procedural) {
+        AddNodes(map, MirroredBothWays(SampleNodes));
+        for (Coord cell : MirroredBothWays(SampleWalls)) map.MapBlocks.emplace_back(cell, Things::WeakWall);
+    } else if (const MatchMapData builtIn = DefaultMapData::MatchMapDataFromMapType(type); builtIn.MapData) {
+        map = *builtIn.MapData;
+    }
+    return map;
+}
+
+}  // namespace
+
+MapData DefaultMapPictures::Shown(DefaultMapType type) {
+    MapData map = DrawnMap(type);
+    // Every picture has the corner walls, the generated sample too: the generator adds its own.
+    MapLoader::AddDefaults(map, DefaultMapType::Arena, AnyMatch);
+    return map;
+}
+
+std::string DefaultMapPictures::SpriteName(DefaultMapType type) {
+    return "MapPreview/BuiltIn/" + std::to_string(static_cast<int>(type));
+}
+
+void DefaultMapPictures::Give(DefaultMapImages& images, bool drawn) {
+    images.Images.clear();
+    for (int index = 0; index < Count; ++index) {
+        const auto type = static_cast<DefaultMapType>(index);
+        images.Images.push_back(SpriteName(type));
+        if (drawn && !engine::Pictures::Find(images.Images.back()))
+            engine::Pictures::Put(images.Images.back(), MapPicture::Draw(Shown(type)));
+    }
+}
