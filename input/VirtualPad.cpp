@@ -11,8 +11,6 @@ using engine::ButtonState;
 
 namespace {
 
-// The state of a button held while any of the keys is held. Edges come from the keys' own edges,
-// so a button that appears with its key already down does not fire a press.
 // An input's working binds by control (KeyCode::None for a control without one), read once a frame.
 using BoundKeys = std::array<engine::KeyCode, kBoundControlCount>;
 
@@ -24,6 +22,8 @@ BoundKeys KeysOf(int inputnum) {
     return keys;
 }
 
+// The state of a button held while any of the keys is held. Edges come from the keys' own edges,
+// so a button that appears with its key already down does not fire a press.
 ButtonState FromKeys(const BoundKeys& keys, std::initializer_list<BoundControls> controls, const ButtonState& previous,
                      float unscaledDelta) {
     bool held = false, wasHeld = false;
