@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "engine/Pictures.h"
 #include "maps/DefaultMapData.h"
+#include "maps/MapGenerator.h"
 #include "maps/MapLoader.h"
 #include "maps/MapPicture.h"
 
@@ -19,32 +20,30 @@ constexpr std::array<Coord, 10> QuestionMark = {Coord{7, 9}, {8, 9}, {9, 9}, {6,
                                                 {10, 7},     {9, 6}, {8, 5}, {8, 4}, {8, 2}};
 
 // What the generator makes with both mirrors: a scatter in the bottom-left quarter, mirrored into
-// the other three.
+// the other three as the generator mirrors.
 constexpr std::array<Coord, 4> SampleNodes = {Coord{5, 1}, {7, 3}, {4, 4}, {6, 2}};
 constexpr std::array<Coord, 3> SampleWalls = {Coord{4, 1}, {5, 3}, {7, 4}};
 
-template <std::size_t N>
-std::vector<Coord> MirroredBothWays(const std::array<Coord, N>& quarter) {
-    std::vector<Coord> cells;
-    for (Coord cell : quarter)
-        for (bool x : {false, true})
-            for (bool y : {false, true})
-                cells.push_back(
-                    {x ? 2 * Constants::XMirrorPos - cell.x : cell.x, y ? 2 * YMirrorPos - cell.y : cell.y});
-    return cells;
+template <class Item>
+void MirrorBothWays(std::vector<Item>& things) {
+    MapGenerator::MirrorAll(things, true, false, Constants::XMirrorPos);
+    MapGenerator::MirrorAll(things, false, true, YMirrorPos);
 }
 
-void AddNodes(MapData& map, const std::vector<Coord>& cells) {
+template <std::size_t N>
+void AddNodes(MapData& map, const std::array<Coord, N>& cells) {
     for (Coord cell : cells) map.FuelNodes.emplace_back(cell.ToVec3(0), DamageType::OneNormal);
 }
 
 MapData DrawnMap(DefaultMapType type) {
     MapData map;
     if (type == DefaultMapType::Random) {
-        AddNodes(map, {QuestionMark.begin(), QuestionMark.end()});
+        AddNodes(map, QuestionMark);
     } else if (type == DefaultMapType::Procedural) {
-        AddNodes(map, MirroredBothWays(SampleNodes));
-        for (Coord cell : MirroredBothWays(SampleWalls)) map.MapBlocks.emplace_back(cell, Things::WeakWall);
+        AddNodes(map, SampleNodes);
+        for (Coord cell : SampleWalls) map.MapBlocks.emplace_back(cell, Things::WeakWall);
+        MirrorBothWays(map.FuelNodes);
+        MirrorBothWays(map.MapBlocks);
     } else if (const MatchMapData builtIn = DefaultMapData::MatchMapDataFromMapType(type); builtIn.MapData) {
         map = *builtIn.MapData;
     }

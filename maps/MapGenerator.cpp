@@ -103,4 +103,6 @@ template void MapGenerator::SpawnThings(std::vector<MapFuelNode>&, const MapFuel
                                         bool, bool, int, int, std::span<const Coord>);
 template void MapGenerator::SpawnThings(std::vector<MapBlock>&, const MapBlock&, int, int, int, int, int, bool,
                                         bool, int, int, std::span<const Coord>);
+template void MapGenerator::MirrorAll(std::vector<MapFuelNode>&, bool, bool, int);
+template void MapGenerator::MirrorAll(std::vector<MapBlock>&, bool, bool, int);
 template bool MapGenerator::IsThereThingHere(const std::vector<MapFuelNode>&, Coord);

@@ -1,5 +1,6 @@
 #include "maps/MapPicture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -36,9 +37,12 @@ void FillCell(StoredPicture& picture, Coord cell, int inset, Color32 colour) {
     PaintCell(picture, cell, inset, colour, [](int, int) { return true; });
 }
 
+// Only the cells within the frame, however large the volume.
 void DrawVolume(StoredPicture& picture, const CoordRect& volume) {
-    for (int y = volume.YMin(); y <= volume.YMax(); ++y)
-        for (int x = volume.XMin(); x <= volume.XMax(); ++x) {
+    const Coord last = MapPicture::FirstCell + MapPicture::Cells - Coord(1, 1);
+    for (int y = std::max(volume.YMin(), MapPicture::FirstCell.y); y <= std::min(volume.YMax(), last.y); ++y)
+        for (int x = std::max(volume.XMin(), MapPicture::FirstCell.x); x <= std::min(volume.XMax(), last.x);
+             ++x) {
             FillCell(picture, {x, y}, 0, MapPicture::Background);
             FillCell(picture, {x, y}, 1, MapPicture::Floor);  // the background between cells is the grid
         }
