@@ -63,6 +63,10 @@ public:
         (void)path, (void)amount, (void)dest, (void)grid, (void)onlaunch;
     }
 
+    // What a grid lists the element as besides an element: a bank entry or a reactor.
+    virtual bool IsBankEntry() const { return false; }
+    virtual bool IsReactor() const { return false; }
+
     bool ShouldIConnectInThisDirection(Direction dir) const;
     // Makes the connection lines under the block unless it has some.
     void MakeConnectionLines();

@@ -8,8 +8,6 @@
 #include "arena/Infrastructure.h"
 #include "arena/PowerNode.h"
 #include "arena/energy/EnergyLines.h"
-#include "arena/energy/EnergyWell.h"
-#include "arena/energy/Pgen.h"
 #include "arena/energy/SearchOrder.h"
 #include "core/Constants.h"
 #include "core/DirectionTools.h"
@@ -48,26 +46,42 @@ Block* EnergyGrid::ElementAt(Coord cell) const {
 }
 
 bool EnergyGrid::ConnectNewItem(Block& block) {
-    for (Coord n : block.Position.VonNeumann()) {
-        const Block* neighbour = ElementAt(n);
-        if (!neighbour || !Connects(block, n, neighbour) || !ShouldIConnectInThisDirection(*neighbour, block.Position))
+    const Neighbours neighbours = NeighboursOf(block.Position);
+    const Block* here = ElementAt(block.Position);  // a pipe the block stands on, if any
+    const auto around = block.Position.VonNeumann();
+    for (std::size_t k = 0; k < around.size(); ++k) {
+        const Block* neighbour = neighbours[k];
+        if (!neighbour || !Connects(block, around[k], neighbour) || !Connects(*neighbour, block.Position, here))
             continue;
         block.Energon->EGridImIn = this;
         CheckBankBlock(block);
         CheckActivePgen(block);
-        ConnectToNeighbours(block);
+        ConnectToNeighbours(block, neighbours);
         return true;
     }
     return false;
 }
 
 void EnergyGrid::ConnectToNeighbours(Block& block) {
-    for (Coord n : block.Position.VonNeumann()) {
+    ConnectToNeighbours(block, NeighboursOf(block.Position));
+}
+
+EnergyGrid::Neighbours EnergyGrid::NeighboursOf(Coord cell) const {
+    Neighbours neighbours{};
+    const auto around = cell.VonNeumann();
+    for (std::size_t k = 0; k < around.size(); ++k) neighbours[k] = ElementAt(around[k]);
+    return neighbours;
+}
+
+void EnergyGrid::ConnectToNeighbours(Block& block, const Neighbours& neighbours) {
+    const auto around = block.Position.VonNeumann();
+    for (std::size_t k = 0; k < around.size(); ++k) {
+        const Coord n = around[k];
         const Direction d = StepDirection(block.Position, n);
         // A pipe shows a stub toward every direction it may connect in, whether or not anything is there.
         if (block.AmIPipe() && AmISetToConnectInThisDirection(block, n - block.Position))
             SwitchLine(block, d, true, block.TeamNum);
-        const Block* neighbour = ElementAt(n);
+        const Block* neighbour = neighbours[k];
         if (neighbour && Connects(block, n, neighbour)) {
             SwitchLine(block, d, true, block.TeamNum);
             SwitchLine(*neighbour, DirectionTools::Reverse(d), true, block.TeamNum);
@@ -120,7 +134,7 @@ void EnergyGrid::DisconnectNeighbours(Block& block) {
 }
 
 void EnergyGrid::CheckBankBlock(Block& subject) {
-    if (!dynamic_cast<EnergyWell*>(subject.Energon.get())) return;
+    if (const EnergyBlock* role = subject.Energon.get(); !role || !role->IsBankEntry()) return;
     Enter(BankBlocks, subject);
     const engine::Handle<Infrastructure> base = subject.Infra;
     if (base && std::find(ActualBanks.begin(), ActualBanks.end(), base) == ActualBanks.end())
@@ -128,7 +142,8 @@ void EnergyGrid::CheckBankBlock(Block& subject) {
 }
 
 void EnergyGrid::CheckActivePgen(Block& subject) {
-    if (dynamic_cast<Pgen*>(subject.Energon.get()) && FuelNodeUnder(subject)) Enter(ActivePgens, subject);
+    const EnergyBlock* role = subject.Energon.get();
+    if (role && role->IsReactor() && FuelNodeUnder(subject)) Enter(ActivePgens, subject);
 }
 
 bool EnergyGrid::AmISetToConnectInThisDirection(const Block& blok, Coord dir) {

@@ -5,6 +5,7 @@
 // of the contract cycle and hands the ball-path searches its neighbour function. A grid only
 // gains elements: a leaving element makes the team rebuild its grids (EnergyGrids).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -74,6 +75,10 @@ public:
     void ReleaseElements();
 
 private:
+    // The elements at the four cells around a cell, in VonNeumann order (null where none).
+    using Neighbours = std::array<const Block*, 4>;
+    Neighbours NeighboursOf(Coord cell) const;
+    void ConnectToNeighbours(Block& block, const Neighbours& neighbours);
     // ShouldIConnectInThisDirection with the element at the neighbour cell already looked up.
     static bool Connects(const Block& blok, Coord neighbour, const Block* other);
     // Enters the block at its cell; a different element there leaves the grid.

@@ -91,10 +91,9 @@ void EnergyLines::Connect(Direction dir, bool onoff, int teamnum, Things whatami
     }
     const ColourPalette palette = pal ? *pal : PaletteFor(teamnum);
     const int index = LineIndex(dir);
-    TurnOnOff(Lines[index], false, palette, false);
-    TurnOnOff(PipeLines[index], false, palette, true);
-    ConnectBlockArt();
-    SetCentreCircle(whatami, palette.HighLightColour);
+    TurnOnOff(Lines[index], lineColours_[index], false, palette.HighLightColour);
+    TurnOnOff(PipeLines[index], pipeLineColours_[index], false, palette.BaseColour);
+    ShowConnectionCount(whatami, palette.HighLightColour);
 }
 
 void EnergyLines::Release() {
@@ -107,20 +106,28 @@ void EnergyLines::Release() {
 void EnergyLines::Show(unsigned directions, Things whatami, const ColourPalette& palette) {
     for (int index = 0; index < 4; ++index) {
         if (!(directions & (1u << index))) continue;
-        TurnOnOff(Lines[index], true, palette, false);
-        TurnOnOff(PipeLines[index], IsPipeKind(whatami), palette, true);
+        TurnOnOff(Lines[index], lineColours_[index], true, palette.HighLightColour);
+        TurnOnOff(PipeLines[index], pipeLineColours_[index], IsPipeKind(whatami), palette.BaseColour);
     }
-    ConnectBlockArt();
-    SetCentreCircle(whatami, palette.HighLightColour);
+    ShowConnectionCount(whatami, palette.HighLightColour);
 }
 
-void EnergyLines::TurnOnOff(const Line& line, bool onoff, const ColourPalette& col, bool pipe) {
+void EnergyLines::TurnOnOff(const Line& line, std::optional<engine::Color>& given, bool onoff,
+                            const engine::Color& col) {
     engine::MeshRenderer* renderer = line.get();
     if (!renderer) return;
     const EnergyBlock* role = Energon.get();
     const bool shown = onoff && !(role && role->NoConnectionLines);
-    if (shown) renderer->material.SetColor("_Color0", pipe ? col.BaseColour : col.HighLightColour);
+    if (shown) Colour(*renderer, given, col);
     renderer->SetEnabled(shown);
+}
+
+// Only these lines set their renderers' colour, so the colour last given is the material's.
+void EnergyLines::Colour(engine::MeshRenderer& renderer, std::optional<engine::Color>& given,
+                         const engine::Color& col) {
+    if (given == col) return;
+    renderer.material.SetColor("_Color0", col);
+    given = col;
 }
 
 void EnergyLines::TurnAllOff() {
@@ -128,7 +135,7 @@ void EnergyLines::TurnAllOff() {
     for (const auto* group : {&Lines, &PipeLines})
         for (const Line& line : *group)
             if (engine::MeshRenderer* renderer = line.get()) renderer->SetEnabled(false);
-    ConnectBlockArt();
+    ConnectBlockArt(HowManyConnections());
     if (engine::MeshRenderer* circle = CentreCircle.get()) circle->SetEnabled(false);
 }
 
@@ -150,13 +157,19 @@ std::vector<Direction> EnergyLines::GetNotConnected() const {
     return off;
 }
 
-void EnergyLines::ConnectBlockArt() {
-    if (EnergyBlock* role = Energon.get()) role->Connect(HowManyConnections());
+void EnergyLines::ShowConnectionCount(Things whatami, const engine::Color& col) {
+    const int connections = HowManyConnections();
+    ConnectBlockArt(connections);
+    SetCentreCircle(whatami, col, connections);
+}
+
+void EnergyLines::ConnectBlockArt(int connections) {
+    if (EnergyBlock* role = Energon.get()) role->Connect(connections);
 }
 
 // Pipes show the circle at junctions of three or four, wall-kind elements with any line; other
 // kinds leave it as it is.
-void EnergyLines::SetCentreCircle(Things whatami, const engine::Color& col) {
+void EnergyLines::SetCentreCircle(Things whatami, const engine::Color& col, int connections) {
     engine::MeshRenderer* circle = CentreCircle.get();
     if (!circle) return;
     int threshold;
@@ -166,7 +179,7 @@ void EnergyLines::SetCentreCircle(Things whatami, const engine::Color& col) {
         threshold = 0;
     else
         return;
-    const bool shown = HowManyConnections() > threshold;
-    if (shown) circle->material.SetColor("_Color0", col);
+    const bool shown = connections > threshold;
+    if (shown) Colour(*circle, circleColour_, col);
     circle->SetEnabled(shown);
 }

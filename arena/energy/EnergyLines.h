@@ -54,13 +54,20 @@ public:
 private:
     static int LineIndex(Direction dir);
     ColourPalette PaletteFor(int teamnum) const;
-    void TurnOnOff(const Line& line, bool onoff, const ColourPalette& col, bool pipe);
-    void ConnectBlockArt();
-    void SetCentreCircle(Things whatami, const engine::Color& col);
+    void TurnOnOff(const Line& line, std::optional<engine::Color>& given, bool onoff, const engine::Color& col);
+    static void Colour(engine::MeshRenderer& renderer, std::optional<engine::Color>& given, const engine::Color& col);
+    // Tells the block's art how many lines are on and shows or hides the centre circle.
+    void ShowConnectionCount(Things whatami, const engine::Color& col);
+    void ConnectBlockArt(int connections);
+    void SetCentreCircle(Things whatami, const engine::Color& col, int connections);
     void Show(unsigned directions, Things whatami, const ColourPalette& palette);
 
     bool held_ = false;
     unsigned heldOn_ = 0;  // bit per line index
     int heldTeam_ = 0;
     Things heldKind_{};
+    // The colour each renderer's material was last given (none before the first), by line index,
+    // so that showing a line again in the same colour leaves its material alone.
+    std::array<std::optional<engine::Color>, 4> lineColours_{}, pipeLineColours_{};
+    std::optional<engine::Color> circleColour_;
 };

@@ -21,6 +21,7 @@ public:
     engine::Handle<Infrastructure> Infra;                  // the base whose reserve it serves
     std::vector<engine::Handle<EnergyBlock>> WaitingList;  // consumers with a delivery under way
 
+    bool IsBankEntry() const override { return true; }
     void Startup(Block& blok) override;
     // Ends its deliveries: no consumer keeps waiting for balls that will not come.
     void Stop() override;

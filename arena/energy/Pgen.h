@@ -18,6 +18,7 @@ public:
     bool glewing = false;                  // producing
     engine::Handle<PowerNode> pnode;       // the fuel node under it, while started on one
 
+    bool IsReactor() const override { return true; }
     // Returns at once when already started.
     void Startup(Block& blok) override;
     // Also frees the node's look and hides the growing ball.
