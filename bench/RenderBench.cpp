@@ -143,16 +143,25 @@ void BuildSyntheticArena(World& world) {
     }
 }
 
-// Times the backend drawing the world as it stands, with the draw calls of a frame.
+// Times the backend drawing the world, with the draw calls of a frame. The world plays a frame
+// (untimed, drawing nothing) before each drawing, so that what moves in a match moves here; the
+// timing starts after two and a half seconds of drawing, once the backend has made its pictures
+// (the longest loops of moving art last 2.4 s) and kept what stands still, as in a match under way.
 void TimeOffscreenFrames(benchmark::State& state, World& world) {
     auto backend = sdl::SdlRenderBackend::Offscreen(1280, 720);
     if (!backend) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    backend->Render(world);
+    for (int frame = 0; frame < 150; ++frame) {
+        world.RunFrame();
+        backend->Render(world);
+    }
     long drawCalls = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        world.RunFrame();
+        state.ResumeTiming();
         backend->Render(world);
         drawCalls = backend->lastFrameDrawCalls();
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr int kMargin = 1;
 // Larger art is drawn directly: its picture would cost more memory than it saves time.
 constexpr int kLargest = 2048;
+// Pictures of up to this many pixels keep their pixels, to be stamped when tinted (dots, sparks).
+constexpr int kLargestStamp = 128 * 128;
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kSweepEvery = 60;
 
@@ -23,6 +25,12 @@ std::uint32_t Packed(const Color& colour) {
     const Color32 c(colour);
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
            static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
+Color Unpacked(std::uint32_t packed) {
+    return Color32(static_cast<std::uint8_t>(packed >> 24), static_cast<std::uint8_t>(packed >> 16),
+                   static_cast<std::uint8_t>(packed >> 8), static_cast<std::uint8_t>(packed))
+        .ToColor();
 }
 
 int Whole(float f) {
@@ -71,7 +79,10 @@ std::size_t ArtBaker::KeyHash::operator()(const Key& key) const {
 ArtBaker::ArtBaker(SDL_Renderer* target) : target_(target) {}
 
 ArtBaker::~ArtBaker() {
-    for (auto& [key, picture] : pictures_) SDL_DestroyTexture(picture.texture);
+    for (auto& [key, picture] : pictures_) {
+        SDL_DestroyTexture(picture.texture);
+        if (picture.pixels) SDL_FreeSurface(picture.pixels);
+    }
     scratchCanvas_.reset();
     scratchPainter_.reset();
     if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
@@ -99,7 +110,7 @@ bool ArtBaker::EnsureScratch(int width, int height) {
 }
 
 SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const Key& key, int width,
-                            int height, bool& opaqueInside) {
+                            int height, bool& opaqueInside, SDL_Surface*& pixels) {
     if (!EnsureScratch(width, height)) return nullptr;
     const Rect area{0, 0, static_cast<float>(width), static_cast<float>(height)};
     scratchPainter_->SetClip(&area);
@@ -121,8 +132,11 @@ SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const 
     SDL_FreeSurface(picture);
     if (!native) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, native);
-    SDL_FreeSurface(native);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture && width * height <= kLargestStamp)
+        pixels = native;
+    else
+        SDL_FreeSurface(native);
     return texture;
 }
 
@@ -147,12 +161,19 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
 
     auto at = pictures_.find(key);
     if (at == pictures_.end()) {
+        // Drawn from the key, not from the style that happened to ask first, so that a picture
+        // never depends on what was drawn before.
         ArtStyle baked = style;
+        baked.tint = Unpacked(key.tint);
+        baked.accent = Unpacked(key.accent);
+        baked.amount = static_cast<float>(key.amount) / 64;
+        baked.tiles = {static_cast<float>(key.tilesX) / 4, static_cast<float>(key.tilesY) / 4};
         baked.phase = entry.PhaseOf(frame);
         bool opaqueInside = false;
-        SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside);
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside, pixels);
         if (!texture) return false;
-        at = pictures_.emplace(key, Picture{texture, width, height, opaqueInside, 0}).first;
+        at = pictures_.emplace(key, Picture{texture, pixels, width, height, opaqueInside, 0}).first;
     }
     Picture& picture = at->second;
     picture.lastUsed = frame_;
@@ -165,6 +186,11 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
         const SDL_FRect dest{left + kMargin, top + kMargin, static_cast<float>(inside.w),
                              static_cast<float>(inside.h)};
         painter.CopyOpaque(picture.texture, inside, dest, modulate);
+        return true;
+    }
+    // SDL copies a tinted picture through its slowest blitter.
+    if (picture.pixels && modulate != Color::white() && painter.CanStamp()) {
+        painter.Stamp(*picture.pixels, static_cast<int>(left), static_cast<int>(top), modulate);
         return true;
     }
     const SDL_FRect dest{left, top, static_cast<float>(width), static_cast<float>(height)};
@@ -180,6 +206,7 @@ void ArtBaker::EndFrame() {
             continue;
         }
         SDL_DestroyTexture(it->second.texture);
+        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
         it = pictures_.erase(it);
     }
 }

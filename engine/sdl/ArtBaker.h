@@ -2,7 +2,8 @@
 // Keeps art as pictures: the first time a piece of art is drawn at a given size, turn (quarter
 // turns and mirrors only), colour and loop frame, it is drawn once into a picture by SDL's software
 // renderer, and from then on the picture is copied. Copying is far cheaper than drawing shapes,
-// above all for the software renderer. Pictures not used for a few seconds are let go.
+// above all for the software renderer; small ones are stamped straight onto the target's pixels
+// when the painter can, cheaper still. Pictures not used for a few seconds are let go.
 
 #include <SDL.h>
 
@@ -51,6 +52,8 @@ private:
     };
     struct Picture {
         SDL_Texture* texture;
+        // Small pictures keep their pixels too, to be stamped rather than copied (Painter::Stamp).
+        SDL_Surface* pixels;
         int width, height;
         // Every pixel inside the margin is opaque: that part is copied without blending.
         bool opaqueInside;
@@ -59,7 +62,7 @@ private:
 
     // Null when SDL cannot make it.
     SDL_Texture* Bake(const ArtEntry& entry, const ArtStyle& style, const Key& key, int width, int height,
-                      bool& opaqueInside);
+                      bool& opaqueInside, SDL_Surface*& pixels);
     bool EnsureScratch(int width, int height);
 
     SDL_Renderer* target_;

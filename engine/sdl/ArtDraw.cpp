@@ -40,16 +40,17 @@ void DrawDot(DrawContext& context, std::string_view art, Vector2 centre, float r
         shade.a *= std::max(diameter, 0.0f);
         diameter = 1;
     }
-    if (shade.a <= 0) return;
-    // The colour goes into the dot's picture (changing a picture's tint per copy is slow for the
-    // software renderer), in coarse steps so that fading trails share a few pictures.
-    auto step = [](float f, float steps) { return std::round(Mathf::Clamp01(f) * steps) / steps; };
+    // Its picture, a pixel of soft edge included, lands on whole pixels.
+    const float reach = diameter / 2 + 2;
+    if (shade.a <= 0 || context.canvas.painter().SkipsAll(centre.x - reach, centre.y - reach, centre.x + reach,
+                                                             centre.y + reach))
+        return;
+    // One white picture per art and size, tinted as it is copied: dots fade and change colour
+    // along trails and over particles' lives, and a picture per colour would be made anew all
+    // the time.
     ArtStyle style;
     style.name = art;
-    style.tint = {step(shade.r, 31), step(shade.g, 31), step(shade.b, 31), step(shade.a, 15)};
-    style.accent = style.tint;
-    if (style.tint.a <= 0) return;
-    DrawArt(context, style, {centre, {diameter, 0}, {0, -diameter}});
+    DrawArt(context, style, {centre, {diameter, 0}, {0, -diameter}}, shade);
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #include "engine/sdl/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
@@ -10,6 +11,18 @@ SDL_BlendMode ToSdlBlend(Blend blend) {
     return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// x * y / 255, rounded, for bytes.
+Uint32 Times255ths(Uint32 x, Uint32 y) {
+    const Uint32 t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Both 16-bit halves (each at most 255 * 255) over 255, rounded, back in the low byte of each.
+Uint32 PairOver255(Uint32 pair) {
+    pair += 0x00800080;
+    return ((pair + ((pair >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(const Color& colour) {
@@ -18,10 +31,18 @@ SDL_Color ToSdlColor(const Color& colour) {
     return {c.r, c.g, c.b, c.a};
 }
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* pixels) : renderer_(renderer), pixels_(pixels) {
     vertices_.reserve(kBatchVertices);
     indices_.reserve(kBatchVertices * 3);
     SDL_SetRenderDrawBlendMode(renderer_, ToSdlBlend(blend_));
+}
+
+SDL_Surface* Painter::SyncedPixels() {
+    if (!pixels_) return nullptr;
+    Flush();
+    if (queued_) SDL_RenderFlush(renderer_);
+    queued_ = false;
+    return pixels_;
 }
 
 int Painter::Reserve(int count) {
@@ -30,6 +51,8 @@ int Painter::Reserve(int count) {
 }
 
 int Painter::Vertex(Vector2 pixel, const Color& colour) {
+    // A pixel of room: SDL fills the pixels whose centres a triangle covers.
+    Touch(pixel.x - 1, pixel.y - 1, pixel.x + 1, pixel.y + 1);
     vertices_.push_back({{pixel.x, pixel.y}, ToSdlColor(colour), {0, 0}});
     return static_cast<int>(vertices_.size()) - 1;
 }
@@ -43,19 +66,29 @@ void Painter::SetBlend(Blend blend) {
 
 void Painter::SetClip(const Rect* clip) {
     Flush();
+    clipped_ = clip != nullptr;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
     const int x1 = static_cast<int>(std::ceil(clip->xMax())), y1 = static_cast<int>(std::ceil(clip->yMax()));
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = {x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void Painter::DrawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angle, SDL_RendererFlip flip,
                           const Color& tint) {
     Flush();
+    if (angle == 0) {
+        Touch(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
+    } else {
+        // Turned about its centre, it stays within the circle through its corners.
+        const float reach = std::sqrt(dest.w * dest.w + dest.h * dest.h) / 2 + 1;
+        const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
+        Touch(cx - reach, cy - reach, cx + reach, cy + reach);
+    }
+    if (measuring_) return;
     const SDL_Color c = ToSdlColor(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -65,22 +98,67 @@ void Painter::DrawTexture(SDL_Texture* texture, const SDL_FRect& dest, double an
         SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
     else
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+    queued_ = true;
     ++drawCalls_;
 }
 
 void Painter::CopyOpaque(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& dest,
                          const Color& tint) {
     Flush();
+    Touch(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
+    if (measuring_) return;
     const SDL_Color c = ToSdlColor(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, texture, &part, &dest);
+    queued_ = true;
     ++drawCalls_;
+}
+
+void Painter::Stamp(const SDL_Surface& picture, int left, int top, const Color& tint) {
+    if (!CanStamp() || SkipsAll(static_cast<float>(left), static_cast<float>(top),
+                                static_cast<float>(left + picture.w), static_cast<float>(top + picture.h)))
+        return;
+    SDL_Rect area{0, 0, pixels_->w, pixels_->h};
+    if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return;
+    const int x0 = std::max(left, area.x), x1 = std::min(left + picture.w, area.x + area.w);
+    const int y0 = std::max(top, area.y), y1 = std::min(top + picture.h, area.y + area.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    SDL_Surface* target = SyncedPixels();
+    const SDL_Color c = ToSdlColor(tint);
+    for (int y = y0; y < y1; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                         (y - top) * picture.pitch) +
+                         (x0 - left);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + x0;
+        for (int x = x0; x < x1; ++x, ++in, ++out) {
+            // Both in ARGB8888: alpha in the top byte, then red, green and blue.
+            const Uint32 s = *in;
+            const Uint32 a = Times255ths(s >> 24, c.a);
+            if (a == 0) continue;
+            const Uint32 red = Times255ths((s >> 16) & 0xff, c.r), green = Times255ths((s >> 8) & 0xff, c.g),
+                         blue = Times255ths(s & 0xff, c.b);
+            const Uint32 under = *out, keep = 255 - a;
+            // Two channels at a time, each in 16 bits: red and blue, then green and alpha (which
+            // comes out as a + under's alpha * keep / 255).
+            const Uint32 redBlue = (red << 16 | blue) * a + (under & 0x00ff00ff) * keep;
+            const Uint32 greenAlpha = (255u << 16 | green) * a + ((under >> 8) & 0x00ff00ff) * keep;
+            *out = PairOver255(redBlue) | PairOver255(greenAlpha) << 8;
+        }
+    }
 }
 
 void Painter::Fill(const Rect* area, const Color& colour) {
     Flush();
+    if (area) {
+        Touch(area->x, area->y, area->xMax(), area->yMax());
+    } else {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        Touch(0, 0, static_cast<float>(width), static_cast<float>(height));
+    }
+    if (measuring_) return;
     const SDL_Color c = ToSdlColor(colour);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -91,15 +169,19 @@ void Painter::Fill(const Rect* area, const Color& colour) {
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawBlendMode(renderer_, ToSdlBlend(blend_));
+    queued_ = true;
 }
 
 void Painter::FillRect(const Rect& area, const Color& colour) {
     if (colour.a <= 0 || area.width <= 0 || area.height <= 0) return;
     Flush();
+    Touch(area.x, area.y, area.xMax(), area.yMax());
+    if (measuring_) return;
     const SDL_Color c = ToSdlColor(colour);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{area.x, area.y, area.width, area.height};
     SDL_RenderFillRectF(renderer_, &r);
+    queued_ = true;
     ++drawCalls_;
 }
 
@@ -108,11 +190,43 @@ void Painter::Flush() {
         vertices_.clear();
         return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    ++drawCalls_;
+    if (!measuring_) {
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        queued_ = true;
+        ++drawCalls_;
+    }
     vertices_.clear();
     indices_.clear();
+}
+
+bool Painter::SkipsAll(float left, float top, float right, float bottom) {
+    Touch(left, top, right, bottom);
+    return measuring_ || (clipped_ && (right <= static_cast<float>(clip_.x) || bottom <= static_cast<float>(clip_.y) ||
+                                       left >= static_cast<float>(clip_.x + clip_.w) ||
+                                       top >= static_cast<float>(clip_.y + clip_.h)));
+}
+
+void Painter::SetMeasuring(bool measuring) {
+    Flush();
+    measuring_ = measuring;
+}
+
+void Painter::Touch(float left, float top, float right, float bottom) {
+    touchedLeft_ = std::min(touchedLeft_, left);
+    touchedTop_ = std::min(touchedTop_, top);
+    touchedRight_ = std::max(touchedRight_, right);
+    touchedBottom_ = std::max(touchedBottom_, bottom);
+}
+
+PixelBox Painter::TakeTouched() {
+    PixelBox box;
+    if (touchedLeft_ <= touchedRight_)
+        box = {static_cast<int>(std::floor(touchedLeft_)), static_cast<int>(std::floor(touchedTop_)),
+               static_cast<int>(std::ceil(touchedRight_)), static_cast<int>(std::ceil(touchedBottom_))};
+    touchedLeft_ = touchedTop_ = std::numeric_limits<float>::max();
+    touchedRight_ = touchedBottom_ = std::numeric_limits<float>::lowest();
+    return box;
 }
 
 long Painter::TakeDrawCalls() {

@@ -34,6 +34,8 @@ class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
     virtual SDL_Renderer* renderer() const = 0;
+    // The software surface the renderer draws into.
+    virtual SDL_Surface* pixels() const = 0;
     // A window that was resized: Rebuild makes a new renderer of the new size, once everything
     // made with the old one (textures) is gone.
     virtual bool SizeChanged() const { return false; }
@@ -53,6 +55,7 @@ public:
     ~OffscreenTarget() override;
 
     SDL_Renderer* renderer() const override { return renderer_; }
+    SDL_Surface* pixels() const override { return surface_; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     const SDL_Surface* surface() const { return surface_; }

@@ -1,7 +1,10 @@
 #include "engine/sdl/RendererDraw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/RendererEffects.h"
@@ -12,6 +15,7 @@
 #include "engine/sdl/ArtDraw.h"
 #include "engine/sdl/ArtRegistry.h"
 #include "engine/sdl/CameraView.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/TextPainter.h"
 
 namespace engine::sdl {
@@ -32,15 +36,132 @@ Color MaterialTint(const Material& material) {
     return material.HasProperty("_Color") ? material.GetColor("_Color") : Color::white();
 }
 
+// What a sprite, mesh or figure shows: its art and style through the pixel mapping. Drawing it
+// reads nothing else (besides the time, for moving art).
+struct ArtLook {
+    ArtStyle style;
+    Affine2 mapping;
+    // The clock its moving art follows when not the scene's.
+    std::optional<float> clock;
+};
+
 // The art at the renderer's transform, if a unit around it can show.
-void DrawAt(DrawContext& context, const Transform& transform, bool flipX, bool flipY, const ArtStyle& style,
-            const CameraView& view) {
+bool LookAt(const Transform& transform, bool flipX, bool flipY, const ArtStyle& style, const CameraView& view,
+            ArtLook& look) {
     Affine2 local = WorldAffine(transform);
     const float reach = std::max(local.ax.magnitude(), local.ay.magnitude());
-    if (!view.Sees(local.origin, reach)) return;
+    if (!view.Sees(local.origin, reach)) return false;
     if (flipX) local.ax = -local.ax;
     if (flipY) local.ay = -local.ay;
-    DrawArt(context, style, view.worldToPixel.After(local));
+    look = {style, view.worldToPixel.After(local), std::nullopt};
+    return true;
+}
+
+bool SpriteLook(const SpriteRenderer& sprite, const CameraView& view, ArtLook& look) {
+    // No sprite, nothing to show.
+    if (sprite.sprite.empty() || sprite.color.a <= 0) return false;
+    const ArtStyle style{sprite.sprite, sprite.color, sprite.color, 1, 0};
+    return LookAt(sprite.transform(), sprite.flipX, sprite.flipY, style, view, look);
+}
+
+bool MeshLook(const MeshRenderer& mesh, const CameraView& view, ArtLook& look) {
+    if (mesh.mesh.empty()) return false;
+    const Material& m = mesh.material;
+    ArtStyle style{mesh.mesh, Color::white(), Color::white(), 1, 0};
+    if (m.HasProperty("_Color0"))
+        style.tint = m.GetColor("_Color0");
+    else
+        style.tint = MaterialTint(m);
+    style.accent = m.HasProperty("_Color1") ? m.GetColor("_Color1") : style.tint;
+    if (m.HasProperty("_fade")) {
+        const float fade = Mathf::Clamp01(m.GetFloat("_fade"));
+        style.tint.a *= fade;
+        style.accent.a *= fade;
+    }
+    if (m.HasProperty("_Float0")) style.amount = m.GetFloat("_Float0");
+    if (m.HasProperty("_MainTex_ScaleX")) style.tiles.x = m.GetFloat("_MainTex_ScaleX");
+    if (m.HasProperty("_MainTex_ScaleY")) style.tiles.y = m.GetFloat("_MainTex_ScaleY");
+    if (style.tint.a <= 0 && style.accent.a <= 0) return false;
+    return LookAt(mesh.transform(), false, false, style, view, look);
+}
+
+bool SkeletonLook(const SkeletonFigure& figure, const CameraView& view, ArtLook& look) {
+    if (figure.skeleton.empty()) return false;
+    // A figure playing an animation shows the art of that pose ("skeleton/animation") when there
+    // is one, its loop following the track's own clock, so a new animation starts at its start.
+    const SkeletonFigure::Track* track = figure.GetTrack(0);
+    static std::string posed;  // reused: no allocation per figure and frame; read at once
+    if (track) {
+        posed.assign(figure.skeleton).append(1, '/').append(track->animation);
+        if (!ArtRegistry::Find(posed)) track = nullptr;
+    }
+    const ArtStyle style{track ? std::string_view(posed) : std::string_view(figure.skeleton), figure.color,
+                         figure.darkColor, 1, 0};
+    if (!LookAt(figure.transform(), figure.flipX, false, style, view, look)) return false;
+    if (track) look.clock = track->time;
+    return true;
+}
+
+template <class R, class LookOf>
+void DrawLooked(DrawContext& context, const R& renderer, const CameraView& view, LookOf lookOf) {
+    ArtLook look;
+    if (!lookOf(renderer, view, look)) return;
+    if (!look.clock) {
+        DrawArt(context, look.style, look.mapping);
+        return;
+    }
+    DrawContext clocked{context.canvas, context.baker, context.text, *look.clock};
+    DrawArt(clocked, look.style, look.mapping);
+}
+
+// Hashes what a look's drawing reads.
+class Fingerprint {
+public:
+    void Add(std::uint64_t bits) { hash_ = (hash_ ^ bits) * 1099511628211ull; }
+    void Add(float f) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(f)}); }
+    void Add(Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(const Color& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    void Add(const Affine2& a) {
+        Add(a.origin);
+        Add(a.ax);
+        Add(a.ay);
+    }
+    void Add(std::string_view text) {
+        Add(std::uint64_t{text.size()});
+        for (const char c : text) Add(std::uint64_t{static_cast<unsigned char>(c)});
+    }
+    // Never 0, which stands for "changes every frame".
+    std::uint64_t value() const { return hash_ | 1; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+template <class R, class LookOf>
+std::uint64_t ArtFingerprint(const R& renderer, const CameraView& view, float time, LookOf lookOf) {
+    ArtLook look;
+    Fingerprint print;
+    if (!lookOf(renderer, view, look)) return print.value();  // draws nothing
+    const ArtStyle& style = look.style;
+    print.Add(style.name);
+    print.Add(style.tint);
+    print.Add(style.accent);
+    print.Add(style.amount);
+    print.Add(style.phase);
+    print.Add(style.tiles);
+    print.Add(look.mapping);
+    const ArtEntry* entry = ArtRegistry::Find(style.name);
+    const float clock = look.clock.value_or(time);
+    print.Add(std::uint64_t{entry ? static_cast<std::uint32_t>(entry->FrameAt(clock)) : 0xffffffffu});
+    return print.value();
 }
 
 struct StrokePoint {
@@ -74,6 +195,70 @@ void Stroke(DrawContext& context, int count, PointAt pointAt, StyleAt styleAt) {
     }
 }
 
+Affine2 LineMapping(const LineRenderer& line, const CameraView& view) {
+    return line.useWorldSpace ? view.worldToPixel : view.worldToPixel.After(WorldAffine(line.transform()));
+}
+
+// What DrawLine reads.
+std::uint64_t LineFingerprint(const LineRenderer& line, const CameraView& view) {
+    Fingerprint print;
+    const int count = line.positionCount();
+    if (count < 2) return print.value();
+    print.Add(LineMapping(line, view));
+    print.Add(MaterialTint(line.material));
+    print.Add(std::uint64_t{line.loop});
+    print.Add(line.startWidth);
+    print.Add(line.endWidth);
+    print.Add(line.widthMultiplier);
+    print.Add(line.startColor);
+    print.Add(line.endColor);
+    for (int i = 0; i < count; ++i) print.Add(Flat(line.positions[static_cast<std::size_t>(i)]));
+    return print.value();
+}
+
+bool TextMeshLook(const TextMesh& mesh, const CameraView& view, TextStyle& style, Vector2& at) {
+    if (mesh.text.empty() || mesh.color.a <= 0) return false;
+    const Affine2 mapping = view.worldToPixel.After(WorldAffine(mesh.transform()));
+    const float size = mesh.characterSize *
+                       (mesh.fontSize > 0 ? static_cast<float>(mesh.fontSize) : kTextMeshDefaultSize) / 10;
+    style.pixelSize = static_cast<int>(std::lround(size * mapping.Scale()));
+    if (style.pixelSize < 3) return false;
+    style.rich = true;
+    style.anchor = mesh.anchor;
+    style.colour = mesh.color;
+    style.angle = mapping.AngleDegrees();
+    at = mapping.origin;
+    return true;
+}
+
+std::uint64_t TextMeshFingerprint(const TextMesh& mesh, const CameraView& view) {
+    Fingerprint print;
+    TextStyle style;
+    Vector2 at;
+    if (!TextMeshLook(mesh, view, style, at)) return print.value();
+    print.Add(mesh.text);
+    print.Add(std::uint64_t{static_cast<std::uint32_t>(style.pixelSize)} << 32 |
+              static_cast<std::uint32_t>(style.anchor) << 1 | style.rich);
+    print.Add(style.colour);
+    print.Add(style.angle);
+    print.Add(at);
+    return print.value();
+}
+
+bool LightLook(const Light& light, const CameraView& view, ArtLook& look) {
+    const Vector2 at = Flat(light.transform().position());
+    if (light.range <= 0 || light.intensity <= 0 || !view.Sees(at, light.range)) return false;
+    // Seen from above, a light's pool is brightest under it and reaches about half its range, but
+    // no further than a cell and a half: wide pools wash the whole arena and cost the most to draw.
+    const float strength = std::clamp(0.08f * light.intensity, 0.0f, 0.3f);
+    const float across = std::min(light.range, kWidestLightPool) * view.pixelsPerUnit;
+    look.style = ArtStyle{};
+    look.style.name = "Glow";
+    look.style.tint = WithAlpha(light.color, light.color.a * strength);
+    look.mapping = {view.WorldToPixel(at), {across, 0}, {0, -across}};
+    return true;
+}
+
 }  // namespace
 
 Affine2 WorldAffine(const Transform& transform) {
@@ -83,54 +268,21 @@ Affine2 WorldAffine(const Transform& transform) {
 }
 
 void DrawSprite(DrawContext& context, const SpriteRenderer& sprite, const CameraView& view) {
-    // No sprite, nothing to show.
-    if (sprite.sprite.empty() || sprite.color.a <= 0) return;
-    const ArtStyle style{sprite.sprite, sprite.color, sprite.color, 1, 0};
-    DrawAt(context, sprite.transform(), sprite.flipX, sprite.flipY, style, view);
+    DrawLooked(context, sprite, view, SpriteLook);
 }
 
 void DrawMesh(DrawContext& context, const MeshRenderer& mesh, const CameraView& view) {
-    if (mesh.mesh.empty()) return;
-    const Material& m = mesh.material;
-    ArtStyle style{mesh.mesh, Color::white(), Color::white(), 1, 0};
-    if (m.HasProperty("_Color0"))
-        style.tint = m.GetColor("_Color0");
-    else
-        style.tint = MaterialTint(m);
-    style.accent = m.HasProperty("_Color1") ? m.GetColor("_Color1") : style.tint;
-    if (m.HasProperty("_fade")) {
-        const float fade = Mathf::Clamp01(m.GetFloat("_fade"));
-        style.tint.a *= fade;
-        style.accent.a *= fade;
-    }
-    if (m.HasProperty("_Float0")) style.amount = m.GetFloat("_Float0");
-    if (m.HasProperty("_MainTex_ScaleX")) style.tiles.x = m.GetFloat("_MainTex_ScaleX");
-    if (m.HasProperty("_MainTex_ScaleY")) style.tiles.y = m.GetFloat("_MainTex_ScaleY");
-    if (style.tint.a <= 0 && style.accent.a <= 0) return;
-    DrawAt(context, mesh.transform(), false, false, style, view);
+    DrawLooked(context, mesh, view, MeshLook);
 }
 
 void DrawSkeleton(DrawContext& context, const SkeletonFigure& figure, const CameraView& view) {
-    if (figure.skeleton.empty()) return;
-    // A figure playing an animation shows the art of that pose ("skeleton/animation") when there
-    // is one, its loop following the track's own clock, so a new animation starts at its start.
-    const SkeletonFigure::Track* track = figure.GetTrack(0);
-    static std::string posed;  // reused: no allocation per figure and frame
-    if (track) {
-        posed.assign(figure.skeleton).append(1, '/').append(track->animation);
-        if (!ArtRegistry::Find(posed)) track = nullptr;
-    }
-    const ArtStyle style{track ? std::string_view(posed) : std::string_view(figure.skeleton), figure.color,
-                         figure.darkColor, 1, 0};
-    DrawContext clocked{context.canvas, context.baker, context.text, track ? track->time : context.time};
-    DrawAt(clocked, figure.transform(), figure.flipX, false, style, view);
+    DrawLooked(context, figure, view, SkeletonLook);
 }
 
 void DrawLine(DrawContext& context, const LineRenderer& line, const CameraView& view) {
     const int count = line.positionCount();
     if (count < 2) return;
-    context.canvas.SetMapping(line.useWorldSpace ? view.worldToPixel
-                                                 : view.worldToPixel.After(WorldAffine(line.transform())));
+    context.canvas.SetMapping(LineMapping(line, view));
     const Color tint = MaterialTint(line.material);
     const int points = line.loop ? count + 1 : count;
     Stroke(
@@ -153,6 +305,11 @@ void DrawTrail(DrawContext& context, const TrailRenderer& trail, const CameraVie
         const float ageA = Mathf::Clamp01(points[i].age / trail.time);
         const float ageB = Mathf::Clamp01(points[i + 1].age / trail.time);
         const float radius = Mathf::Lerp(trail.startWidth, trail.endWidth, (ageA + ageB) / 2) * ppu / 2;
+        // A stretch the clip leaves nothing of costs nothing (a part of the target drawn again).
+        const float reach = std::max(trail.startWidth, trail.endWidth) * ppu / 2 + 2;
+        if (context.canvas.painter().SkipsAll(std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach,
+                                                 std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach))
+            continue;
         const int steps =
             std::clamp(static_cast<int>(Vector2::Distance(a, b) / std::max(radius, 1.0f)), 1, 64);
         for (int k = 0; k < steps; ++k) {
@@ -179,35 +336,71 @@ void DrawParticles(DrawContext& context, const ParticleSystem& particles, const 
 }
 
 void DrawTextMesh(DrawContext& context, const TextMesh& mesh, const CameraView& view) {
-    if (mesh.text.empty() || mesh.color.a <= 0) return;
-    const Affine2 mapping = view.worldToPixel.After(WorldAffine(mesh.transform()));
-    const float size = mesh.characterSize *
-                       (mesh.fontSize > 0 ? static_cast<float>(mesh.fontSize) : kTextMeshDefaultSize) / 10;
     TextStyle style;
-    style.pixelSize = static_cast<int>(std::lround(size * mapping.Scale()));
-    if (style.pixelSize < 3) return;
-    style.rich = true;
-    style.anchor = mesh.anchor;
-    style.colour = mesh.color;
-    style.angle = mapping.AngleDegrees();
-    context.text.Draw(mesh.text, style, mapping.origin);
+    Vector2 at;
+    if (TextMeshLook(mesh, view, style, at)) context.text.Draw(mesh.text, style, at);
 }
 
 void DrawLight(DrawContext& context, const Light& light, const CameraView& view) {
-    const Vector2 at = Flat(light.transform().position());
-    if (light.range <= 0 || light.intensity <= 0 || !view.Sees(at, light.range)) return;
-    // Seen from above, a light's pool is brightest under it and reaches about half its range, but
-    // no further than a cell and a half: wide pools wash the whole arena and cost the most to draw.
-    const float strength = std::clamp(0.08f * light.intensity, 0.0f, 0.3f);
-    const float across = std::min(light.range, kWidestLightPool) * view.pixelsPerUnit;
-    ArtStyle style;
-    style.name = "Glow";
-    style.tint = WithAlpha(light.color, light.color.a * strength);
+    ArtLook look;
+    if (!LightLook(light, view, look)) return;
     // Light adds to what it falls on.
     Painter& painter = context.canvas.painter();
     painter.SetBlend(Blend::Add);
-    DrawArt(context, style, {view.WorldToPixel(at), {across, 0}, {0, -across}});
+    DrawArt(context, look.style, look.mapping);
     painter.SetBlend(Blend::Alpha);
+}
+
+void DrawItemThrough(DrawContext& context, const DrawItem& item, const CameraView& view) {
+    const Component& c = *item.component;
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            DrawSprite(context, static_cast<const SpriteRenderer&>(c), view);
+            break;
+        case DrawKind::Mesh:
+            DrawMesh(context, static_cast<const MeshRenderer&>(c), view);
+            break;
+        case DrawKind::Line:
+            DrawLine(context, static_cast<const LineRenderer&>(c), view);
+            break;
+        case DrawKind::Trail:
+            DrawTrail(context, static_cast<const TrailRenderer&>(c), view);
+            break;
+        case DrawKind::Particles:
+            DrawParticles(context, static_cast<const ParticleSystem&>(c), view);
+            break;
+        case DrawKind::TextMesh:
+            DrawTextMesh(context, static_cast<const TextMesh&>(c), view);
+            break;
+        case DrawKind::Skeleton:
+            DrawSkeleton(context, static_cast<const SkeletonFigure&>(c), view);
+            break;
+        case DrawKind::Light:
+            DrawLight(context, static_cast<const Light&>(c), view);
+            break;
+    }
+}
+
+std::uint64_t LookOf(const DrawItem& item, const CameraView& view, float time) {
+    const Component& c = *item.component;
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            return ArtFingerprint(static_cast<const SpriteRenderer&>(c), view, time, SpriteLook);
+        case DrawKind::Mesh:
+            return ArtFingerprint(static_cast<const MeshRenderer&>(c), view, time, MeshLook);
+        case DrawKind::Skeleton:
+            return ArtFingerprint(static_cast<const SkeletonFigure&>(c), view, time, SkeletonLook);
+        case DrawKind::Light:
+            return ArtFingerprint(static_cast<const Light&>(c), view, time, LightLook);
+        case DrawKind::Line:
+            return LineFingerprint(static_cast<const LineRenderer&>(c), view);
+        case DrawKind::TextMesh:
+            return TextMeshFingerprint(static_cast<const TextMesh&>(c), view);
+        case DrawKind::Trail:
+        case DrawKind::Particles:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace engine::sdl

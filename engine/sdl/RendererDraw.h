@@ -3,7 +3,10 @@
 // art, lines as tapered strokes, trails and particles as dots, text meshes upright at their
 // anchor, lights as a soft glow added to what they fall on.
 
+#include <cstdint>
+
 #include "engine/sdl/Affine2.h"
+#include "engine/sdl/RenderList.h"
 
 namespace engine {
 class Transform;
@@ -33,5 +36,11 @@ void DrawTrail(DrawContext& context, const TrailRenderer& trail, const CameraVie
 void DrawParticles(DrawContext& context, const ParticleSystem& particles, const CameraView& view);
 void DrawTextMesh(DrawContext& context, const TextMesh& mesh, const CameraView& view);
 void DrawLight(DrawContext& context, const Light& light, const CameraView& view);
+// Whichever of the above the item is.
+void DrawItemThrough(DrawContext& context, const DrawItem& item, const CameraView& view);
+
+// A hash of everything the item's drawing through the view reads at that scene time: items with
+// equal ones draw the same pixels. 0 for kinds that change every frame (trails, particles).
+std::uint64_t LookOf(const DrawItem& item, const CameraView& view, float time);
 
 }  // namespace engine::sdl

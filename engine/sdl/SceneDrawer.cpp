@@ -1,58 +1,47 @@
 #include "engine/sdl/SceneDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Camera.h"
-#include "engine/RendererEffects.h"
-#include "engine/RendererFigures.h"
-#include "engine/RendererLines.h"
 #include "engine/Time.h"
 #include "engine/sdl/RendererDraw.h"
 
 namespace engine::sdl {
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts)
-    : painter_(renderer), text_(painter_, fonts), canvas_(painter_, &text_), baker_(renderer), pictures_(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SDL_Surface* pixels, Fonts& fonts)
+    : painter_(renderer, pixels), text_(painter_, fonts), canvas_(painter_, &text_), baker_(renderer),
+      pictures_(renderer) {}
 
 void SceneDrawer::DrawCamera(const Camera& camera, const RenderList& list, const Letterbox& box) {
     const CameraView view = CameraView::Of(camera, box);
     if (view.pixelsPerUnit <= 0 || view.pixelRect.width <= 0 || view.pixelRect.height <= 0) return;
     painter_.SetClip(&view.pixelRect);
-    if (camera.backgroundColor.a > 0) painter_.Fill(&view.pixelRect, WithAlpha(camera.backgroundColor, 1));
     DrawContext context{canvas_, baker_, text_, Time::time()};
-    for (const DrawItem& item : list.items()) Draw(context, item, view);
+    const Rect& r = view.pixelRect;
+    const bool wholePixels = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                             r.height == std::floor(r.height);
+    if (camera.backgroundColor.a > 0 && wholePixels && keepFloors_) {
+        FloorOf(camera).Draw(context, list.items(), view, WithAlpha(camera.backgroundColor, 1));
+    } else {
+        if (camera.backgroundColor.a > 0) painter_.Fill(&view.pixelRect, WithAlpha(camera.backgroundColor, 1));
+        for (const DrawItem& item : list.items()) DrawItemThrough(context, item, view);
+    }
     painter_.SetClip(nullptr);
 }
 
-void SceneDrawer::Draw(DrawContext& context, const DrawItem& item, const CameraView& view) {
-    const Component& c = *item.component;
-    switch (item.kind) {
-        case DrawKind::Sprite:
-            DrawSprite(context, static_cast<const SpriteRenderer&>(c), view);
-            break;
-        case DrawKind::Mesh:
-            DrawMesh(context, static_cast<const MeshRenderer&>(c), view);
-            break;
-        case DrawKind::Line:
-            DrawLine(context, static_cast<const LineRenderer&>(c), view);
-            break;
-        case DrawKind::Trail:
-            DrawTrail(context, static_cast<const TrailRenderer&>(c), view);
-            break;
-        case DrawKind::Particles:
-            DrawParticles(context, static_cast<const ParticleSystem&>(c), view);
-            break;
-        case DrawKind::TextMesh:
-            DrawTextMesh(context, static_cast<const TextMesh&>(c), view);
-            break;
-        case DrawKind::Skeleton:
-            DrawSkeleton(context, static_cast<const SkeletonFigure&>(c), view);
-            break;
-        case DrawKind::Light:
-            DrawLight(context, static_cast<const Light&>(c), view);
-            break;
-    }
+FloorPicture& SceneDrawer::FloorOf(const Camera& camera) {
+    auto it = std::find_if(floors_.begin(), floors_.end(), [&](const CameraFloor& f) { return f.camera == &camera; });
+    if (it == floors_.end())
+        it = floors_.insert(floors_.end(), {&camera, std::make_unique<FloorPicture>(painter_), false});
+    it->used = true;
+    return *it->floor;
 }
 
 void SceneDrawer::EndFrame() {
+    // The pictures of cameras that drew nothing this frame go.
+    std::erase_if(floors_, [](const CameraFloor& f) { return !f.used; });
+    for (CameraFloor& f : floors_) f.used = false;
     painter_.Flush();
     text_.EndFrame();
     baker_.EndFrame();

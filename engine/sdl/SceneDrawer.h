@@ -5,16 +5,19 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/sdl/ArtBaker.h"
 #include "engine/sdl/ArtCanvas.h"
 #include "engine/sdl/ArtDraw.h"
 #include "engine/sdl/CameraView.h"
+#include "engine/sdl/FloorPicture.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/PictureTextures.h"
 #include "engine/sdl/RenderList.h"
+
 #include "engine/sdl/TextPainter.h"
 
 namespace engine {
@@ -29,10 +32,12 @@ class Fonts;
 
 class SceneDrawer {
 public:
-    SceneDrawer(SDL_Renderer* renderer, Fonts& fonts);
+    // pixels: the surface the renderer draws into.
+    SceneDrawer(SDL_Renderer* renderer, SDL_Surface* pixels, Fonts& fonts);
 
     // Clears the camera's part of the target with its background colour (unless that colour is
-    // fully transparent: an overlay camera) and draws the list through it.
+    // fully transparent: an overlay camera) and draws the list through it. Under an opaque camera
+    // whose part is whole pixels, the floor layers are kept as a picture (FloorPicture.h).
     void DrawCamera(const Camera& camera, const RenderList& list, const Letterbox& box);
     void DrawUI(const World& world, const Letterbox& box);
     // Hands out what is pending and lets go of texts unshown for a while.
@@ -40,10 +45,19 @@ public:
 
     Painter& painter() { return painter_; }
     TextPainter& text() { return text_; }
+    // Off: every item is drawn every frame (tests compare the two).
+    void SetKeepFloors(bool keep) { keepFloors_ = keep; }
+    // The camera's floor picture, made on first use.
+    FloorPicture& FloorOf(const Camera& camera);
     ArtBaker& baker() { return baker_; }
 
 private:
-    void Draw(DrawContext& context, const DrawItem& item, const CameraView& view);
+    struct CameraFloor {
+        const Camera* camera;
+        std::unique_ptr<FloorPicture> floor;
+        bool used;
+    };
+
     void DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box);
 
     Painter painter_;
@@ -52,6 +66,8 @@ private:
     ArtBaker baker_;
     PictureTextures pictures_;
     std::vector<const GameObject*> walk_;
+    std::vector<CameraFloor> floors_;
+    bool keepFloors_ = true;
 };
 
 }  // namespace engine::sdl

@@ -26,7 +26,8 @@ void SdlRenderBackend::DrawFrame(World& world) {
         drawer_.reset();  // its textures belong to the renderer about to go
         target_->Rebuild();
     }
-    if (!drawer_) drawer_ = std::make_unique<SceneDrawer>(target_->renderer(), fonts_);
+    if (!drawer_) drawer_ = std::make_unique<SceneDrawer>(target_->renderer(), target_->pixels(), fonts_);
+    drawer_->SetKeepFloors(keepFloors_);
     int width = 0, height = 0;
     target_->OutputSize(width, height);
     const Letterbox box = Letterbox::Fit(Screen::width(), Screen::height(), width, height);
@@ -60,7 +61,7 @@ void SdlRenderBackend::DrawIntoTexture(const Camera& camera) {
         std::unique_ptr<OffscreenTarget> target =
             OffscreenTarget::Create(texture->width(), texture->height());
         if (!target) return;
-        auto drawer = std::make_unique<SceneDrawer>(target->renderer(), fonts_);
+        auto drawer = std::make_unique<SceneDrawer>(target->renderer(), target->pixels(), fonts_);
         if (slot == textureSlots_.end())
             slot = textureSlots_.insert(textureSlots_.end(), TextureSlot{texture, nullptr, nullptr});
         // The old drawer's textures belong to the old renderer: it goes first.
@@ -69,6 +70,7 @@ void SdlRenderBackend::DrawIntoTexture(const Camera& camera) {
     }
     const Letterbox whole =
         Letterbox::Fit(texture->width(), texture->height(), texture->width(), texture->height());
+    slot->drawer->SetKeepFloors(keepFloors_);
     slot->drawer->painter().Fill(nullptr, Color::black());
     slot->drawer->DrawCamera(camera, list_, whole);
     slot->drawer->EndFrame();

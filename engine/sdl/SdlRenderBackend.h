@@ -36,6 +36,8 @@ public:
 
     // SDL draw calls of the last frame (benchmarks).
     long lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+    // Off: the floor layers are drawn every frame instead of kept as pictures (tests compare).
+    void SetKeepFloors(bool keep) { keepFloors_ = keep; }
 
 private:
     struct TextureSlot {
@@ -52,6 +54,7 @@ private:
     RenderList list_;
     std::vector<TextureSlot> textureSlots_;
     long lastFrameDrawCalls_ = 0;
+    bool keepFloors_ = true;
 };
 
 }  // namespace engine::sdl

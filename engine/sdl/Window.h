@@ -22,6 +22,7 @@ public:
     // The picture frames are drawn into; it is made anew (a new renderer) when the window's size
     // changes.
     SDL_Renderer* renderer() const override { return canvas_->renderer(); }
+    SDL_Surface* pixels() const override { return canvas_->pixels(); }
     bool SizeChanged() const override;
     void Rebuild() override;
     void Present() override;

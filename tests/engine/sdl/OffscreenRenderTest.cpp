@@ -276,6 +276,7 @@ class ResizingTarget final : public RenderTarget {
 public:
     explicit ResizingTarget(int width, int height) : canvas_(OffscreenTarget::Create(width, height)) {}
     SDL_Renderer* renderer() const override { return canvas_->renderer(); }
+    SDL_Surface* pixels() const override { return canvas_->pixels(); }
     bool SizeChanged() const override {
         return wanted_.x != canvas_->width() || wanted_.y != canvas_->height();
     }
