@@ -117,7 +117,10 @@ void DrawLooked(DrawContext& context, const R& renderer, const CameraView& view,
 // Hashes what a look's drawing reads.
 class Fingerprint {
 public:
-    void Add(std::uint64_t bits) { hash_ = (hash_ ^ bits) * 1099511628211ull; }
+    void Add(std::uint64_t bits) {
+        hash_ = (hash_ ^ bits) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;  // the product's high bits into the low ones
+    }
     void Add(float f) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(f)}); }
     void Add(Vector2 v) {
         Add(v.x);
