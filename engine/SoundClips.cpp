@@ -14,20 +14,7 @@ namespace {
 
 using synth::Tone;
 using synth::Wave;
-
-Tone Note(Wave wave, float start, float duration, float fromHz, float toHz, float volume, float attack,
-          float decay) {
-    Tone tone;
-    tone.wave = wave;
-    tone.start = start;
-    tone.duration = duration;
-    tone.fromHz = fromHz;
-    tone.toHz = toHz;
-    tone.volume = volume;
-    tone.attack = attack;
-    tone.decay = decay;
-    return tone;
-}
+using synth::Note;
 
 using Samples = std::vector<float>;
 

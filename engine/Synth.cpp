@@ -85,4 +85,18 @@ void Normalise(std::vector<float>& samples, float peak) {
     for (float& s : samples) s *= peak / loudest;
 }
 
+Tone Note(Wave wave, float start, float duration, float fromHz, float toHz, float volume, float attack,
+          float decay) {
+    Tone tone;
+    tone.wave = wave;
+    tone.start = start;
+    tone.duration = duration;
+    tone.fromHz = fromHz;
+    tone.toHz = toHz;
+    tone.volume = volume;
+    tone.attack = attack;
+    tone.decay = decay;
+    return tone;
+}
+
 }  // namespace engine::synth

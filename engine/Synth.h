@@ -29,6 +29,10 @@ struct Tone {
     std::uint32_t seed = 1;
 };
 
+// A tone gliding from fromHz to toHz, with its envelope; the other fields keep their defaults.
+Tone Note(Wave wave, float start, float duration, float fromHz, float toHz, float volume, float attack,
+          float decay);
+
 // Samples for a clip of that many seconds, silent.
 std::vector<float> Silence(float seconds);
 void AddTone(std::vector<float>& samples, const Tone& tone);

@@ -13,26 +13,13 @@ namespace {
 
 namespace synth = engine::synth;
 
-synth::Tone Glide(synth::Wave wave, float start, float duration, float fromHz, float toHz, float volume,
-                  float decay) {
-    synth::Tone tone;
-    tone.wave = wave;
-    tone.start = start;
-    tone.duration = duration;
-    tone.fromHz = fromHz;
-    tone.toHz = toHz;
-    tone.volume = volume;
-    tone.decay = decay;
-    return tone;
-}
-
 constexpr float kHurtLength = 0.16f;
 
 // A square yelp that drops a fifth, with a scratch of noise on its start.
 std::vector<float> Hurt() {
     auto s = synth::Silence(kHurtLength);
-    synth::AddTone(s, Glide(synth::Wave::Square, 0, kHurtLength, 520, 340, 0.4f, 12));
-    synth::AddTone(s, Glide(synth::Wave::Noise, 0, 0.04f, 5000, 1500, 0.4f, 60));
+    synth::AddTone(s, synth::Note(synth::Wave::Square, 0, kHurtLength, 520, 340, 0.4f, 0.005f, 12));
+    synth::AddTone(s, synth::Note(synth::Wave::Noise, 0, 0.04f, 5000, 1500, 0.4f, 0.005f, 60));
     synth::Normalise(s, 0.7f);
     return s;
 }
@@ -42,8 +29,8 @@ constexpr float kDeathLength = 0.8f;
 // A wail sliding down two octaves over a dying buzz: louder and longer than any hurt.
 std::vector<float> Death() {
     auto s = synth::Silence(kDeathLength);
-    synth::AddTone(s, Glide(synth::Wave::Saw, 0, kDeathLength, 660, 165, 0.45f, 2.5f));
-    synth::AddTone(s, Glide(synth::Wave::Square, 0, kDeathLength * 0.75f, 330, 60, 0.3f, 3));
+    synth::AddTone(s, synth::Note(synth::Wave::Saw, 0, kDeathLength, 660, 165, 0.45f, 0.005f, 2.5f));
+    synth::AddTone(s, synth::Note(synth::Wave::Square, 0, kDeathLength * 0.75f, 330, 60, 0.3f, 0.005f, 3));
     synth::Normalise(s, 0.8f);
     return s;
 }
@@ -53,7 +40,7 @@ constexpr float kPickUpLength = 0.12f;
 // A quick rising blip: the place sound's thump turned upwards.
 std::vector<float> PickUp() {
     auto s = synth::Silence(kPickUpLength);
-    synth::AddTone(s, Glide(synth::Wave::Triangle, 0, kPickUpLength, 300, 700, 0.7f, 14));
+    synth::AddTone(s, synth::Note(synth::Wave::Triangle, 0, kPickUpLength, 300, 700, 0.7f, 0.005f, 14));
     synth::Normalise(s, 0.7f);
     return s;
 }

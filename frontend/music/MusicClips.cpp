@@ -32,16 +32,9 @@ float Semitones(float hz, float steps) {
     return hz * std::pow(2.0f, steps / 12.0f);
 }
 
+// A note held at one pitch.
 Tone Note(Wave wave, float start, float duration, float hz, float volume, float attack, float decay) {
-    Tone tone;
-    tone.wave = wave;
-    tone.start = start;
-    tone.duration = duration;
-    tone.fromHz = tone.toHz = hz;
-    tone.volume = volume;
-    tone.attack = attack;
-    tone.decay = decay;
-    return tone;
+    return synth::Note(wave, start, duration, hz, hz, volume, attack, decay);
 }
 
 // Renders the piece's beats into a clip whose sample 0 is song time `offset` seconds.
