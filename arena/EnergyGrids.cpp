@@ -60,6 +60,11 @@ void EnergyGrids::ReDoGrid(EnergyGrid& grid) {
     if (index == TheGrids.size()) return;
     const std::shared_ptr<EnergyGrid> kept = TheGrids[index];  // alive while its elements are re-added
     TheGrids.erase(TheGrids.begin() + static_cast<std::ptrdiff_t>(index));
+    if (rebuild_.CanKeep(grid, TheGrids)) {
+        TheGrids.push_back(kept);  // where a grid made again would go
+        rebuild_.Keep(grid);
+        return;
+    }
     std::vector<engine::Handle<Block>> elements;
     elements.reserve(grid.Elements.size());
     for (const auto& [cell, handle] : grid.Elements) elements.push_back(handle);

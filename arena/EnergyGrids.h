@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "arena/energy/GridRebuild.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -24,7 +25,7 @@ public:
     void AddToGrids(Block& block);
     // A block with an energy role left the arena grid: its role stops and every grid is rebuilt.
     void RemoveFromGrids(Block& block);
-    // Rebuilds one grid from its elements, in their order.
+    // Rebuilds one grid from its elements, in their order (keeping it when that gives it again).
     void ReDoGrid(EnergyGrid& grid);
     // The team's net production per cycle; only grids with a bank entry when bank is true.
     int GetNetEFlow(bool bank) const;
@@ -38,4 +39,5 @@ private:
     std::size_t IndexOf(const EnergyGrid& grid) const;
 
     std::vector<EnergyGrid*> takers_;  // AddToGrids' list, kept for its storage
+    GridRebuild rebuild_;              // ReDoGrid's check, kept for its storage
 };

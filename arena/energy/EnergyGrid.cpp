@@ -45,21 +45,28 @@ Block* EnergyGrid::ElementAt(Coord cell) const {
     return found == Elements.end() ? nullptr : found->second.get();
 }
 
-bool EnergyGrid::ConnectNewItem(Block& block) {
-    const Neighbours neighbours = NeighboursOf(block.Position);
+bool EnergyGrid::Takes(const Block& block) const {
+    return Takes(block, NeighboursOf(block.Position));
+}
+
+bool EnergyGrid::Takes(const Block& block, const Neighbours& neighbours) const {
     const Block* here = ElementAt(block.Position);  // a pipe the block stands on, if any
     const auto around = block.Position.VonNeumann();
-    for (std::size_t k = 0; k < around.size(); ++k) {
-        const Block* neighbour = neighbours[k];
-        if (!neighbour || !Connects(block, around[k], neighbour) || !Connects(*neighbour, block.Position, here))
-            continue;
-        block.Energon->EGridImIn = this;
-        CheckBankBlock(block);
-        CheckActivePgen(block);
-        ConnectToNeighbours(block, neighbours);
-        return true;
-    }
+    for (std::size_t k = 0; k < around.size(); ++k)
+        if (const Block* neighbour = neighbours[k];
+            neighbour && Connects(block, around[k], neighbour) && Connects(*neighbour, block.Position, here))
+            return true;
     return false;
+}
+
+bool EnergyGrid::ConnectNewItem(Block& block) {
+    const Neighbours neighbours = NeighboursOf(block.Position);
+    if (!Takes(block, neighbours)) return false;
+    block.Energon->EGridImIn = this;
+    CheckBankBlock(block);
+    CheckActivePgen(block);
+    ConnectToNeighbours(block, neighbours);
+    return true;
 }
 
 void EnergyGrid::ConnectToNeighbours(Block& block) {
@@ -121,9 +128,13 @@ void EnergyGrid::Remove(Block& block) {
     if (EnergyBlock* role = block.Energon.get(); role && role->EGridImIn == this) role->EGridImIn = nullptr;
     auto found = Elements.find(block.Position);
     // Only the element itself leaves: a pipe sharing the cell with a block of another grid stays.
-    if (found == Elements.end() || found->second != engine::Handle<Block>(&block)) return;
+    const engine::Handle<Block> leaving(&block);
+    if (found == Elements.end() || found->second != leaving) return;
     Elements.erase(found);
     ++elementChanges_;
+    for (BlockMap* listed : {&BankBlocks, &ActivePgens})
+        if (auto entry = listed->find(block.Position); entry != listed->end() && entry->second == leaving)
+            listed->erase(entry);
     DisconnectNeighbours(block);
 }
 
@@ -134,16 +145,58 @@ void EnergyGrid::DisconnectNeighbours(Block& block) {
 }
 
 void EnergyGrid::CheckBankBlock(Block& subject) {
-    if (const EnergyBlock* role = subject.Energon.get(); !role || !role->IsBankEntry()) return;
+    if (!IsBankEntry(subject)) return;
     Enter(BankBlocks, subject);
-    const engine::Handle<Infrastructure> base = subject.Infra;
+    AddBankOf(subject);
+}
+
+void EnergyGrid::AddBankOf(const Block& bankEntry) {
+    const engine::Handle<Infrastructure> base = bankEntry.Infra;
     if (base && std::find(ActualBanks.begin(), ActualBanks.end(), base) == ActualBanks.end())
         ActualBanks.push_back(base);
 }
 
 void EnergyGrid::CheckActivePgen(Block& subject) {
-    const EnergyBlock* role = subject.Energon.get();
-    if (role && role->IsReactor() && FuelNodeUnder(subject)) Enter(ActivePgens, subject);
+    if (IsActivePgen(subject)) Enter(ActivePgens, subject);
+}
+
+bool EnergyGrid::IsBankEntry(const Block& block) {
+    const EnergyBlock* role = block.Energon.get();
+    return role && role->IsBankEntry();
+}
+
+bool EnergyGrid::IsActivePgen(const Block& block) {
+    const EnergyBlock* role = block.Energon.get();
+    return role && role->IsReactor() && FuelNodeUnder(block);
+}
+
+void EnergyGrid::ListRolesAgain() {
+    ++elementChanges_;
+    if (const Block* first = Elements.empty() ? nullptr : Elements.begin()->second.get())
+        teamnum = first->TeamNum;
+    // Listed again only when they differ, which a grid that kept its elements seldom does.
+    if (!ListsExactly(BankBlocks, IsBankEntry)) ListAgain(BankBlocks, IsBankEntry);
+    if (!ListsExactly(ActivePgens, IsActivePgen)) ListAgain(ActivePgens, IsActivePgen);
+    ActualBanks.clear();
+    for (const auto& [cell, handle] : BankBlocks)
+        if (const Block* bank = handle.get()) AddBankOf(*bank);
+}
+
+bool EnergyGrid::ListsExactly(const BlockMap& map, bool (*listed)(const Block&)) const {
+    auto entry = map.begin();
+    for (const auto& [cell, handle] : Elements) {
+        const Block* element = handle.get();
+        if (!element || !listed(*element)) continue;
+        if (entry == map.end() || entry->first != cell || entry->second != handle) return false;
+        ++entry;
+    }
+    return entry == map.end();
+}
+
+void EnergyGrid::ListAgain(BlockMap& map, bool (*listed)(const Block&)) {
+    map.clear();
+    for (const auto& [cell, handle] : Elements)
+        if (Block* element = handle.get(); element && listed(*element)) Enter(map, *element);
 }
 
 bool EnergyGrid::AmISetToConnectInThisDirection(const Block& blok, Coord dir) {
@@ -203,7 +256,8 @@ int EnergyGrid::GetNetEProduction() const {
     if (earnersFor_ != elementChanges_) {
         earners_.clear();
         for (const auto& [cell, handle] : Elements)
-            if (const Block* element = handle.get(); element && !element->AmIPipe()) earners_.push_back(handle);
+            if (const Block* element = handle.get(); element && !element->AmIPipe())
+                earners_.push_back(handle);
         earnersFor_ = elementChanges_;
     }
     int net = 0;

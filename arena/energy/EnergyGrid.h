@@ -38,12 +38,15 @@ public:
 
     bool Connected() const { return !BankBlocks.empty(); }
 
-    // Takes the block when one of its neighbours here connects with it both ways.
+    // Whether one of the block's neighbours here connects with it both ways.
+    bool Takes(const Block& block) const;
+    // Takes the block when it Takes it.
     bool ConnectNewItem(Block& block);
     // Switches the lines of the block and its neighbours on and enters the block at its cell.
     void ConnectToNeighbours(Block& block);
     void MergeIntoMe(EnergyGrid& other);
-    // The block leaves when it is the element at its cell; its neighbours' lines toward it go off.
+    // The block leaves when it is the element at its cell (and the bank entries and reactors when
+    // listed there); its neighbours' lines toward it go off.
     void Remove(Block& block);
     void DisconnectNeighbours(Block& block);
     void CheckBankBlock(Block& subject);
@@ -73,16 +76,29 @@ public:
 
     // Clears the grid pointer of every element that still points here.
     void ReleaseElements();
+    // For a grid kept through a rebuild (GridRebuild): the team, bank entries, bases and reactors
+    // on fuel nodes taken again from the elements in their order, as a grid built afresh from
+    // them takes them.
+    void ListRolesAgain();
+    // While its contract cycle runs.
+    bool InCycle() const { return keyTakenForCycle_; }
 
 private:
     // The elements at the four cells around a cell, in VonNeumann order (null where none).
     using Neighbours = std::array<const Block*, 4>;
     Neighbours NeighboursOf(Coord cell) const;
+    bool Takes(const Block& block, const Neighbours& neighbours) const;
     void ConnectToNeighbours(Block& block, const Neighbours& neighbours);
     // ShouldIConnectInThisDirection with the element at the neighbour cell already looked up.
     static bool Connects(const Block& blok, Coord neighbour, const Block* other);
     // Enters the block at its cell; a different element there leaves the grid.
     void Enter(BlockMap& map, Block& block);
+    void AddBankOf(const Block& bankEntry);  // its base, unless listed
+    static bool IsBankEntry(const Block& block);
+    static bool IsActivePgen(const Block& block);
+    // Whether the map holds exactly the elements that are listed, in element order.
+    bool ListsExactly(const BlockMap& map, bool (*listed)(const Block&)) const;
+    void ListAgain(BlockMap& map, bool (*listed)(const Block&));
     // Changes whenever an element comes, goes, dies or changes the directions it refuses.
     std::uint64_t ConnectionKey() const;
     void ForgetSearchOrdersIfChanged() const;

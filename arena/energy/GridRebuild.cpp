@@ -1,0 +1,112 @@
+#include "arena/energy/GridRebuild.h"
+
+#include "arena/Block.h"
+#include "arena/EnergyBlock.h"
+#include "arena/energy/EnergyGrid.h"
+#include "arena/energy/EnergyLines.h"
+#include "core/DirectionTools.h"
+
+namespace {
+
+constexpr auto Steps = Coord{}.VonNeumann();
+
+// The neighbour cell opposite the k-th one.
+constexpr std::size_t Opposite(std::size_t k) {
+    return k ^ 1u;
+}
+static_assert(Steps[0] + Steps[Opposite(0)] == Coord{} && Steps[2] + Steps[Opposite(2)] == Coord{});
+
+bool Allows(std::uint8_t allows, std::size_t k) {
+    return (allows >> k) & 1u;
+}
+
+// The cell's home slot in a table of 2^bits slots: the top bits of a multiplicative hash of both
+// coordinates (the low bits of HashCoord depend on y alone, so a row would share one slot).
+std::size_t HomeSlot(Coord cell, int bits) {
+    const std::uint64_t packed =
+        (std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32) | static_cast<std::uint32_t>(cell.y);
+    return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+
+}  // namespace
+
+bool GridRebuild::CanKeep(const EnergyGrid& grid, const std::vector<std::shared_ptr<EnergyGrid>>& others) {
+    // A grid whose cycle is running is left to finish it while new grids take its elements.
+    if (grid.InCycle() || !Read(grid) || elements_.empty()) return false;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        for (const auto& other : others)
+            if (other.get() != &grid && other->Takes(*elements_[i].block)) return false;
+        bool joins = i == 0;  // the first founds the grid again
+        for (std::size_t k = 0; k < Steps.size() && !joins; ++k) joins = EarlierConnection(i, k) != nullptr;
+        if (!joins) return false;
+    }
+    return true;
+}
+
+void GridRebuild::Keep(EnergyGrid& grid) {
+    const auto askOn = [](const Element& element, Direction dir, int teamnum) {
+        if (element.lines) element.lines->Connect(dir, true, teamnum, element.block->WhatAmI);
+    };
+    for (const Element& element : elements_) {
+        element.role->EGridImIn = &grid;
+        if (element.lines) element.lines->Hold();
+    }
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const Element& element = elements_[i];
+        Block& block = *element.block;
+        // As it joins again: a pipe's stubs, and the lines between it and each element before it
+        // that it connects with, in the order EnergyGrid::ConnectToNeighbours asks for them.
+        for (std::size_t k = 0; k < Steps.size(); ++k) {
+            const Direction dir = DirectionTools::CoordToDir(Steps[k]);
+            if (block.AmIPipe() && Allows(element.allows, k)) askOn(element, dir, block.TeamNum);
+            if (const Element* earlier = EarlierConnection(i, k)) {
+                askOn(element, dir, block.TeamNum);
+                askOn(*earlier, DirectionTools::Reverse(dir), block.TeamNum);
+            }
+        }
+        element.role->Startup(block);
+    }
+    for (const Element& element : elements_)
+        if (element.lines) element.lines->Release();
+    grid.ListRolesAgain();
+}
+
+bool GridRebuild::Read(const EnergyGrid& grid) {
+    elements_.clear();
+    for (const auto& [cell, handle] : grid.Elements) {
+        Block* block = handle.get();
+        EnergyBlock* role = block ? block->Energon.get() : nullptr;
+        if (!role || !role->StartedUp || block->Position != cell ||
+            (role->EGridImIn && role->EGridImIn != &grid))
+            return false;
+        std::uint8_t allows = 0;
+        for (std::size_t k = 0; k < Steps.size(); ++k)
+            if (EnergyGrid::AmISetToConnectInThisDirection(*block, Steps[k])) allows |= 1u << k;
+        elements_.push_back({cell, block, role, role->ConnectionLines.get(), allows});
+    }
+    tableBits_ = 3;
+    while ((std::size_t{1} << tableBits_) < 2 * elements_.size()) ++tableBits_;
+    const std::size_t mask = (std::size_t{1} << tableBits_) - 1;
+    table_.assign(mask + 1, -1);
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        std::size_t slot = HomeSlot(elements_[i].cell, tableBits_);
+        while (table_[slot] >= 0) slot = (slot + 1) & mask;
+        table_[slot] = static_cast<std::int32_t>(i);
+    }
+    return true;
+}
+
+int GridRebuild::IndexAt(Coord cell) const {
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t slot = HomeSlot(cell, tableBits_); table_[slot] >= 0; slot = (slot + 1) & mask)
+        if (elements_[static_cast<std::size_t>(table_[slot])].cell == cell) return table_[slot];
+    return -1;
+}
+
+const GridRebuild::Element* GridRebuild::EarlierConnection(std::size_t index, std::size_t k) const {
+    const Element& element = elements_[index];
+    const int found = IndexAt(element.cell + Steps[k]);
+    if (found < 0 || static_cast<std::size_t>(found) >= index) return nullptr;
+    const Element& neighbour = elements_[static_cast<std::size_t>(found)];
+    return Allows(element.allows, k) && Allows(neighbour.allows, Opposite(k)) ? &neighbour : nullptr;
+}

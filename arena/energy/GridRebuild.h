@@ -1,0 +1,47 @@
+#pragma once
+// Rebuilding a grid without making it again. A rebuild re-adds the grid's elements in their order
+// (EnergyGrids::ReDoGrid). When every element after the first connects with one before it and no
+// other grid of the team takes any of them, that gives back the same elements in the same order:
+// the grid is then kept, and only what re-adding does besides is done (the lines asked on as each
+// element joins, each role started, the bank entries and reactors listed again). The elements are
+// read once into a flat table, so that finding their neighbours does not go through their handles.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/Coord.h"
+
+class Block;
+class EnergyBlock;
+class EnergyGrid;
+class EnergyLines;
+
+class GridRebuild {
+public:
+    // Whether re-adding the grid's elements would give the same grid; others: the team's other grids.
+    bool CanKeep(const EnergyGrid& grid, const std::vector<std::shared_ptr<EnergyGrid>>& others);
+    // Does to the grid checked last what re-adding its elements does.
+    void Keep(EnergyGrid& grid);
+
+private:
+    struct Element {
+        Coord cell;
+        Block* block;
+        EnergyBlock* role;
+        EnergyLines* lines;   // may be null
+        std::uint8_t allows;  // bit k: may connect toward the k-th cell of Coord::VonNeumann
+    };
+    // False when re-adding would not take an element back as it is: dead, without a role, not
+    // started, in another grid, or moved off the cell it is entered at.
+    bool Read(const EnergyGrid& grid);
+    // The index of the element at the cell, or -1.
+    int IndexAt(Coord cell) const;
+    // The element before the index that the k-th neighbour cell of it holds and that connects
+    // with it both ways, or null.
+    const Element* EarlierConnection(std::size_t index, std::size_t k) const;
+
+    std::vector<Element> elements_;
+    std::vector<std::int32_t> table_;  // element indices by cell, open addressing; -1 for none
+    int tableBits_ = 0;                // the table has 2^tableBits_ slots
+};
