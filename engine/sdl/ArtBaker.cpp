@@ -16,7 +16,7 @@ namespace {
 constexpr int kMargin = 1;
 // Larger art is drawn directly: its picture would cost more memory than it saves time.
 constexpr int kLargest = 2048;
-// Pictures of up to this many pixels keep their pixels, to be stamped when tinted (dots, sparks).
+// Pictures of up to this many pixels keep their pixels, to be blended by the painter (Painter::Stamp).
 constexpr int kLargestStamp = 128 * 128;
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kSweepEvery = 60;
@@ -188,8 +188,9 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
         painter.CopyOpaque(picture.texture, inside, dest, modulate);
         return true;
     }
-    // SDL copies a tinted picture through its slowest blitter.
-    if (picture.pixels && modulate != Color::white() && painter.CanStamp()) {
+    // Small pictures are blended here, several pixels at a time: SDL's blended copies cost more,
+    // tinted ones the most.
+    if (picture.pixels && painter.CanStamp()) {
         painter.Stamp(*picture.pixels, static_cast<int>(left), static_cast<int>(top), modulate);
         return true;
     }

@@ -3,24 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/PixelBlend.h"
+
 namespace engine::sdl {
 
 namespace {
 
 SDL_BlendMode ToSdlBlend(Blend blend) {
     return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-// x * y / 255, rounded, for bytes.
-Uint32 Times255ths(Uint32 x, Uint32 y) {
-    const Uint32 t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-// Both 16-bit halves (each at most 255 * 255) over 255, rounded, back in the low byte of each.
-Uint32 PairOver255(Uint32 pair) {
-    pair += 0x00800080;
-    return ((pair + ((pair >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
 }
 
 }  // namespace
@@ -132,20 +122,7 @@ void Painter::Stamp(const SDL_Surface& picture, int left, int top, const Color& 
                                                          (y - top) * picture.pitch) +
                          (x0 - left);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + x0;
-        for (int x = x0; x < x1; ++x, ++in, ++out) {
-            // Both in ARGB8888: alpha in the top byte, then red, green and blue.
-            const Uint32 s = *in;
-            const Uint32 a = Times255ths(s >> 24, c.a);
-            if (a == 0) continue;
-            const Uint32 red = Times255ths((s >> 16) & 0xff, c.r), green = Times255ths((s >> 8) & 0xff, c.g),
-                         blue = Times255ths(s & 0xff, c.b);
-            const Uint32 under = *out, keep = 255 - a;
-            // Two channels at a time, each in 16 bits: red and blue, then green and alpha (which
-            // comes out as a + under's alpha * keep / 255).
-            const Uint32 redBlue = (red << 16 | blue) * a + (under & 0x00ff00ff) * keep;
-            const Uint32 greenAlpha = (255u << 16 | green) * a + ((under >> 8) & 0x00ff00ff) * keep;
-            *out = PairOver255(redBlue) | PairOver255(greenAlpha) << 8;
-        }
+        BlendTintedRow(in, out, x1 - x0, c);
     }
 }
 
