@@ -81,7 +81,6 @@ ArtBaker::ArtBaker(SDL_Renderer* target) : target_(target) {}
 ArtBaker::~ArtBaker() {
     for (auto& [key, picture] : pictures_) {
         SDL_DestroyTexture(picture.texture);
-        if (picture.pixels) SDL_FreeSurface(picture.pixels);
     }
     scratchCanvas_.reset();
     scratchPainter_.reset();
@@ -110,7 +109,7 @@ bool ArtBaker::EnsureScratch(int width, int height) {
 }
 
 SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const Key& key, int width,
-                            int height, bool& opaqueInside, SDL_Surface*& pixels) {
+                            int height, bool& opaqueInside, std::unique_ptr<StampPicture>& stamp) {
     if (!EnsureScratch(width, height)) return nullptr;
     const Rect area{0, 0, static_cast<float>(width), static_cast<float>(height)};
     scratchPainter_->SetClip(&area);
@@ -134,7 +133,7 @@ SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const 
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, native);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (texture && width * height <= kLargestStamp)
-        pixels = native;
+        stamp = std::make_unique<StampPicture>(native);
     else
         SDL_FreeSurface(native);
     return texture;
@@ -170,10 +169,10 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
         baked.tiles = {static_cast<float>(key.tilesX) / 4, static_cast<float>(key.tilesY) / 4};
         baked.phase = entry.PhaseOf(frame);
         bool opaqueInside = false;
-        SDL_Surface* pixels = nullptr;
-        SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside, pixels);
+        std::unique_ptr<StampPicture> stamp;
+        SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside, stamp);
         if (!texture) return false;
-        at = pictures_.emplace(key, Picture{texture, pixels, width, height, opaqueInside, 0}).first;
+        at = pictures_.emplace(key, Picture{texture, std::move(stamp), width, height, opaqueInside, 0}).first;
     }
     Picture& picture = at->second;
     picture.lastUsed = frame_;
@@ -190,8 +189,8 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
     }
     // Small pictures are blended here, several pixels at a time: SDL's blended copies cost more,
     // tinted ones the most.
-    if (picture.pixels && painter.CanStamp()) {
-        painter.Stamp(*picture.pixels, static_cast<int>(left), static_cast<int>(top), modulate);
+    if (picture.stamp && painter.CanStamp()) {
+        painter.Stamp(*picture.stamp, static_cast<int>(left), static_cast<int>(top), modulate);
         return true;
     }
     const SDL_FRect dest{left, top, static_cast<float>(width), static_cast<float>(height)};
@@ -207,7 +206,6 @@ void ArtBaker::EndFrame() {
             continue;
         }
         SDL_DestroyTexture(it->second.texture);
-        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
         it = pictures_.erase(it);
     }
 }

@@ -19,6 +19,7 @@ namespace engine::sdl {
 
 class ArtCanvas;
 class Painter;
+class StampPicture;
 
 class ArtBaker {
 public:
@@ -53,7 +54,7 @@ private:
     struct Picture {
         SDL_Texture* texture;
         // Small pictures keep their pixels too, to be stamped rather than copied (Painter::Stamp).
-        SDL_Surface* pixels;
+        std::unique_ptr<StampPicture> stamp;
         int width, height;
         // Every pixel inside the margin is opaque: that part is copied without blending.
         bool opaqueInside;
@@ -62,7 +63,7 @@ private:
 
     // Null when SDL cannot make it.
     SDL_Texture* Bake(const ArtEntry& entry, const ArtStyle& style, const Key& key, int width, int height,
-                      bool& opaqueInside, SDL_Surface*& pixels);
+                      bool& opaqueInside, std::unique_ptr<StampPicture>& stamp);
     bool EnsureScratch(int width, int height);
 
     SDL_Renderer* target_;

@@ -21,6 +21,21 @@ SDL_Color ToSdlColor(const Color& colour) {
     return {c.r, c.g, c.b, c.a};
 }
 
+StampPicture::StampPicture(SDL_Surface* pixels) : pixels_(pixels) {
+    rows_.resize(static_cast<std::size_t>(pixels_->h));
+    for (int y = 0; y < pixels_->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch);
+        int from = 0, to = pixels_->w;
+        while (from < to && row[from] >> 24 == 0) ++from;
+        while (to > from && row[to - 1] >> 24 == 0) --to;
+        rows_[static_cast<std::size_t>(y)] = {from, to};
+    }
+}
+
+StampPicture::~StampPicture() {
+    SDL_FreeSurface(pixels_);
+}
+
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* pixels) : renderer_(renderer), pixels_(pixels) {
     vertices_.reserve(kBatchVertices);
     indices_.reserve(kBatchVertices * 3);
@@ -106,21 +121,24 @@ void Painter::CopyOpaque(SDL_Texture* texture, const SDL_Rect& part, const SDL_F
     ++drawCalls_;
 }
 
-void Painter::Stamp(const SDL_Surface& picture, int left, int top, const Color& tint) {
+void Painter::Stamp(const StampPicture& picture, int left, int top, const Color& tint) {
     if (!CanStamp() || SkipsAll(static_cast<float>(left), static_cast<float>(top),
-                                static_cast<float>(left + picture.w), static_cast<float>(top + picture.h)))
+                                static_cast<float>(left + picture.width()), static_cast<float>(top + picture.height())))
         return;
     SDL_Rect area{0, 0, pixels_->w, pixels_->h};
     if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return;
-    const int x0 = std::max(left, area.x), x1 = std::min(left + picture.w, area.x + area.w);
-    const int y0 = std::max(top, area.y), y1 = std::min(top + picture.h, area.y + area.h);
-    if (x0 >= x1 || y0 >= y1) return;
+    const int y0 = std::max(top, area.y), y1 = std::min(top + picture.height(), area.y + area.h);
+    if (y0 >= y1) return;
     SDL_Surface* target = SyncedPixels();
     const SDL_Color c = ToSdlColor(tint);
+    const SDL_Surface& source = picture.pixels();
     for (int y = y0; y < y1; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                                         (y - top) * picture.pitch) +
-                         (x0 - left);
+        const int x0 = std::max(left + picture.RowFrom(y - top), area.x);
+        const int x1 = std::min(left + picture.RowTo(y - top), area.x + area.w);
+        if (x0 >= x1) continue;
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source.pixels) + (y - top) * source.pitch) +
+            (x0 - left);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + x0;
         BlendTintedRow(in, out, x1 - x0, c);
     }

@@ -25,6 +25,32 @@ struct PixelBox {
 
 SDL_Color ToSdlColor(const Color& colour);
 
+// A small picture the painter blends itself (Painter::Stamp): its pixels, in the target's format
+// with straight alpha, and for each row the columns between its first and last pixel that are not
+// fully transparent, so that the empty rim of a round dot or glow costs nothing.
+class StampPicture {
+public:
+    // Takes the surface.
+    explicit StampPicture(SDL_Surface* pixels);
+    ~StampPicture();
+    StampPicture(const StampPicture&) = delete;
+    StampPicture& operator=(const StampPicture&) = delete;
+
+    const SDL_Surface& pixels() const { return *pixels_; }
+    int width() const { return pixels_->w; }
+    int height() const { return pixels_->h; }
+    // The row's shown columns, from (included) to (excluded); from >= to when it shows nothing.
+    int RowFrom(int y) const { return rows_[static_cast<std::size_t>(y)].from; }
+    int RowTo(int y) const { return rows_[static_cast<std::size_t>(y)].to; }
+
+private:
+    struct Row {
+        int from, to;
+    };
+    SDL_Surface* pixels_;
+    std::vector<Row> rows_;
+};
+
 class Painter {
 public:
     // pixels: the renderer's target surface, when the painter may also write to it directly.
@@ -51,11 +77,11 @@ public:
                      const Color& tint);
     // Part of a texture copied without blending (opaque pictures), tinted.
     void CopyOpaque(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& dest, const Color& tint);
-    // Blends a small picture (the target's format, straight alpha) onto the target's pixels with
-    // its top left at that pixel, its colour multiplied by tint: far cheaper than a texture copy
-    // for a few pixels. Needs direct access; with Blend::Add it is a texture copy after all.
+    // Blends a small picture onto the target's pixels with its top left at that pixel, its colour
+    // multiplied by tint: far cheaper than a texture copy for a few pixels. Needs direct access
+    // and alpha blending.
     bool CanStamp() const { return pixels_ && blend_ == Blend::Alpha; }
-    void Stamp(const SDL_Surface& picture, int left, int top, const Color& tint);
+    void Stamp(const StampPicture& picture, int left, int top, const Color& tint);
     // Fills the rectangle (or the whole target) with the colour, ignoring blending.
     void Fill(const Rect* area, const Color& colour);
     // Blends an upright rectangle (target pixels, top-left origin) with the colour: far cheaper

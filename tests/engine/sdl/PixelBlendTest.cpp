@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/RenderTarget.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -49,6 +52,44 @@ TEST(PixelBlendTest, ARowBlendsAsItsPixelsDoAndAsRealNumbersWould) {
             EXPECT_EQ(blended, under[x]);
         }
     }
+}
+
+Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
+}
+
+// A stamped picture with transparent rims (left, right and a whole row), partly outside the clip,
+// leaves the target as blending each of its pixels would.
+TEST(PixelBlendTest, AStampBlendsEveryPixelInsideTheClipAndNoneOutside) {
+    auto target = OffscreenTarget::Create(40, 30);
+    ASSERT_TRUE(target);
+    SDL_Surface& canvas = *target->pixels();
+    for (int y = 0; y < canvas.h; ++y)
+        for (int x = 0; x < canvas.w; ++x) PixelAt(canvas, x, y) = 0xff000000u | static_cast<Uint32>(x * 6 << 8 | y * 8);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 9, 7, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(pixels);
+    for (int y = 0; y < pixels->h; ++y)
+        for (int x = 0; x < pixels->w; ++x) {
+            const bool shown = y != 2 && x >= y / 2 && x < pixels->w - y / 3;
+            PixelAt(*pixels, x, y) = shown ? static_cast<Uint32>((40 + 30 * x) << 24 | (25 * y) << 16 | 0x4080) : 0x00ffffffu;
+        }
+    std::vector<Uint32> under(static_cast<std::size_t>(canvas.w * canvas.h));
+    for (int y = 0; y < canvas.h; ++y)
+        for (int x = 0; x < canvas.w; ++x) under[static_cast<std::size_t>(y * canvas.w + x)] = PixelAt(canvas, x, y);
+    const StampPicture picture(pixels);
+    Painter painter(target->renderer(), &canvas);
+    const Rect clip{10, 10, 20, 12};
+    painter.SetClip(&clip);
+    const Color tint(0.5f, 1, 0.25f, 0.8f);
+    painter.Stamp(picture, 6, 17, tint);  // over the clip's left and bottom edges
+    const SDL_Color c = ToSdlColor(tint);
+    for (int y = 0; y < canvas.h; ++y)
+        for (int x = 0; x < canvas.w; ++x) {
+            const Uint32 was = under[static_cast<std::size_t>(y * canvas.w + x)];
+            const bool covered = x >= 6 && x < 15 && y >= 17 && y < 24 && x >= 10 && y < 22;
+            const Uint32 expected = covered ? BlendTintedPixel(PixelAt(*pixels, x - 6, y - 17), was, c) : was;
+            ASSERT_EQ(PixelAt(canvas, x, y), expected) << x << ", " << y;
+        }
 }
 
 }  // namespace
