@@ -170,33 +170,26 @@ bool EnergyGrid::IsActivePgen(const Block& block) {
     return role && role->IsReactor() && FuelNodeUnder(block);
 }
 
-void EnergyGrid::ListRolesAgain() {
+void EnergyGrid::ListRolesAgain(const std::vector<Block*>& bankEntries,
+                                const std::vector<Block*>& activePgens) {
     ++elementChanges_;
     if (const Block* first = Elements.empty() ? nullptr : Elements.begin()->second.get())
         teamnum = first->TeamNum;
-    // Listed again only when they differ, which a grid that kept its elements seldom does.
-    if (!ListsExactly(BankBlocks, IsBankEntry)) ListAgain(BankBlocks, IsBankEntry);
-    if (!ListsExactly(ActivePgens, IsActivePgen)) ListAgain(ActivePgens, IsActivePgen);
+    ListAs(BankBlocks, bankEntries);
+    ListAs(ActivePgens, activePgens);
     ActualBanks.clear();
-    for (const auto& [cell, handle] : BankBlocks)
-        if (const Block* bank = handle.get()) AddBankOf(*bank);
+    for (const Block* bank : bankEntries) AddBankOf(*bank);
 }
 
-bool EnergyGrid::ListsExactly(const BlockMap& map, bool (*listed)(const Block&)) const {
-    auto entry = map.begin();
-    for (const auto& [cell, handle] : Elements) {
-        const Block* element = handle.get();
-        if (!element || !listed(*element)) continue;
-        if (entry == map.end() || entry->first != cell || entry->second != handle) return false;
-        ++entry;
-    }
-    return entry == map.end();
-}
-
-void EnergyGrid::ListAgain(BlockMap& map, bool (*listed)(const Block&)) {
+void EnergyGrid::ListAs(BlockMap& map, const std::vector<Block*>& blocks) {
+    // Made again only when it differs, which the lists of a grid that kept its elements seldom do.
+    const bool same =
+        std::equal(map.begin(), map.end(), blocks.begin(), blocks.end(), [](const auto& entry, Block* block) {
+            return entry.first == block->Position && entry.second == engine::Handle<Block>(block);
+        });
+    if (same) return;
     map.clear();
-    for (const auto& [cell, handle] : Elements)
-        if (Block* element = handle.get(); element && listed(*element)) Enter(map, *element);
+    for (Block* block : blocks) Enter(map, *block);
 }
 
 bool EnergyGrid::AmISetToConnectInThisDirection(const Block& blok, Coord dir) {

@@ -76,10 +76,13 @@ public:
 
     // Clears the grid pointer of every element that still points here.
     void ReleaseElements();
-    // For a grid kept through a rebuild (GridRebuild): the team, bank entries, bases and reactors
-    // on fuel nodes taken again from the elements in their order, as a grid built afresh from
-    // them takes them.
-    void ListRolesAgain();
+    // What CheckBankBlock and CheckActivePgen list.
+    static bool IsBankEntry(const Block& block);
+    static bool IsActivePgen(const Block& block);
+    // For a grid kept through a rebuild (GridRebuild): the team taken again from the first
+    // element, and the bank entries (with their bases) and reactors on fuel nodes listed as the
+    // given ones, which are its elements that are so, in element order.
+    void ListRolesAgain(const std::vector<Block*>& bankEntries, const std::vector<Block*>& activePgens);
     // While its contract cycle runs.
     bool InCycle() const { return keyTakenForCycle_; }
 
@@ -94,11 +97,8 @@ private:
     // Enters the block at its cell; a different element there leaves the grid.
     void Enter(BlockMap& map, Block& block);
     void AddBankOf(const Block& bankEntry);  // its base, unless listed
-    static bool IsBankEntry(const Block& block);
-    static bool IsActivePgen(const Block& block);
-    // Whether the map holds exactly the elements that are listed, in element order.
-    bool ListsExactly(const BlockMap& map, bool (*listed)(const Block&)) const;
-    void ListAgain(BlockMap& map, bool (*listed)(const Block&));
+    // Makes the map list exactly the blocks, in their order.
+    void ListAs(BlockMap& map, const std::vector<Block*>& blocks);
     // Changes whenever an element comes, goes, dies or changes the directions it refuses.
     std::uint64_t ConnectionKey() const;
     void ForgetSearchOrdersIfChanged() const;

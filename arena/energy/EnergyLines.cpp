@@ -104,20 +104,25 @@ void EnergyLines::Release() {
 }
 
 void EnergyLines::Show(unsigned directions, Things whatami, const ColourPalette& palette) {
+    const bool hidden = Hidden();
     for (int index = 0; index < 4; ++index) {
         if (!(directions & (1u << index))) continue;
-        TurnOnOff(Lines[index], lineColours_[index], true, palette.HighLightColour);
-        TurnOnOff(PipeLines[index], pipeLineColours_[index], IsPipeKind(whatami), palette.BaseColour);
+        TurnOnOff(Lines[index], lineColours_[index], !hidden, palette.HighLightColour);
+        TurnOnOff(PipeLines[index], pipeLineColours_[index], IsPipeKind(whatami) && !hidden,
+                  palette.BaseColour);
     }
     ShowConnectionCount(whatami, palette.HighLightColour);
 }
 
-void EnergyLines::TurnOnOff(const Line& line, std::optional<engine::Color>& given, bool onoff,
+bool EnergyLines::Hidden() const {
+    const EnergyBlock* role = Energon.get();
+    return role && role->NoConnectionLines;
+}
+
+void EnergyLines::TurnOnOff(const Line& line, std::optional<engine::Color>& given, bool shown,
                             const engine::Color& col) {
     engine::MeshRenderer* renderer = line.get();
     if (!renderer) return;
-    const EnergyBlock* role = Energon.get();
-    const bool shown = onoff && !(role && role->NoConnectionLines);
     if (shown) Colour(*renderer, given, col);
     renderer->SetEnabled(shown);
 }

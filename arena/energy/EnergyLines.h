@@ -54,8 +54,12 @@ public:
 private:
     static int LineIndex(Direction dir);
     ColourPalette PaletteFor(int teamnum) const;
-    void TurnOnOff(const Line& line, std::optional<engine::Color>& given, bool onoff, const engine::Color& col);
-    static void Colour(engine::MeshRenderer& renderer, std::optional<engine::Color>& given, const engine::Color& col);
+    // Whether the role never shows its lines.
+    bool Hidden() const;
+    void TurnOnOff(const Line& line, std::optional<engine::Color>& given, bool shown,
+                   const engine::Color& col);
+    static void Colour(engine::MeshRenderer& renderer, std::optional<engine::Color>& given,
+                       const engine::Color& col);
     // Tells the block's art how many lines are on and shows or hides the centre circle.
     void ShowConnectionCount(Things whatami, const engine::Color& col);
     void ConnectBlockArt(int connections);

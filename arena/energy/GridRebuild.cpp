@@ -33,46 +33,58 @@ std::size_t HomeSlot(Coord cell, int bits) {
 bool GridRebuild::CanKeep(const EnergyGrid& grid, const std::vector<std::shared_ptr<EnergyGrid>>& others) {
     // A grid whose cycle is running is left to finish it while new grids take its elements.
     if (grid.InCycle() || !Read(grid) || elements_.empty()) return false;
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        for (const auto& other : others)
-            if (other.get() != &grid && other->Takes(*elements_[i].block)) return false;
-        bool joins = i == 0;  // the first founds the grid again
-        for (std::size_t k = 0; k < Steps.size() && !joins; ++k) joins = EarlierConnection(i, k) != nullptr;
-        if (!joins) return false;
+    // The first founds the grid again; each later one must join an element before it.
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (!FindEarlierConnections(i) && i > 0) return false;
+    return !TakenByAnother(grid, others);
+}
+
+bool GridRebuild::TakenByAnother(const EnergyGrid& grid,
+                                 const std::vector<std::shared_ptr<EnergyGrid>>& others) const {
+    // A grid takes a block only through one of its elements beside it, so only the elements beside
+    // another grid's elements are asked.
+    for (const auto& other : others) {
+        if (other.get() == &grid) continue;
+        for (const auto& [cell, handle] : other->Elements)
+            for (Coord step : Steps)
+                if (const int beside = IndexAt(cell + step);
+                    beside >= 0 && other->Takes(*elements_[static_cast<std::size_t>(beside)].block))
+                    return true;
     }
-    return true;
+    return false;
 }
 
 void GridRebuild::Keep(EnergyGrid& grid) {
     const auto askOn = [](const Element& element, Direction dir, int teamnum) {
-        if (element.lines) element.lines->Connect(dir, true, teamnum, element.block->WhatAmI);
+        if (element.lines) element.lines->Connect(dir, true, teamnum, element.kind);
     };
     for (const Element& element : elements_) {
         element.role->EGridImIn = &grid;
         if (element.lines) element.lines->Hold();
     }
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        const Element& element = elements_[i];
-        Block& block = *element.block;
+    for (const Element& element : elements_) {
         // As it joins again: a pipe's stubs, and the lines between it and each element before it
         // that it connects with, in the order EnergyGrid::ConnectToNeighbours asks for them.
         for (std::size_t k = 0; k < Steps.size(); ++k) {
             const Direction dir = DirectionTools::CoordToDir(Steps[k]);
-            if (block.AmIPipe() && Allows(element.allows, k)) askOn(element, dir, block.TeamNum);
-            if (const Element* earlier = EarlierConnection(i, k)) {
-                askOn(element, dir, block.TeamNum);
-                askOn(*earlier, DirectionTools::Reverse(dir), block.TeamNum);
+            if (element.pipe && Allows(element.allows, k)) askOn(element, dir, element.teamnum);
+            if (const std::int32_t earlier = element.earlier[k]; earlier >= 0) {
+                askOn(element, dir, element.teamnum);
+                askOn(elements_[static_cast<std::size_t>(earlier)], DirectionTools::Reverse(dir),
+                      element.teamnum);
             }
         }
-        element.role->Startup(block);
+        element.role->Startup(*element.block);
     }
     for (const Element& element : elements_)
         if (element.lines) element.lines->Release();
-    grid.ListRolesAgain();
+    grid.ListRolesAgain(bankEntries_, activePgens_);
 }
 
 bool GridRebuild::Read(const EnergyGrid& grid) {
     elements_.clear();
+    bankEntries_.clear();
+    activePgens_.clear();
     for (const auto& [cell, handle] : grid.Elements) {
         Block* block = handle.get();
         EnergyBlock* role = block ? block->Energon.get() : nullptr;
@@ -82,7 +94,17 @@ bool GridRebuild::Read(const EnergyGrid& grid) {
         std::uint8_t allows = 0;
         for (std::size_t k = 0; k < Steps.size(); ++k)
             if (EnergyGrid::AmISetToConnectInThisDirection(*block, Steps[k])) allows |= 1u << k;
-        elements_.push_back({cell, block, role, role->ConnectionLines.get(), allows});
+        elements_.push_back({cell,
+                             block,
+                             role,
+                             role->ConnectionLines.get(),
+                             block->TeamNum,
+                             block->WhatAmI,
+                             block->AmIPipe(),
+                             allows,
+                             {}});
+        if (EnergyGrid::IsBankEntry(*block)) bankEntries_.push_back(block);
+        if (EnergyGrid::IsActivePgen(*block)) activePgens_.push_back(block);
     }
     tableBits_ = 3;
     while ((std::size_t{1} << tableBits_) < 2 * elements_.size()) ++tableBits_;
@@ -103,10 +125,16 @@ int GridRebuild::IndexAt(Coord cell) const {
     return -1;
 }
 
-const GridRebuild::Element* GridRebuild::EarlierConnection(std::size_t index, std::size_t k) const {
-    const Element& element = elements_[index];
-    const int found = IndexAt(element.cell + Steps[k]);
-    if (found < 0 || static_cast<std::size_t>(found) >= index) return nullptr;
-    const Element& neighbour = elements_[static_cast<std::size_t>(found)];
-    return Allows(element.allows, k) && Allows(neighbour.allows, Opposite(k)) ? &neighbour : nullptr;
+bool GridRebuild::FindEarlierConnections(std::size_t index) {
+    Element& element = elements_[index];
+    bool any = false;
+    for (std::size_t k = 0; k < Steps.size(); ++k) {
+        const int found = IndexAt(element.cell + Steps[k]);
+        const bool connects = found >= 0 && static_cast<std::size_t>(found) < index &&
+                              Allows(element.allows, k) &&
+                              Allows(elements_[static_cast<std::size_t>(found)].allows, Opposite(k));
+        element.earlier[k] = connects ? found : -1;
+        any = any || connects;
+    }
+    return any;
 }

@@ -6,11 +6,13 @@
 // element joins, each role started, the bank entries and reactors listed again). The elements are
 // read once into a flat table, so that finding their neighbours does not go through their handles.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/Coord.h"
+#include "core/Things.h"
 
 class Block;
 class EnergyBlock;
@@ -29,19 +31,27 @@ private:
         Coord cell;
         Block* block;
         EnergyBlock* role;
-        EnergyLines* lines;   // may be null
+        EnergyLines* lines;  // may be null
+        int teamnum;
+        Things kind;
+        bool pipe;
         std::uint8_t allows;  // bit k: may connect toward the k-th cell of Coord::VonNeumann
+        // By neighbour cell: the index of the element before it there that it connects with both
+        // ways, or -1.
+        std::array<std::int32_t, 4> earlier;
     };
     // False when re-adding would not take an element back as it is: dead, without a role, not
     // started, in another grid, or moved off the cell it is entered at.
     bool Read(const EnergyGrid& grid);
     // The index of the element at the cell, or -1.
     int IndexAt(Coord cell) const;
-    // The element before the index that the k-th neighbour cell of it holds and that connects
-    // with it both ways, or null.
-    const Element* EarlierConnection(std::size_t index, std::size_t k) const;
+    // Whether one of the other grids takes one of the elements.
+    bool TakenByAnother(const EnergyGrid& grid, const std::vector<std::shared_ptr<EnergyGrid>>& others) const;
+    // Element::earlier of the element at the index; false when it connects with none before it.
+    bool FindEarlierConnections(std::size_t index);
 
     std::vector<Element> elements_;
-    std::vector<std::int32_t> table_;  // element indices by cell, open addressing; -1 for none
-    int tableBits_ = 0;                // the table has 2^tableBits_ slots
+    std::vector<Block*> bankEntries_, activePgens_;  // the elements the grid lists as such, in order
+    std::vector<std::int32_t> table_;                // element indices by cell, open addressing; -1 for none
+    int tableBits_ = 0;                              // the table has 2^tableBits_ slots
 };
