@@ -4,9 +4,6 @@
 
 #include "engine/Random.h"
 
-Coord::Coord(const engine::Vector3& vec)
-    : x(engine::Mathf::RoundToInt(vec.x)), y(engine::Mathf::RoundToInt(vec.y)) {}
-
 int Coord::ManhattanDist() const {
     return std::abs(x) + std::abs(y);
 }

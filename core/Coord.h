@@ -16,7 +16,8 @@ struct Coord {
     constexpr Coord() = default;
     constexpr Coord(int xcoord, int ycoord) : x(xcoord), y(ycoord) {}
     // The cell a world point falls in: x and y rounded, halves to the even neighbour; z ignored.
-    explicit Coord(const engine::Vector3& vec);
+    explicit Coord(const engine::Vector3& vec)
+        : x(engine::Mathf::RoundToInt(vec.x)), y(engine::Mathf::RoundToInt(vec.y)) {}
 
     // A random cell with x in xmin..xmax and y in ymin..ymax, both ends included (simulation stream).
     static Coord Random(int xmin, int xmax, int ymin, int ymax);

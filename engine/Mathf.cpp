@@ -44,32 +44,24 @@ float Ceil(float f) {
     return std::ceil(f);
 }
 
-namespace {
-
-int SaturatingToInt(float whole) {
+int WholeToInt(float whole) {
     if (std::isnan(whole)) return 0;
     if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
     if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(whole);
 }
 
-}  // namespace
-
 int FloorToInt(float f) {
-    return SaturatingToInt(std::floor(f));
+    return WholeToInt(std::floor(f));
 }
 int CeilToInt(float f) {
-    return SaturatingToInt(std::ceil(f));
+    return WholeToInt(std::ceil(f));
 }
 
 float Round(float f) {
     // std::round takes halves away from zero; an exact half instead goes to the even neighbour.
     if (std::fabs(f - std::trunc(f)) == 0.5f) return 2.0f * std::round(f * 0.5f);
     return std::round(f);
-}
-
-int RoundToInt(float f) {
-    return SaturatingToInt(Round(f));
 }
 
 float Clamp(float value, float min, float max) {

@@ -33,8 +33,17 @@ int CeilToInt(float f);
 
 // Nearest whole number; exact halves go to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 float Round(float f);
-// Round() as an int; NaN gives 0 and values beyond the int range saturate.
-int RoundToInt(float f);
+// A whole number as an int; NaN gives 0 and values beyond the int range saturate.
+int WholeToInt(float whole);
+// Round() as an int; NaN gives 0 and values beyond the int range saturate. Inline: every cell a
+// world point falls in (a ball's, a character's) is found with it.
+inline int RoundToInt(float f) {
+    // Below 2^23, adding and taking away 2^23 leaves the nearest whole number, halves to even (the
+    // default rounding mode); from 2^23 on every float is whole.
+    constexpr float kWhole = 8388608.0f;
+    if (f > -kWhole && f < kWhole) return static_cast<int>(f >= 0 ? (f + kWhole) - kWhole : (f - kWhole) + kWhole);
+    return WholeToInt(f);
+}
 
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);

@@ -62,10 +62,10 @@ void Scheduler::StartInvoke(Component& owner, std::uint32_t method, float delay)
     tasks_.push_back(Task{.seq = seq,
                           .owner = &owner,
                           .frame = {},
-                          .method = method,
                           .wait = WaitSeconds(delay),
                           .gateFrame = frame_,
-                          .start = scaledTime_});
+                          .start = scaledTime_,
+                          .method = method});
     owner.tasks_.push_back(seq);
 }
 
@@ -117,9 +117,10 @@ void Scheduler::SetWait(Routine::Frame frame, const Wait& wait) {
     task.gateFrame = frame_;
     if (wait.kind == WaitKind::EndOfFrame && pastEndOfFrame_) task.gateFrame = frame_ + 1;
     task.start = wait.kind == WaitKind::RealSeconds ? realTime_ : scaledTime_;
+    if (wait.kind == WaitKind::EndOfFrame) endOfFrameWaits_.push_back(task.seq);
 }
 
-bool Scheduler::IsDue(const Task& task) const {
+inline bool Scheduler::IsDue(const Task& task) const {
     switch (task.wait.kind) {
         case WaitKind::NextFrame:
             return frame_ > task.gateFrame;
@@ -146,12 +147,21 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::RunEndOfFrame() {
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        const Task& task = tasks_[i];
-        if (task.alive && !task.killed && !task.running && task.wait.kind == WaitKind::EndOfFrame &&
-            frame_ >= task.gateFrame)
+    // Only the routines listed as they began waiting can be due, in start order (their sequence
+    // numbers). Waits that begin during this pass belong to the next frame's step 7, so the pass
+    // sees what was listed before it.
+    std::vector<std::uint64_t>& pass = endOfFramePass_;
+    pass.swap(endOfFrameWaits_);
+    std::sort(pass.begin(), pass.end());
+    for (const std::uint64_t seq : pass) {
+        const std::size_t i = Find(seq);
+        if (i == kNone || tasks_[i].wait.kind != WaitKind::EndOfFrame) continue;  // ended, or resumed since
+        if (tasks_[i].running || frame_ < tasks_[i].gateFrame)
+            endOfFrameWaits_.push_back(seq);
+        else
             Resume(i);
     }
+    pass.clear();
     Compact();
 }
 
@@ -190,7 +200,9 @@ void Scheduler::Finish(std::size_t index) {
 }
 
 void Scheduler::Compact() {
-    if (dead_ == 0 || !running_.empty()) return;
+    // Ended tasks are skipped until they are a quarter of the list, so that ending a few routines
+    // a frame does not move the whole list each frame.
+    if (dead_ == 0 || dead_ * 4 < tasks_.size() || !running_.empty()) return;
     std::erase_if(tasks_, [](const Task& task) { return !task.alive; });
     dead_ = 0;
 }

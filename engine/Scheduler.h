@@ -57,10 +57,10 @@ private:
         std::uint64_t seq;
         Component* owner;
         Routine::Frame frame;  // null for a delayed call
-        std::uint32_t method = 0;
         Wait wait{};
         std::uint64_t gateFrame = 0;  // the frame the wait began (end of frame: the frame it is due)
         double start = 0;             // clock reading when the wait began
+        std::uint32_t method = 0;
         bool alive = true;
         bool running = false;
         bool killed = false;  // stopped while running: freed when it next suspends
@@ -74,8 +74,11 @@ private:
     void Finish(std::size_t index);
     void Compact();
 
-    std::vector<Task> tasks_;
+    std::vector<Task> tasks_;  // in start order; ended ones stay until enough have ended (Compact)
     std::vector<std::size_t> running_;  // indices of routines on the call stack, innermost last
+    // The routines that began waiting for the end of a frame, so that step 7 looks only at them;
+    // and a spare list for the step's own pass.
+    std::vector<std::uint64_t> endOfFrameWaits_, endOfFramePass_;
     std::uint64_t nextSeq_ = 1;
     std::size_t dead_ = 0;
     std::uint64_t frame_ = 0;

@@ -13,7 +13,11 @@ TEST(MathfTest, RoundToIntSendsHalvesToEven) {
         int out;
     };
     const Case cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4},   {0.5f, 0}, {1.5f, 2},  {-0.5f, 0},
-                          {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {1.49999f, 1}, {7.0f, 7}, {-7.0f, -7}};
+                          {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {1.49999f, 1}, {7.0f, 7}, {-7.0f, -7},
+                          // Around 2^23, where every float becomes whole.
+                          {8388607.5f, 8388608}, {8388606.5f, 8388606}, {-8388607.5f, -8388608},
+                          {8388608.0f, 8388608}, {8388609.0f, 8388609}, {-8388609.0f, -8388609},
+                          {0.49999997f, 0}, {-0.49999997f, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::Round(c.in), static_cast<float>(c.out)) << c.in;
