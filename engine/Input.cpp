@@ -49,6 +49,9 @@ const ButtonState& Gamepad::Button(int button) const {
 bool Input::GetKey(KeyCode key) {
     return Key(key).held;
 }
+const ButtonState& Input::GetKeyState(KeyCode key) {
+    return Key(key);
+}
 bool Input::GetKeyDown(KeyCode key) {
     return Key(key).down;
 }

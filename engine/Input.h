@@ -76,6 +76,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // All three at once (heldTime stays 0 for keys); released for a code out of range.
+    static const ButtonState& GetKeyState(KeyCode key);
     // Some keyboard key or mouse button is held / went down this frame.
     static bool anyKey();
     static bool anyKeyDown();

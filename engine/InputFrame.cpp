@@ -29,6 +29,7 @@ bool ApplyKey(InputState& state, int key, bool down) {
     ButtonState& button = state.keys[key];
     const bool changed = button.held != down && !button.down && !button.up;
     if (changed) state.keysChanged.push_back(key);
+    if (changed && key >= kFirstJoystickKey) state.joystickKeysHeld += down ? 1 : -1;
     return ApplyPress(button, down);
 }
 
@@ -79,11 +80,9 @@ Gamepad* FindPad(int deviceId) {
 // The key codes of joystick buttons follow the pads: joystick n is the pad in slot n - 1.
 void UpdateJoystickKeys() {
     InputState& state = State();
-    std::array<bool, (kJoysticksWithKeys + 1) * kJoystickKeyButtons> held{};
     // Without pads nothing holds them: only joystick keys still held have anything to change.
-    const auto first = state.keys.begin() + kFirstJoystickKey;
-    if (state.pads.empty() && std::none_of(first, first + held.size(), [](const ButtonState& key) { return key.held; }))
-        return;
+    if (state.pads.empty() && state.joystickKeysHeld == 0) return;
+    std::array<bool, (kJoysticksWithKeys + 1) * kJoystickKeyButtons> held{};
     for (const Gamepad& pad : state.pads) {
         for (int button = 0; button < std::min(pad.buttonCount(), kJoystickKeyButtons); ++button) {
             if (!pad.GetButton(button)) continue;

@@ -56,6 +56,7 @@ constexpr int kFirstJoystickKey = static_cast<int>(KeyCode::JoystickButton0);
 struct InputState {
     std::array<ButtonState, kKeyCount> keys{};
     std::vector<int> keysChanged;  // keys that went down or up this frame, to be reset on the next
+    int joystickKeysHeld = 0;      // of the joystick buttons' key codes
     std::string typed;
     Vector2 mouse;
     Vector2 scroll;

@@ -62,6 +62,7 @@ void InputManager::AssignGamepads() {
 
 void InputManager::CharacterControls() {
     for (const PlayerToControlNum& entry : PlayernumToInputNum) {
+        if (!entry.GamePadNum && entry.ControlNum != 1) continue;  // nothing drives this one
         PlayerBase* player = Refs::Ref ? Refs::Ref->GetPlayer<PlayerBase>(entry.PlayerNum) : nullptr;
         if (!player) continue;
         const SchemePlayer& me = SchemePlayerOf(player);

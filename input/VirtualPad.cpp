@@ -30,13 +30,23 @@ ButtonState FromKeys(const BoundKeys& keys, std::initializer_list<BoundControls>
     for (BoundControls control : controls) {
         const engine::KeyCode key = keys[static_cast<std::size_t>(control)];
         if (key == engine::KeyCode::None) continue;
-        const bool keyHeld = engine::Input::GetKey(key);
-        held |= keyHeld;
-        wasHeld |= (keyHeld && !engine::Input::GetKeyDown(key)) || engine::Input::GetKeyUp(key);
+        const ButtonState& keyState = engine::Input::GetKeyState(key);
+        held |= keyState.held;
+        wasHeld |= (keyState.held && !keyState.down) || keyState.up;
     }
     ButtonState state{held, held && !wasHeld, !held && wasHeld, 0.0f};
     if (held && !state.down && previous.held) state.heldTime = previous.heldTime + unscaledDelta;
     return state;
+}
+
+// None of the keys is held, went down or went up this frame.
+bool AllIdle(const BoundKeys& keys) {
+    for (const engine::KeyCode key : keys) {
+        if (key == engine::KeyCode::None) continue;
+        const ButtonState& state = engine::Input::GetKeyState(key);
+        if (state.held || state.down || state.up) return false;
+    }
+    return true;
 }
 
 float Axis(bool positive, bool negative) {
@@ -54,6 +64,11 @@ void VirtualPad::Refresh(float dt) {
     const ControlSchemes setting = Constants::LocalControlScheme;
     const bool faceTurns = setting == ControlSchemes::EightButton;
     const BoundKeys keys = KeysOf(inputnum_);
+    // With every key idle the pad reads all released whatever it read before: once it does, the
+    // frames until a key is touched again leave it as it is.
+    const bool keysIdle = AllIdle(keys);
+    if (keysIdle && idle_) return;
+    idle_ = keysIdle;
     auto set = [&](int button, std::initializer_list<BoundControls> controls) {
         pad_.SetButton(button, FromKeys(keys, controls, pad_.Button(button), dt));
     };

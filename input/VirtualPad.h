@@ -23,4 +23,5 @@ private:
     InputPad pad_;
     // The turning keys in the d-pad's order (Up, Right, Down, Left), for the right stick.
     std::array<engine::ButtonState, 4> turnKeys_{};
+    bool idle_ = false;  // the last refresh found every key idle
 };

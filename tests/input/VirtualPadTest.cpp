@@ -102,6 +102,23 @@ TEST_F(VirtualPadTest, AKeyAlreadyHeldWhenThePadAppearsIsNoPress) {
     EXPECT_FALSE(late.pad().GetButtonDown(L::BottomFace));
 }
 
+// An idle pad skips its refresh until one of its keys changes: the edges still last one frame.
+TEST_F(VirtualPadTest, APadLeftIdleWakesOnTheFrameItsKeyGoesDownAndSettlesAfterItGoesUp) {
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Step(one).GetButton(L::BottomFace));
+    Input::PressKey(KeyCode::Space);
+    EXPECT_TRUE(Step(one).GetButtonDown(L::BottomFace));
+    EXPECT_FLOAT_EQ(Step(one).GetButtonHeldTime(L::BottomFace), kFrame);
+    Input::ReleaseKey(KeyCode::Space);
+    EXPECT_TRUE(Step(one).GetButtonUp(L::BottomFace));
+    for (int i = 0; i < 3; ++i) {
+        const InputPad& pad = Step(one);
+        EXPECT_FALSE(pad.GetButton(L::BottomFace) || pad.GetButtonUp(L::BottomFace) || pad.GetButtonDown(L::BottomFace));
+    }
+    Input::PressKey(KeyCode::Space);
+    EXPECT_TRUE(Step(one).GetButtonDown(L::BottomFace));
+    EXPECT_FLOAT_EQ(one.pad().GetButtonHeldTime(L::BottomFace), 0.0f);
+}
+
 TEST_F(VirtualPadTest, ReboundKeysDriveThePad) {
     KeyBindTables::KeyBinds()[1].MyMapping[BoundControls::Up] = KeyCode::E;
     Input::PressKey(KeyCode::W);
