@@ -16,8 +16,9 @@ namespace {
 constexpr int kMargin = 1;
 // Larger art is drawn directly: its picture would cost more memory than it saves time.
 constexpr int kLargest = 2048;
-// Pictures of up to this many pixels keep their pixels, to be blended by the painter (Painter::Stamp).
-constexpr int kLargestStamp = 128 * 128;
+// Pictures of up to this many pixels keep their pixels, to be blended by the painter (Painter::Stamp):
+// dots, glows, beams and the arena's border alike.
+constexpr int kLargestStamp = 1024 * 1024;
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kSweepEvery = 60;
 

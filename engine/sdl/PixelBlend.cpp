@@ -61,6 +61,8 @@ void BlendTintedRow(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
     const __m128i zero = _mm_setzero_si128();
     for (; x + 4 <= count; x += 4) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        // Four fully transparent pixels (a large picture's empty middle) leave the target alone.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(source, 24), zero)) == 0xffff) continue;
         const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
         const __m128i low = BlendTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), tints);
         const __m128i high = BlendTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), tints);

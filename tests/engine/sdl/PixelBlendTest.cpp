@@ -24,7 +24,10 @@ TEST(PixelBlendTest, ARowBlendsAsItsPixelsDoAndAsRealNumbersWould) {
     std::vector<Uint32> picture(23), under(23);
     for (Uint32& p : picture) p = byte() << 24 | byte() << 16 | byte() << 8 | byte();
     for (Uint32& p : under) p = byte() << 24 | byte() << 16 | byte() << 8 | byte();
-    picture[3] &= 0x00ffffff;  // fully transparent: leaves what is under it alone
+    // Fully transparent pixels leave what is under them alone: one alone, and a run that fills
+    // a block of four whatever the row's start.
+    picture[3] &= 0x00ffffff;
+    for (int x = 12; x < 19; ++x) picture[static_cast<std::size_t>(x)] &= 0x00ffffff;
     picture[4] |= 0xff000000;  // opaque
     const SDL_Color tints[] = {{255, 255, 255, 255}, {40, 200, 120, 255}, {255, 90, 10, 77}, {0, 0, 0, 0}};
     for (const SDL_Color& tint : tints)
