@@ -13,8 +13,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kTilePixels = 16;
-
 template <class A, class B>
 bool KeyBefore(const A& a, const B& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -43,7 +41,8 @@ void CopyArea(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
 }
 
 Rect ToRect(const SDL_Rect& r) {
-    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+            static_cast<float>(r.h)};
 }
 
 }  // namespace
@@ -65,40 +64,41 @@ void FloorPicture::Draw(DrawContext& context, const std::vector<DrawItem>& items
         return;
     }
     const int floorRank = SortingLayerRank("Default");
-    const std::size_t floorItems = static_cast<std::size_t>(
-        std::find_if(items.begin(), items.end(), [&](const DrawItem& item) { return item.layer > floorRank; }) -
-        items.begin());
+    const std::size_t floorItems =
+        static_cast<std::size_t>(std::find_if(items.begin(), items.end(),
+                                              [&](const DrawItem& item) { return item.layer > floorRank; }) -
+                                 items.begin());
     See(context, items, floorItems, view);
     // Past half the tiles, drawing them all at once costs less.
-    if (whole_ || 2 * marked_ > tileColumns_ * tileRows_)
+    if (whole_ || 2 * changed_.markedNow() > changed_.tileCount())
         DrawWhole(context, items, floorItems, view);
     else
         DrawMarked(context, items, floorItems, view);
+    // The target now holds the picture in the view's part; what is drawn from here on is counted
+    // as written over it.
+    syncedAt_ = painter_.written().NextPeriod();
     for (std::size_t i = floorItems; i < items.size(); ++i) DrawItemThrough(context, items[i], view);
     std::swap(seen_, last_);
 }
 
 void FloorPicture::See(DrawContext& context, const std::vector<DrawItem>& items, std::size_t floorItems,
                        const CameraView& view) {
-    if (++stamp_ == 0) {  // wrapped: old marks could pass for new ones
-        std::fill(tiles_.begin(), tiles_.end(), 0);
-        stamp_ = 1;
-    }
-    marked_ = 0;
+    changed_.NextPeriod();
     seen_.resize(floorItems);
     std::size_t before = 0;
     for (std::size_t i = 0; i < floorItems; ++i) {
         const DrawItem& item = items[i];
         Seen& seen = seen_[i];
         seen = {item.layer, item.order, item.sequence, LookOf(item, view, context.time), {}};
-        for (; before < last_.size() && KeyBefore(last_[before], seen); ++before) Mark(last_[before].box);  // gone
+        for (; before < last_.size() && KeyBefore(last_[before], seen); ++before)
+            changed_.Mark(last_[before].box);  // gone
         if (before < last_.size() && SameKey(last_[before], seen)) {
             const Seen& was = last_[before++];
             if (seen.look != 0 && seen.look == was.look) {
                 seen.box = was.box;
                 continue;
             }
-            Mark(was.box);
+            changed_.Mark(was.box);
         }
         // Changed or new: where it lands now is found by drawing it without drawing.
         painter_.SetMeasuring(true);
@@ -106,28 +106,36 @@ void FloorPicture::See(DrawContext& context, const std::vector<DrawItem>& items,
         DrawItemThrough(context, item, view);
         seen.box = painter_.TakeTouched();
         painter_.SetMeasuring(false);
-        Mark(seen.box);
+        changed_.Mark(seen.box);
     }
-    for (; before < last_.size(); ++before) Mark(last_[before].box);
+    for (; before < last_.size(); ++before) changed_.Mark(last_[before].box);
 }
 
 void FloorPicture::DrawWhole(DrawContext& context, const std::vector<DrawItem>& items, std::size_t floorItems,
                              const CameraView& view) {
     ++wholeDrawings_;
     pixelsDrawnAgain_ = static_cast<long>(area_.w) * area_.h;
+    pixelsRestored_ = 0;
     whole_ = false;
     painter_.Fill(&view.pixelRect, background_);
     for (std::size_t i = 0; i < floorItems; ++i) DrawItemThrough(context, items[i], view);
     if (SDL_Surface* target = painter_.SyncedPixels()) CopyArea(*target, *picture_, area_);
 }
 
-void FloorPicture::DrawMarked(DrawContext& context, const std::vector<DrawItem>& items, std::size_t floorItems,
-                              const CameraView& view) {
+void FloorPicture::DrawMarked(DrawContext& context, const std::vector<DrawItem>& items,
+                              std::size_t floorItems, const CameraView& view) {
+    // The target's pixels are last frame's but where anything was drawn over the picture since.
     SDL_Surface* target = painter_.SyncedPixels();
-    CopyArea(*picture_, *target, area_);
+    painter_.written().RunsSince(syncedAt_, area_, parts_);
+    pixelsRestored_ = 0;
+    for (const SDL_Rect& part : parts_) {
+        CopyArea(*picture_, *target, part);
+        painter_.MarkWritten(part);  // over what other cameras may keep
+        pixelsRestored_ += static_cast<long>(part.w) * part.h;
+    }
     pixelsDrawnAgain_ = 0;
-    if (marked_ == 0) return;
-    FindParts();
+    if (changed_.markedNow() == 0) return;
+    changed_.PartsSince(changed_.period(), area_, parts_);
     for (const SDL_Rect& part : parts_) {
         const Rect clip = ToRect(part);
         painter_.SetClip(&clip);
@@ -141,61 +149,6 @@ void FloorPicture::DrawMarked(DrawContext& context, const std::vector<DrawItem>&
     for (const SDL_Rect& part : parts_) CopyArea(*target, *picture_, part);
 }
 
-void FloorPicture::FindParts() {
-    // Runs of marked tiles along each row, joined with the same run in the row above.
-    parts_.clear();
-    for (int r = 0; r < tileRows_; ++r) {
-        const std::size_t row = static_cast<std::size_t>(r) * tileColumns_;
-        for (int c = 0; c < tileColumns_;) {
-            if (tiles_[row + c] != stamp_) {
-                ++c;
-                continue;
-            }
-            const int from = c;
-            while (c < tileColumns_ && tiles_[row + c] == stamp_) ++c;
-            const SDL_Rect run{from * kTilePixels, r * kTilePixels, (c - from) * kTilePixels, kTilePixels};
-            auto above = std::find_if(parts_.begin(), parts_.end(), [&](const SDL_Rect& p) {
-                return p.x == run.x && p.w == run.w && p.y + p.h == run.y;
-            });
-            if (above != parts_.end())
-                above->h += kTilePixels;
-            else
-                parts_.push_back(run);
-        }
-    }
-    // Every floor item on a part is drawn for it, so a few larger parts cost less than many small
-    // ones; drawing a little more than the marked tiles gives the same pixels.
-    const auto size = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
-    for (std::size_t i = 0; i < parts_.size(); ++i)
-        for (std::size_t j = i + 1; j < parts_.size();) {
-            SDL_Rect both;
-            SDL_UnionRect(&parts_[i], &parts_[j], &both);
-            if (4 * size(both) > 5 * (size(parts_[i]) + size(parts_[j]))) {
-                ++j;
-                continue;
-            }
-            parts_[i] = both;
-            parts_[j] = parts_.back();
-            parts_.pop_back();
-            j = i + 1;  // the larger part may now take in ones passed over
-        }
-    for (SDL_Rect& part : parts_) SDL_IntersectRect(&part, &area_, &part);
-    std::erase_if(parts_, [](const SDL_Rect& part) { return part.w <= 0 || part.h <= 0; });
-}
-
-void FloorPicture::Mark(const PixelBox& box) {
-    if (box.empty()) return;
-    const int c0 = std::clamp(box.x0 / kTilePixels, 0, tileColumns_), r0 = std::clamp(box.y0 / kTilePixels, 0, tileRows_);
-    const int c1 = std::clamp((box.x1 + kTilePixels - 1) / kTilePixels, 0, tileColumns_);
-    const int r1 = std::clamp((box.y1 + kTilePixels - 1) / kTilePixels, 0, tileRows_);
-    for (int r = r0; r < r1; ++r)
-        for (int c = c0; c < c1; ++c) {
-            std::uint32_t& tile = tiles_[static_cast<std::size_t>(r) * tileColumns_ + c];
-            if (tile != stamp_) ++marked_;
-            tile = stamp_;
-        }
-}
-
 bool FloorPicture::EnsurePicture() {
     const SDL_Surface* target = painter_.SyncedPixels();
     if (!target) return false;
@@ -207,10 +160,7 @@ bool FloorPicture::EnsurePicture() {
         return false;
     }
     whole_ = true;
-    tileColumns_ = (target->w + kTilePixels - 1) / kTilePixels;
-    tileRows_ = (target->h + kTilePixels - 1) / kTilePixels;
-    tiles_.assign(static_cast<std::size_t>(tileColumns_) * tileRows_, 0);
-    stamp_ = 0;
+    changed_.Resize(target->w, target->h);
     return true;
 }
 

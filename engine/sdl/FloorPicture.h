@@ -11,6 +11,10 @@
 // Where an item's look changed, where one appeared and where one went, the tiles it covered
 // before and covers now are drawn again from the background up, every floor item on them in
 // order. Trails and particles on the floor layers count as changed every frame.
+//
+// The target keeps its pixels between frames, so only where something was drawn over the picture
+// since it was last laid down (what flies over the floor, the UI, other cameras: the painter
+// keeps count, Painter::written) is the picture copied back.
 
 #include <SDL.h>
 
@@ -20,6 +24,7 @@
 #include "engine/Mathf.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/RenderList.h"
+#include "engine/sdl/TileMarks.h"
 
 namespace engine::sdl {
 
@@ -38,10 +43,11 @@ public:
     void Draw(DrawContext& context, const std::vector<DrawItem>& items, const CameraView& view,
               const Color& background);
 
-    // How often the whole picture was drawn, and the pixels of it drawn again in the last frame
-    // (tests, benchmarks).
+    // How often the whole picture was drawn, and the pixels of it drawn again and copied back in
+    // the last frame (tests, benchmarks).
     long wholeDrawings() const { return wholeDrawings_; }
     long pixelsDrawnAgain() const { return pixelsDrawnAgain_; }
+    long pixelsRestored() const { return pixelsRestored_; }
 
 private:
     // A floor item as last drawn: its sorting key, its look and the box its drawing touched.
@@ -60,10 +66,7 @@ private:
                    const CameraView& view);
     void DrawMarked(DrawContext& context, const std::vector<DrawItem>& items, std::size_t floorItems,
                     const CameraView& view);
-    // The marked tiles as a few rectangles (target pixels) within the view's part.
-    void FindParts();
     bool EnsurePicture();
-    void Mark(const PixelBox& box);
 
     Painter& painter_;
     SDL_Surface* picture_ = nullptr;  // the target's size and format
@@ -72,14 +75,14 @@ private:
     SDL_Rect area_{};
     Color background_;
     std::vector<Seen> seen_, last_;  // floor items in drawing order
-    // Per tile: the stamp of the last frame it was marked in.
-    std::vector<std::uint32_t> tiles_;
-    std::uint32_t stamp_ = 0;
-    int marked_ = 0;
-    int tileColumns_ = 0, tileRows_ = 0;
+    // Where the floor changed, one period a frame.
+    TileMarks changed_;
+    // The painter's write period that began once the target held the picture.
+    std::uint64_t syncedAt_ = 0;
     std::vector<SDL_Rect> parts_;
     long wholeDrawings_ = 0;
     long pixelsDrawnAgain_ = 0;
+    long pixelsRestored_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -2,7 +2,7 @@
 // Collects coloured triangles in target pixels (origin top left) and hands them to SDL in large
 // batches; blend changes, clip changes and textured copies flush what is pending so that drawing
 // order is kept. Its buffers are reused, so steady drawing allocates nothing. It keeps the box of
-// the pixels it was asked to touch.
+// the pixels it was asked to touch, and where it wrote (TileMarks).
 
 #include <SDL.h>
 
@@ -11,6 +11,7 @@
 
 #include "engine/Mathf.h"
 #include "engine/Rect.h"
+#include "engine/sdl/TileMarks.h"
 
 namespace engine::sdl {
 
@@ -97,10 +98,18 @@ public:
     // Draw calls handed to SDL (triangle batches, copies, fills) since the counter was last read.
     long TakeDrawCalls();
 
+    // With direct access: the tiles of the target written to, marked with the period they were
+    // written in (a picture laid down on the target starts a period, and what was written since
+    // is all that differs from it). Whoever writes to SyncedPixels itself says where.
+    TileMarks& written() { return written_; }
+    void MarkWritten(const SDL_Rect& area);
+
 private:
     static constexpr int kBatchVertices = 16384;
 
     void Touch(float left, float top, float right, float bottom);
+    // Marks what drawing into that box (target pixels) can reach within the clip.
+    void Written(float left, float top, float right, float bottom);
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_;
@@ -114,8 +123,10 @@ private:
     Blend blend_ = Blend::Alpha;
     // What was touched since TakeTouched, in target pixels; empty while left > right.
     float touchedLeft_ = std::numeric_limits<float>::max(), touchedTop_ = std::numeric_limits<float>::max();
-    float touchedRight_ = std::numeric_limits<float>::lowest(), touchedBottom_ = std::numeric_limits<float>::lowest();
+    float touchedRight_ = std::numeric_limits<float>::lowest(),
+          touchedBottom_ = std::numeric_limits<float>::lowest();
     long drawCalls_ = 0;
+    TileMarks written_;
 };
 
 }  // namespace engine::sdl

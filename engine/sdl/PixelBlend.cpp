@@ -65,7 +65,8 @@ void BlendTintedRow(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(source, 24), zero)) == 0xffff) continue;
         const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
         const __m128i low = BlendTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), tints);
-        const __m128i high = BlendTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), tints);
+        const __m128i high =
+            BlendTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), tints);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
     }
 #endif

@@ -35,6 +35,10 @@ public:
     // pixels: the surface the renderer draws into.
     SceneDrawer(SDL_Renderer* renderer, SDL_Surface* pixels, Fonts& fonts);
 
+    // Clears the target to black but where one of the cameras will lay its background over it:
+    // there, the last frame's pixels may stay (a kept floor picture needs copying back only where
+    // something was drawn over it).
+    void ClearAround(const std::vector<const Camera*>& cameras, const Letterbox& box);
     // Clears the camera's part of the target with its background colour (unless that colour is
     // fully transparent: an overlay camera) and draws the list through it. Under an opaque camera
     // whose part is whole pixels, the floor layers are kept as a picture (FloorPicture.h).

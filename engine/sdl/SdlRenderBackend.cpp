@@ -31,8 +31,8 @@ void SdlRenderBackend::DrawFrame(World& world) {
     int width = 0, height = 0;
     target_->OutputSize(width, height);
     const Letterbox box = Letterbox::Fit(Screen::width(), Screen::height(), width, height);
-    drawer_->painter().Fill(nullptr, Color::black());
     list_.Gather(world);
+    drawer_->ClearAround(list_.screenCameras(), box);
     for (const Camera* camera : list_.textureCameras()) DrawIntoTexture(*camera);
     for (const Camera* camera : list_.screenCameras()) drawer_->DrawCamera(*camera, list_, box);
     drawer_->DrawUI(world, box);
@@ -71,7 +71,7 @@ void SdlRenderBackend::DrawIntoTexture(const Camera& camera) {
     const Letterbox whole =
         Letterbox::Fit(texture->width(), texture->height(), texture->width(), texture->height());
     slot->drawer->SetKeepFloors(keepFloors_);
-    slot->drawer->painter().Fill(nullptr, Color::black());
+    slot->drawer->ClearAround({&camera}, whole);
     slot->drawer->DrawCamera(camera, list_, whole);
     slot->drawer->EndFrame();
     if (const std::optional<Picture> picture = slot->target->Capture()) picture->CopyInto(*texture);

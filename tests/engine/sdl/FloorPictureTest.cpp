@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/RendererLines.h"
 #include "engine/Screen.h"
+#include "engine/UIElements.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
@@ -89,6 +90,36 @@ TEST_F(FloorPictureTest, EachChangeOnTheFloorShowsInItsOwnFrame) {
     for (int frame = 0; frame < 3; ++frame) {  // and stays so once nothing changes
         world.RunFrame();
         EXPECT_EQ(PixelsApart(), 0) << "still, frame " << frame;
+    }
+}
+
+// The target keeps its pixels between frames and the picture is copied back only where something
+// was drawn over it: what flies over the floor moving every frame, the UI, a second camera over a
+// corner of the first (with its own picture), a camera that stops and starts again.
+TEST_F(FloorPictureTest, WhatIsDrawnOverThePictureIsGoneTheNextFrame) {
+    Sprite("Floor", {0, 0}, Color::white(), "BG")->transform().SetLocalScale({12, 8, 1});
+    Sprite("Wall", {-2, 0}, Color::red());
+    Sprite("Reactor", {3, 2}, Color::white());  // large in the corner camera, small in the main one
+    SpriteRenderer* ball = Sprite("Disc", {-6, 1}, Color::yellow(), "ontop");
+    SpriteRenderer* beam = Sprite("Square", {0, -2}, Color(1, 0, 1, 0.5f), "ontop");
+    GameObject* ui = world.CreateGameObject("panel");
+    ui->AddComponent<UIRect>()->size = {40, 20};
+    ui->AddComponent<Image>()->color = Color::blue();
+    GameObject* corner = world.CreateGameObject("corner camera");
+    corner->transform().SetPosition({3, 2, -10});
+    auto* inset = corner->AddComponent<Camera>();
+    inset->orthographicSize = 2;
+    inset->backgroundColor = Color::green();
+    inset->rect = {0.5f, 0.5f, 0.25f, 0.25f};  // whole pixels on 320 x 180
+    inset->depth = 1;
+    for (int frame = 0; frame < 24; ++frame) {
+        ball->transform().SetPosition({-6 + 0.55f * frame, 1 + 0.1f * frame, 0});
+        beam->transform().SetLocalScale({1.0f + frame % 5, 0.3f, 1});
+        ui->transform().SetPosition({60.0f + 9 * frame, 150, 0});
+        ui->SetActive(frame % 7 != 3);
+        corner->SetActive(frame < 10 || frame > 14);
+        world.RunFrame();
+        EXPECT_EQ(PixelsApart(), 0) << "frame " << frame;
     }
 }
 

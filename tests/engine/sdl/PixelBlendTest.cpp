@@ -68,17 +68,20 @@ TEST(PixelBlendTest, AStampBlendsEveryPixelInsideTheClipAndNoneOutside) {
     ASSERT_TRUE(target);
     SDL_Surface& canvas = *target->pixels();
     for (int y = 0; y < canvas.h; ++y)
-        for (int x = 0; x < canvas.w; ++x) PixelAt(canvas, x, y) = 0xff000000u | static_cast<Uint32>(x * 6 << 8 | y * 8);
+        for (int x = 0; x < canvas.w; ++x)
+            PixelAt(canvas, x, y) = 0xff000000u | static_cast<Uint32>(x * 6 << 8 | y * 8);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 9, 7, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(pixels);
     for (int y = 0; y < pixels->h; ++y)
         for (int x = 0; x < pixels->w; ++x) {
             const bool shown = y != 2 && x >= y / 2 && x < pixels->w - y / 3;
-            PixelAt(*pixels, x, y) = shown ? static_cast<Uint32>((40 + 30 * x) << 24 | (25 * y) << 16 | 0x4080) : 0x00ffffffu;
+            PixelAt(*pixels, x, y) =
+                shown ? static_cast<Uint32>((40 + 30 * x) << 24 | (25 * y) << 16 | 0x4080) : 0x00ffffffu;
         }
     std::vector<Uint32> under(static_cast<std::size_t>(canvas.w * canvas.h));
     for (int y = 0; y < canvas.h; ++y)
-        for (int x = 0; x < canvas.w; ++x) under[static_cast<std::size_t>(y * canvas.w + x)] = PixelAt(canvas, x, y);
+        for (int x = 0; x < canvas.w; ++x)
+            under[static_cast<std::size_t>(y * canvas.w + x)] = PixelAt(canvas, x, y);
     const StampPicture picture(pixels);
     Painter painter(target->renderer(), &canvas);
     const Rect clip{10, 10, 20, 12};
