@@ -93,7 +93,7 @@ bool GridRebuild::Read(const EnergyGrid& grid) {
             return false;
         std::uint8_t allows = 0;
         for (std::size_t k = 0; k < Steps.size(); ++k)
-            if (EnergyGrid::AmISetToConnectInThisDirection(*block, Steps[k])) allows |= 1u << k;
+            if (role->ShouldIConnectInThisDirection(DirectionTools::CoordToDir(Steps[k]))) allows |= 1u << k;
         elements_.push_back({cell,
                              block,
                              role,
@@ -109,19 +109,19 @@ bool GridRebuild::Read(const EnergyGrid& grid) {
     tableBits_ = 3;
     while ((std::size_t{1} << tableBits_) < 2 * elements_.size()) ++tableBits_;
     const std::size_t mask = (std::size_t{1} << tableBits_) - 1;
-    table_.assign(mask + 1, -1);
+    table_.assign(mask + 1, Slot{});
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         std::size_t slot = HomeSlot(elements_[i].cell, tableBits_);
-        while (table_[slot] >= 0) slot = (slot + 1) & mask;
-        table_[slot] = static_cast<std::int32_t>(i);
+        while (table_[slot].index >= 0) slot = (slot + 1) & mask;
+        table_[slot] = {elements_[i].cell, static_cast<std::int32_t>(i)};
     }
     return true;
 }
 
 int GridRebuild::IndexAt(Coord cell) const {
     const std::size_t mask = table_.size() - 1;
-    for (std::size_t slot = HomeSlot(cell, tableBits_); table_[slot] >= 0; slot = (slot + 1) & mask)
-        if (elements_[static_cast<std::size_t>(table_[slot])].cell == cell) return table_[slot];
+    for (std::size_t slot = HomeSlot(cell, tableBits_); table_[slot].index >= 0; slot = (slot + 1) & mask)
+        if (table_[slot].cell == cell) return table_[slot].index;
     return -1;
 }
 

@@ -52,6 +52,10 @@ private:
 
     std::vector<Element> elements_;
     std::vector<Block*> bankEntries_, activePgens_;  // the elements the grid lists as such, in order
-    std::vector<std::int32_t> table_;                // element indices by cell, open addressing; -1 for none
-    int tableBits_ = 0;                              // the table has 2^tableBits_ slots
+    struct Slot {
+        Coord cell;
+        std::int32_t index = -1;  // -1: empty
+    };
+    std::vector<Slot> table_;  // the elements' indices by cell, open addressing
+    int tableBits_ = 0;        // the table has 2^tableBits_ slots
 };
