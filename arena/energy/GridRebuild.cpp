@@ -20,12 +20,13 @@ bool Allows(std::uint8_t allows, std::size_t k) {
     return (allows >> k) & 1u;
 }
 
-// The cell's home slot in a table of 2^bits slots: the top bits of a multiplicative hash of both
-// coordinates (the low bits of HashCoord depend on y alone, so a row would share one slot).
+// The cell's home slot in a table of 2^bits slots: the top bits of a multiplicative hash that
+// spreads x and then y (HashCoord's low bits depend on y alone, so a row would share one slot).
 std::size_t HomeSlot(Coord cell, int bits) {
-    const std::uint64_t packed =
-        (std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32) | static_cast<std::uint32_t>(cell.y);
-    return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    constexpr std::uint64_t golden = 0x9E3779B97F4A7C15ull;
+    const std::uint64_t h =
+        (std::uint64_t{static_cast<std::uint32_t>(cell.x)} * golden) ^ static_cast<std::uint32_t>(cell.y);
+    return static_cast<std::size_t>((h * golden) >> (64 - bits));
 }
 
 }  // namespace
