@@ -77,7 +77,7 @@ ColourPalette EnergyLines::PaletteFor(int teamnum) const {
 void EnergyLines::Connect(Direction dir, bool onoff, int teamnum, Things whatami,
                           const std::optional<ColourPalette>& pal) {
     if (whatami == Things::PipeSegment && !onoff) return;
-    const unsigned bit = 1u << LineIndex(dir);
+    const unsigned bit = LineBit(dir);
     if (held_ && onoff && !pal) {
         heldOn_ |= bit;
         heldTeam_ = teamnum;
@@ -98,9 +98,11 @@ void EnergyLines::Connect(Direction dir, bool onoff, int teamnum, Things whatami
 
 void EnergyLines::Release() {
     held_ = false;
-    if (!heldOn_) return;
-    const unsigned directions = std::exchange(heldOn_, 0u);
-    Show(directions, heldKind_, PaletteFor(heldTeam_));
+    ShowAsked(std::exchange(heldOn_, 0u), heldTeam_, heldKind_);
+}
+
+void EnergyLines::ShowAsked(unsigned directions, int teamnum, Things whatami) {
+    if (directions) Show(directions, whatami, PaletteFor(teamnum));
 }
 
 void EnergyLines::Show(unsigned directions, Things whatami, const ColourPalette& palette) {

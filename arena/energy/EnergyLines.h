@@ -41,6 +41,10 @@ public:
     // element's lines on several times over, and the end state is the same either way.
     void Hold() { held_ = true; }
     void Release();
+    // What holding, asking the lines of the directions on (a mask of LineBit, the last ask with
+    // teamnum) and releasing shows, for a caller that gathered the asks itself.
+    void ShowAsked(unsigned directions, int teamnum, Things whatami);
+    static unsigned LineBit(Direction dir) { return 1u << LineIndex(dir); }
     // Lines toward every direction the block's role may connect in (universal pipes).
     void ForceTurnOnConnectionLines(const Block& block);
     // Connection lines switched on, 0 to 4.

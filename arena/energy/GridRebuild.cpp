@@ -56,29 +56,30 @@ bool GridRebuild::TakenByAnother(const EnergyGrid& grid,
 }
 
 void GridRebuild::Keep(EnergyGrid& grid) {
-    const auto askOn = [](const Element& element, Direction dir, int teamnum) {
-        if (element.lines) element.lines->Connect(dir, true, teamnum, element.kind);
+    const auto ask = [](Element& element, Direction dir, int teamnum) {
+        element.asked |= EnergyLines::LineBit(dir);
+        element.askedTeam = teamnum;
     };
-    for (const Element& element : elements_) {
-        element.role->EGridImIn = &grid;
-        if (element.lines) element.lines->Hold();
-    }
-    for (const Element& element : elements_) {
-        // As it joins again: a pipe's stubs, and the lines between it and each element before it
-        // that it connects with, in the order EnergyGrid::ConnectToNeighbours asks for them.
+    for (Element& element : elements_) element.asked = 0;
+    // As each joins again: a pipe's stubs, and the lines between it and each element before it
+    // that it connects with, asked as EnergyGrid::ConnectToNeighbours asks for them.
+    for (Element& element : elements_)
         for (std::size_t k = 0; k < Steps.size(); ++k) {
             const Direction dir = DirectionTools::CoordToDir(Steps[k]);
-            if (element.pipe && Allows(element.allows, k)) askOn(element, dir, element.teamnum);
+            if (element.pipe && Allows(element.allows, k)) ask(element, dir, element.teamnum);
             if (const std::int32_t earlier = element.earlier[k]; earlier >= 0) {
-                askOn(element, dir, element.teamnum);
-                askOn(elements_[static_cast<std::size_t>(earlier)], DirectionTools::Reverse(dir),
-                      element.teamnum);
+                ask(element, dir, element.teamnum);
+                ask(elements_[static_cast<std::size_t>(earlier)], DirectionTools::Reverse(dir),
+                    element.teamnum);
             }
         }
+    for (const Element& element : elements_) {
+        element.role->EGridImIn = &grid;
         element.role->Startup(*element.block);
     }
+    // Re-adding holds the lines while the elements join and shows them once all have joined.
     for (const Element& element : elements_)
-        if (element.lines) element.lines->Release();
+        if (element.lines) element.lines->ShowAsked(element.asked, element.askedTeam, element.kind);
     grid.ListRolesAgain(bankEntries_, activePgens_);
 }
 
@@ -103,7 +104,9 @@ bool GridRebuild::Read(const EnergyGrid& grid) {
                              block->WhatAmI,
                              block->AmIPipe(),
                              allows,
-                             {}});
+                             {},
+                             0,
+                             0});
         if (EnergyGrid::IsBankEntry(*block)) bankEntries_.push_back(block);
         if (EnergyGrid::IsActivePgen(*block)) activePgens_.push_back(block);
     }

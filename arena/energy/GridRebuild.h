@@ -2,8 +2,8 @@
 // Rebuilding a grid without making it again. A rebuild re-adds the grid's elements in their order
 // (EnergyGrids::ReDoGrid). When every element after the first connects with one before it and no
 // other grid of the team takes any of them, that gives back the same elements in the same order:
-// the grid is then kept, and only what re-adding does besides is done (the lines asked on as each
-// element joins, each role started, the bank entries and reactors listed again). The elements are
+// the grid is then kept, and only what re-adding does besides is done (the lines it asks on as
+// each element joins shown, each role started, the bank entries and reactors listed again). The elements are
 // read once into a flat table, so that finding their neighbours does not go through their handles.
 
 #include <array>
@@ -39,6 +39,9 @@ private:
         // By neighbour cell: the index of the element before it there that it connects with both
         // ways, or -1.
         std::array<std::int32_t, 4> earlier;
+        // The lines re-adding asks on (EnergyLines::LineBit), and the team of the last ask.
+        unsigned asked;
+        int askedTeam;
     };
     // False when re-adding would not take an element back as it is: dead, without a role, not
     // started, in another grid, or moved off the cell it is entered at.
