@@ -63,6 +63,10 @@ bool Component::IsRunning(RoutineRef routine) const {
     return Owns(routine) && gameObject_->world().scheduler().IsAlive(routine.seq);
 }
 
+bool Component::VisualsShown() const {
+    return gameObject_->world().visualsShown();
+}
+
 void Component::RegisterMethod(std::string name, std::function<void()> method) {
     const std::int64_t index = FindMethod(name);
     if (index >= 0)

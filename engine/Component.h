@@ -47,6 +47,9 @@ public:
     void StopRoutine(RoutineRef routine);
     void StopAllRoutines();
     bool IsRunning(RoutineRef routine) const;
+    // The world draws what its components change (World::SetVisualsShown): a routine that only
+    // animates looks is not run where nothing is drawn (docs/engine.md, Visual-only components).
+    bool VisualsShown() const;
 
     // Calls the method registered under that name after delay seconds of scaled time (at the
     // earliest on the next frame). Delayed calls survive deactivation and die with the component.

@@ -33,6 +33,7 @@ void BallMaker::SetStuff(float ratio) {
 engine::Routine BallMaker::MakeBallCo() {
     if (engine::GameObject* parent = BallParent.get()) parent->SetActive(true);
     if (PgenArt* light = PgenInnerLight.get()) light->SetEnabled(true);
+    if (!VisualsShown()) co_return;  // the growth is only drawn
     float t = 0;
     while (t < productionTime) {
         SetStuff(t / productionTime);

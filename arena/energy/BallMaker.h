@@ -1,6 +1,7 @@
 #pragma once
 // The ball growing inside a producing reactor: it starts small as a ball leaves and reaches full
-// size when the next one is due, while the reactor's symbol brightens with it.
+// size when the next one is due, while the reactor's symbol brightens with it. Only drawn: a world
+// that draws nothing shows the ball and lights the symbol but skips the growth.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

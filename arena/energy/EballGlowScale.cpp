@@ -16,7 +16,7 @@ void EballGlowScale::OnEnable() {
     engine::GameObject* glow = Glow.get();
     if (!glow) return;
     glow->transform().SetLocalScale(OrigScale);  // a ball parked in the middle of its pop
-    StartRoutine(Scale());
+    if (VisualsShown()) StartRoutine(Scale());   // the pop is only drawn
 }
 
 engine::Routine EballGlowScale::Scale() {

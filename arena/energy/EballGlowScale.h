@@ -1,7 +1,7 @@
 #pragma once
 // The pop of an energy ball's glow as the ball is launched (made, or taken up again from the
 // parked balls): from the next frame the glow's scale follows a curve over 0.3 s and then goes
-// back to what it was made with.
+// back to what it was made with. Only drawn: a world that draws nothing skips it.
 
 #include <functional>
 

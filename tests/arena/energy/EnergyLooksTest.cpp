@@ -202,6 +202,23 @@ TEST_F(ReactorLookTest, EachEmissionRestartsTheBallSmallAndStoppingHidesIt) {
     EXPECT_EQ(SymbolColour(), palette().BaseColour);
 }
 
+// Where nothing is drawn the growth and the pop are skipped (docs/engine.md), not the ball itself.
+TEST_F(ReactorLookTest, AWorldThatDrawsNothingShowsTheBallButNeitherGrowsItNorPopsTheGlow) {
+    world.SetVisualsShown(false);
+    maker().Stop();  // the growth that began as the reactor was placed, in a world that drew
+    Block& self = *reactor->GetBlock();
+    reactor->EmitThisBall({std::make_shared<std::vector<Coord>>(1, Coord{0, 0}), {}, &self});
+    RunFrames(60);
+    EXPECT_TRUE(maker().BallParent->activeSelf());
+    EXPECT_FLOAT_EQ(BallScale(), BallMaker::EballMinScale);
+
+    engine::GameObject* ball = engine::Instantiate("EnergyBall");
+    const engine::Transform& glow = *ball->transform().GetChild(0);
+    const engine::Vector3 rest = glow.localScale();
+    RunFrames(1);
+    EXPECT_EQ(glow.localScale(), rest);
+}
+
 TEST_F(LooksTest, AReactorOffAFuelNodeShowsNoBall) {
     const Pgen& idle = static_cast<const Pgen&>(*Reactor({0, 0}).Energon);
     ASSERT_TRUE(idle._BallMaker);
