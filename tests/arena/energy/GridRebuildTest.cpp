@@ -19,9 +19,10 @@ using namespace energytest;
 namespace {
 
 struct Step {
-    enum Kind { Pipe, Reactor, Node, Base, PickUp, PlaceAgain, Refuse } kind;
+    enum Kind { Pipe, Reactor, Node, Base, PickUp, PlaceAgain, MoveTo, Refuse } kind;
     Coord cell;
     std::vector<Direction> dirs{};
+    Coord to{};  // MoveTo's cell
 };
 
 struct Case {
@@ -72,6 +73,13 @@ protected:
                 break;
             case Step::PlaceAgain: {
                 Block& block = At(step.cell);
+                block.SetEnabled(true);
+                block.Init();
+                break;
+            }
+            case Step::MoveTo: {  // initialised again at another cell, leaving first only when picked up
+                Block& block = At(step.cell);
+                block.transform().SetPosition(step.to.ToVec3(0));
                 block.SetEnabled(true);
                 block.Init();
                 break;
@@ -172,6 +180,21 @@ const Case Cases[] = {
       {S::PickUp, {5, 5}}},
      "[team 1: (0,0)URDLurdlo (1,0)URDLurdlo banks  reactors  bases 0][team 1: (2,0)URDLurdlo banks  "
      "reactors  bases 0]"},
+    {"AReactorMovedToTheOtherEnd",
+     {{S::Pipe, {0, 0}},
+      {S::Pipe, {1, 0}},
+      {S::Reactor, {2, 0}},
+      {S::PickUp, {2, 0}},
+      {S::MoveTo, {2, 0}, {}, {-1, 0}}},
+     "[team 1: (0,0)URDLurdlo (1,0)URDLurdlo (-1,0).R...... banks  reactors  bases 0]"},
+    {"AnElementMovedWithoutLeaving",
+     {{S::Pipe, {0, 0}},
+      {S::Pipe, {1, 0}},
+      {S::Reactor, {2, 0}},
+      {S::Pipe, {5, 5}},
+      {S::MoveTo, {2, 0}, {}, {1, 1}},
+      {S::PickUp, {5, 5}}},
+     "[team 1: (0,0)URDLurdlo (1,0)URDLurdlo (1,1)..DL.... banks  reactors  bases 0]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rebuilds, GridRebuildTest, testing::ValuesIn(Cases),
