@@ -6,9 +6,8 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RendererEffects.h"
-#include "engine/RendererFigures.h"
-#include "engine/RendererLines.h"
 #include "engine/World.h"
+#include "engine/sdl/DrawRoles.h"
 #include "engine/sdl/SortingLayers.h"
 
 namespace engine::sdl {
@@ -17,19 +16,6 @@ namespace {
 
 // Lights brighten what lies on the floor layers: after everything on "Default", before "ontop".
 constexpr int kLightOrder = INT_MIN;
-
-DrawKind KindOf(const Renderer& renderer, bool& known) {
-    known = true;
-    if (dynamic_cast<const SpriteRenderer*>(&renderer)) return DrawKind::Sprite;
-    if (dynamic_cast<const MeshRenderer*>(&renderer)) return DrawKind::Mesh;
-    if (dynamic_cast<const LineRenderer*>(&renderer)) return DrawKind::Line;
-    if (dynamic_cast<const TrailRenderer*>(&renderer)) return DrawKind::Trail;
-    if (dynamic_cast<const ParticleSystem*>(&renderer)) return DrawKind::Particles;
-    if (dynamic_cast<const TextMesh*>(&renderer)) return DrawKind::TextMesh;
-    if (dynamic_cast<const SkeletonFigure*>(&renderer)) return DrawKind::Skeleton;
-    known = false;
-    return DrawKind::Sprite;
-}
 
 bool DrawsBefore(const Camera* a, const Camera* b) {
     if (a->depth != b->depth) return a->depth < b->depth;
@@ -40,17 +26,25 @@ bool DrawsBefore(const Camera* a, const Camera* b) {
 
 void RenderList::Add(const Component& component, int index, std::uint64_t objectOrder) {
     const std::uint64_t sequence = (objectOrder << 8) | static_cast<std::uint64_t>(index & 0xff);
-    if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
-        bool known = false;
-        const DrawKind kind = KindOf(*renderer, known);
-        if (known)
-            items_.push_back({SortingLayerRank(renderer->sortingLayerName), renderer->sortingOrder, sequence,
-                              kind, renderer});
-    } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
-        if (light->type != LightType::Directional)
-            items_.push_back({SortingLayerRank("ontop"), kLightOrder, sequence, DrawKind::Light, light});
-    } else if (const auto* camera = dynamic_cast<const Camera*>(&component)) {
-        (camera->targetTexture ? textureCameras_ : screenCameras_).push_back(camera);
+    const DrawRole role = DrawRoleOf(component);
+    switch (role.what) {
+        case DrawRole::What::Renderer: {
+            const auto& renderer = static_cast<const Renderer&>(component);
+            items_.push_back(
+                {SortingLayerRank(renderer.sortingLayerName), renderer.sortingOrder, sequence, role.kind, &renderer});
+            break;
+        }
+        case DrawRole::What::Light:
+            if (static_cast<const Light&>(component).type != LightType::Directional)
+                items_.push_back({SortingLayerRank("ontop"), kLightOrder, sequence, DrawKind::Light, &component});
+            break;
+        case DrawRole::What::Camera: {
+            const auto& camera = static_cast<const Camera&>(component);
+            (camera.targetTexture ? textureCameras_ : screenCameras_).push_back(&camera);
+            break;
+        }
+        default:
+            break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/UIElements.h"
 #include "engine/World.h"
 #include "engine/sdl/ArtRegistry.h"
+#include "engine/sdl/DrawRoles.h"
 #include "engine/sdl/SceneDrawer.h"
 
 namespace engine::sdl {
@@ -40,8 +41,11 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
     bool looked = false;
     float alpha = -1;
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const UIGraphic*>(component.get());
-        if (!graphic || !graphic->isActiveAndEnabled()) continue;
+        const DrawRole::What what = DrawRoleOf(*component).what;
+        if (what != DrawRole::What::UIText && what != DrawRole::What::UIImage && what != DrawRole::What::UIGraphic)
+            continue;
+        const auto* graphic = static_cast<const UIGraphic*>(component.get());
+        if (!graphic->isActiveAndEnabled()) continue;
         if (!looked) {
             rect = object.GetComponent<UIRect>();
             alpha = CanvasGroup::EffectiveAlpha(object);
@@ -50,7 +54,8 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
         Color colour = graphic->color;
         colour.a *= alpha;
         if (colour.a <= 0) continue;
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        if (what == DrawRole::What::UIText) {
+            const auto* text = static_cast<const Text*>(graphic);
             if (text->text.empty()) continue;
             const Rect area = rect ? box.CanvasRectToWindow(rect->screenRect()) : [&] {
                 const Vector3 at = object.transform().position();
@@ -63,7 +68,8 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
             style.anchor = text->alignment;
             style.colour = colour;
             text_.DrawInBox(text->text, style, area);
-        } else if (const auto* image = dynamic_cast<const Image*>(graphic); image && rect) {
+        } else if (what == DrawRole::What::UIImage && rect) {
+            const auto* image = static_cast<const Image*>(graphic);
             const Rect area = box.CanvasRectToWindow(rect->screenRect());
             if (const StoredPicture* picture = Pictures::Find(image->sprite)) {
                 if (SDL_Texture* texture = pictures_.Get(image->sprite, *picture))
