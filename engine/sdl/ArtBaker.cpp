@@ -140,6 +140,25 @@ SDL_Texture* ArtBaker::Bake(const ArtEntry& entry, const ArtStyle& style, const 
     return texture;
 }
 
+ArtBaker::Picture* ArtBaker::Find(const ArtEntry& entry, const ArtStyle& style, const Key& key, int frame,
+                                   int width, int height) {
+    auto at = pictures_.find(key);
+    if (at != pictures_.end()) return &at->second;
+    // Drawn from the key, not from the style that happened to ask first, so that a picture
+    // never depends on what was drawn before.
+    ArtStyle baked = style;
+    baked.tint = Unpacked(key.tint);
+    baked.accent = Unpacked(key.accent);
+    baked.amount = static_cast<float>(key.amount) / 64;
+    baked.tiles = {static_cast<float>(key.tilesX) / 4, static_cast<float>(key.tilesY) / 4};
+    baked.phase = entry.PhaseOf(frame);
+    bool opaqueInside = false;
+    std::unique_ptr<StampPicture> stamp;
+    SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside, stamp);
+    if (!texture) return nullptr;
+    return &pictures_.emplace(key, Picture{texture, std::move(stamp), width, height, opaqueInside, 0}).first->second;
+}
+
 bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& style, int frame,
                     const Affine2& mapping, const Color& modulate) {
     const Key key{entry.draw,
@@ -159,23 +178,13 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
     const int height = std::abs(key.xy) + std::abs(key.yy) + 2 * kMargin;
     if (!upright || width > kLargest || height > kLargest) return false;
 
-    auto at = pictures_.find(key);
-    if (at == pictures_.end()) {
-        // Drawn from the key, not from the style that happened to ask first, so that a picture
-        // never depends on what was drawn before.
-        ArtStyle baked = style;
-        baked.tint = Unpacked(key.tint);
-        baked.accent = Unpacked(key.accent);
-        baked.amount = static_cast<float>(key.amount) / 64;
-        baked.tiles = {static_cast<float>(key.tilesX) / 4, static_cast<float>(key.tilesY) / 4};
-        baked.phase = entry.PhaseOf(frame);
-        bool opaqueInside = false;
-        std::unique_ptr<StampPicture> stamp;
-        SDL_Texture* texture = Bake(entry, baked, key, width, height, opaqueInside, stamp);
-        if (!texture) return false;
-        at = pictures_.emplace(key, Picture{texture, std::move(stamp), width, height, opaqueInside, 0}).first;
+    // Dots along a trail ask for the same picture many times in a row.
+    if (!last_ || lastKey_ != key) {
+        last_ = Find(entry, style, key, frame, width, height);
+        lastKey_ = key;
     }
-    Picture& picture = at->second;
+    if (!last_) return false;
+    Picture& picture = *last_;
     picture.lastUsed = frame_;
     // Whole pixels: a picture copied between pixels would be blurred or shift its edges.
     const float left = std::round(mapping.origin.x - width / 2.0f),
@@ -201,6 +210,7 @@ bool ArtBaker::Draw(Painter& painter, const ArtEntry& entry, const ArtStyle& sty
 
 void ArtBaker::EndFrame() {
     if (++frame_ % kSweepEvery != 0) return;
+    last_ = nullptr;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.lastUsed + kKeepFrames >= frame_) {
             ++it;

@@ -61,6 +61,8 @@ private:
         std::uint64_t lastUsed;
     };
 
+    // The key's picture, baked if need be; null when SDL cannot make it.
+    Picture* Find(const ArtEntry& entry, const ArtStyle& style, const Key& key, int frame, int width, int height);
     // Null when SDL cannot make it.
     SDL_Texture* Bake(const ArtEntry& entry, const ArtStyle& style, const Key& key, int width, int height,
                       bool& opaqueInside, std::unique_ptr<StampPicture>& stamp);
@@ -72,6 +74,9 @@ private:
     std::unique_ptr<Painter> scratchPainter_;
     std::unique_ptr<ArtCanvas> scratchCanvas_;
     std::unordered_map<Key, Picture, KeyHash> pictures_;
+    // The picture drawn last, and its key (let go with the pictures it may be among).
+    Picture* last_ = nullptr;
+    Key lastKey_{};
     std::uint64_t frame_ = 0;
 };
 
