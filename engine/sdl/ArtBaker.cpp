@@ -34,8 +34,13 @@ Color Unpacked(std::uint32_t packed) {
         .ToColor();
 }
 
+// std::lround's rounding (halves away from zero) without its call: every draw makes a key.
+// Values this far (or undefined) make no picture anyway.
 int Whole(float f) {
-    return static_cast<int>(std::lround(f));
+    if (!(std::fabs(f) < 1e6f)) return f > 0 ? 1000000 : -1000000;
+    const int whole = static_cast<int>(f);
+    const float rest = f - static_cast<float>(whole);  // exact
+    return whole + (rest >= 0.5f) - (rest <= -0.5f);
 }
 
 // The shapes are drawn over transparent black, which leaves each pixel's colour multiplied by

@@ -138,8 +138,7 @@ void Painter::Stamp(const StampPicture& picture, int left, int top, const Color&
     const int y0 = std::max(top, area.y), y1 = std::min(top + picture.height(), area.y + area.h);
     if (y0 >= y1) return;
     SDL_Surface* target = SyncedPixels();
-    Written(static_cast<float>(left), static_cast<float>(y0), static_cast<float>(left + picture.width()),
-            static_cast<float>(y1));
+    written_.Mark({std::max(left, area.x), y0, std::min(left + picture.width(), area.x + area.w), y1});
     const SDL_Color c = ToSdlColor(tint);
     const SDL_Surface& source = picture.pixels();
     for (int y = y0; y < y1; ++y) {
