@@ -17,6 +17,7 @@ struct MapExclusionZoneData;
 
 class ExclusionZone : public engine::Component {
 public:
+    static constexpr bool kVisualOnly = true;  // its Update only brightens the outline
     static constexpr float DefaultAlpha = 0.6f;
     static constexpr int minDimension = 1;
 

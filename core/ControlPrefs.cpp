@@ -87,8 +87,8 @@ ControlPrefsType Constants::GetControlPrefType(ControlPrefs pref) {
 }
 
 bool Constants::GetControlBool(ControlPrefs pref) {
-    auto found = ControlBoolsPrefs().find(pref);
-    if (found != ControlBoolsPrefs().end()) return found->second.Current;
+    const auto& table = ControlBoolsPrefs();
+    if (auto found = table.find(pref); found != table.end()) return found->second.Current;
     engine::Log::Error("GetControlBool: " + KeyText(pref) + " is not an on/off control preference");
     return false;
 }
@@ -103,8 +103,8 @@ void Constants::SetControlBool(ControlPrefs pref, bool current) {
 }
 
 float Constants::GetControlFloat(ControlPrefs whicvalue) {
-    auto found = ControlPrefFloats().find(whicvalue);
-    if (found != ControlPrefFloats().end()) return found->second.Current;
+    const ControlFloatTable& table = ControlPrefFloats();
+    if (auto found = table.find(whicvalue); found != table.end()) return found->second.Current;
     engine::Log::Error("GetControlFloat: " + KeyText(whicvalue) + " is not a number control preference");
     return 0.0f;
 }

@@ -233,6 +233,7 @@ void ThingGrid::BuildHere(Coord here, GridThing& block, bool changezaptor) {
         cell = AddCell(here);
     }
     cells_[cell].things.push_back(handle);
+    stamp_ = ++lastStamp_;
     if (block.WhatAmI == Things::Zaptor) block.ZaptorEnteredGrid();
     if (changezaptor) block.GridLayoutChanged();
 }
@@ -246,6 +247,7 @@ void ThingGrid::RemoveHere(Coord here, GridThing& me, bool changezaptor) {
     if (listed == things.end()) return;
     things.erase(listed);
     if (things.empty()) DropCell(cell);
+    stamp_ = ++lastStamp_;
     if (me.WhatAmI == Things::Zaptor) me.ZaptorLeftGrid();
     if (changezaptor) me.GridLayoutChanged();
 }

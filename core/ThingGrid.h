@@ -125,6 +125,9 @@ public:
 
     // Number of cells that hold a list.
     std::size_t CellCount() const { return cellCount_; }
+    // Changes whenever a block is listed or removed, and no two grids share one: what a cell held
+    // (its first element still alive) holds while the stamp stays the same.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     struct Cell {
@@ -168,7 +171,9 @@ private:
     GridThing* RemoteZaptor(Coord here, int sender) const;
     const PlayerBase* PlayerOf(int playernum) const;
 
+    inline static std::uint64_t lastStamp_ = 0;
     const PlayerTable* players_;
+    std::uint64_t stamp_ = ++lastStamp_;
     std::vector<std::int32_t> slots_;  // power-of-two size; -1 empty
     std::vector<Cell> cells_;
     std::int32_t freeCells_ = -1;

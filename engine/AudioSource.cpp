@@ -53,6 +53,7 @@ float AudioSource::EffectiveVolume() const {
 }
 
 void AudioSource::Advance(float seconds) {
+    if (oneShots_.empty() && !playing_) return;  // most sources, most frames
     const float step = seconds * std::max(pitch, 0.0f);
     for (OneShot& shot : oneShots_) shot.remaining -= step;
     std::erase_if(oneShots_, [](const OneShot& shot) { return shot.remaining <= 0; });

@@ -82,7 +82,7 @@ engine::Routine EnergyBall::AtoB() {
         co_await engine::NextFrame();
         travelled += speed * engine::Time::deltaTime();
         transform().SetPosition(GetPositionFromCoordsList(travelled));
-        const Block* under = GetBlockForMeHere();
+        const Block* under = BlockUnderMe();
         if (!under) {
             lost = true;  // the cell lost its block: the unit is lost
             break;
@@ -109,11 +109,31 @@ engine::Vector3 EnergyBall::GetPositionFromCoordsList(float d) const {
     return {a.x + (b.x - a.x) * fraction, a.y + (b.y - a.y) * fraction, a.z};
 }
 
+namespace {
+
+Block* BlockAt(const References& refs, Coord cell) {
+    if (Block* solid = refs._SolidsGrid.GetThingHere(cell)) return solid;
+    return refs.PipeGrid.GetThingHere(cell);
+}
+
+}  // namespace
+
 Block* EnergyBall::GetBlockForMeHere() const {
-    if (!Refs::Ref) return nullptr;
+    return Refs::Ref ? BlockAt(*Refs::Ref, Coord(transform().position())) : nullptr;
+}
+
+Block* EnergyBall::BlockUnderMe() {
+    const References* refs = Refs::Ref.get();
+    if (!refs) return nullptr;
     const Coord cell(transform().position());
-    if (Block* solid = Refs::Ref->_SolidsGrid.GetThingHere(cell)) return solid;
-    return Refs::Ref->PipeGrid.GetThingHere(cell);
+    const std::uint64_t solids = refs->_SolidsGrid.stamp(), pipes = refs->PipeGrid.stamp();
+    // The cell's first living element is the one found before as long as that one lives: the
+    // elements listed ahead of it were gone then and stay gone.
+    if (cell == under_.cell && solids == under_.solids && pipes == under_.pipes)
+        if (Block* block = under_.block.get()) return block;
+    Block* block = BlockAt(*refs, cell);
+    under_ = {cell, solids, pipes, block};
+    return block;
 }
 
 void EnergyBall::ProvidePower() {

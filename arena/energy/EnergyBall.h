@@ -6,9 +6,11 @@
 // A spent ball stays where it ended until the frame's end (it is drawn there once more), then it
 // is parked for the next ball (EnergyBallPool).
 
+#include <cstdint>
 #include <string>
 
 #include "arena/energy/EnergyBallInfo.h"
+#include "core/Coord.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Mathf.h"
@@ -46,4 +48,14 @@ private:
     engine::Routine AtoB();
     // The world point d cells along the path.
     engine::Vector3 GetPositionFromCoordsList(float d) const;
+    // GetBlockForMeHere, answered again without the look-ups while the ball stays in the cell of
+    // the last answer and neither grid has changed since (a ball crosses a cell in 2 to 4 frames).
+    Block* BlockUnderMe();
+
+    struct Under {
+        Coord cell;
+        std::uint64_t solids = 0, pipes = 0;  // the grids' stamps then
+        engine::Handle<Block> block;
+    };
+    Under under_;
 };

@@ -91,6 +91,26 @@ TEST_F(BallTest, ABallVanishesAtACellEmptiedWhileItFlew) {
     EXPECT_TRUE(world.FindObjectsOfType<EnergyBall>().empty());
 }
 
+// A ball answers its cell's block from the last frame while it stays in that cell and the grids
+// stay as they were: taking the block must still end the flight on the next frame.
+TEST_F(BallTest, ABallHalfWayThroughACellVanishesOnTheFrameAfterItsBlockIsTaken) {
+    Block& reactor = Reactor({0, 0});
+    Block& relay = Probe({1, 0});
+    Probe({2, 0});
+    Block& target = Probe({3, 0});
+    const engine::Handle<EnergyBall> ball = Launch(reactor, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    auto cell = [&] { return Coord(ball->transform().position()); };
+    for (int frame = 0; frame < 60 && InFlight(ball) && cell() != Coord{1, 0}; ++frame) RunFrames(1);
+    RunFrames(1);
+    ASSERT_TRUE(InFlight(ball));
+    ASSERT_EQ(cell(), (Coord{1, 0}));
+    PickUp(relay);
+    RunFrames(1);
+    EXPECT_FALSE(InFlight(ball));
+    RunFrames(60);
+    EXPECT_EQ(ProbeOf(target).arrivals, 0);
+}
+
 TEST_F(BallTest, ABallCrossesBlocksOfAnyTeam) {
     MakePlayer(2, 2);
     Block& reactor = Reactor({0, 0});
