@@ -23,6 +23,7 @@ constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kSweepEvery = 60;
 
 std::uint32_t Packed(const Color& colour) {
+    if (colour == Color::white()) return 0xffffffffu;  // most art, every dot: spared the rounding
     const Color32 c(colour);
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
            static_cast<std::uint32_t>(c.b) << 8 | c.a;

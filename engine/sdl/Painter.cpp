@@ -19,6 +19,7 @@ SDL_BlendMode ToSdlBlend(Blend blend) {
 }  // namespace
 
 SDL_Color ToSdlColor(const Color& colour) {
+    if (colour == Color::white()) return {255, 255, 255, 255};  // untinted copies and stamps
     // The engine's own rounding, so that a drawn colour reads back as Color32(colour).
     const Color32 c(colour);
     return {c.r, c.g, c.b, c.a};
