@@ -278,12 +278,7 @@ Color Color::HSVToRGB(float h, float s, float v) {
 namespace {
 
 std::uint8_t ToByte(float component) {
-    // Mathf::RoundToInt's rounding (halves to the even neighbour) without its calls, as every drawn
-    // colour comes through here: adding 2^23 leaves no fraction, rounded by the default mode, which
-    // takes halves to even. NaN gives 0.
-    const float scaled = Mathf::Clamp01(component) * 255.0f;
-    if (!(scaled >= 0)) return 0;
-    return static_cast<std::uint8_t>((scaled + 8388608.0f) - 8388608.0f);
+    return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(component) * 255.0f));
 }
 
 }  // namespace
