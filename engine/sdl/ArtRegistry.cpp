@@ -41,9 +41,18 @@ void ArtRegistry::Register(std::string name, ArtEntry entry) {
 }
 
 const ArtEntry* ArtRegistry::Find(std::string_view name) {
+    // The dots of trails and sparks ask for the same name thousands of times a frame: comparing
+    // it with the last name found costs less than hashing it. Entries stay where they are when
+    // others are added or replaced.
+    static std::string lastName;
+    static const ArtEntry* last = nullptr;
+    if (last && name == lastName) return last;
     const ArtTable& table = Table();
     const auto at = table.find(name);
-    return at == table.end() ? nullptr : &at->second;
+    if (at == table.end()) return nullptr;
+    lastName.assign(name);
+    last = &at->second;
+    return last;
 }
 
 void ArtRegistry::DrawUnknown(ArtCanvas& canvas, const ArtStyle& style) {
