@@ -43,6 +43,10 @@ void Templates::Register(std::string name, TemplateFactory factory) {
     Registry()[std::move(name)] = std::move(factory);
 }
 
+void Templates::Unregister(std::string_view name) {
+    if (const auto it = Registry().find(name); it != Registry().end()) Registry().erase(it);
+}
+
 bool Templates::Has(std::string_view name) {
     return Find(name) != nullptr;
 }

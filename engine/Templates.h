@@ -23,6 +23,8 @@ class Templates {
 public:
     // Registering a name again replaces its factory.
     static void Register(std::string name, TemplateFactory factory);
+    // Forgets the name's factory, if any.
+    static void Unregister(std::string_view name);
     static bool Has(std::string_view name);
     static const TemplateFactory* Find(std::string_view name);
 };

@@ -31,6 +31,7 @@
 #include "engine/World.h"
 #include "maps/MapBase.h"
 #include "maps/MatchGameOptionsData.h"
+#include "support/TemplateOverride.h"
 
 namespace arenatest {
 
@@ -107,10 +108,6 @@ class ArenaTest : public ::testing::Test {
 protected:
     ArenaTest() {
         PersistentTemplate::ClearParts();
-        engine::Templates::Register("Colours", [](engine::GameObject& root) {
-            auto* colours = root.AddComponent<playerColours>();
-            for (int i = 0; i < 12; ++i) colours->Players.push_back(TestPalette(i));
-        });
         ArenaTemplates::Register();
         engine::Templates::Register("BlockART_Wall",
                                     [](engine::GameObject& root) { root.AddComponent<RecordingArt>(); });
@@ -171,6 +168,11 @@ protected:
 
     void RunFrames(int n) { world.RunFrames(n); }
 
+    TemplateOverride testPalettes{"Colours", [](engine::GameObject& root) {
+                                      auto* palettes = root.AddComponent<playerColours>();
+                                      for (int i = 0; i < 12; ++i)
+                                          palettes->Players.push_back(TestPalette(i));
+                                  }};
     engine::LogCapture log;
     engine::World world;
     FakeMatch* match = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "support/TemplateOverride.h"
 
 // The arena's team table and the maps' options record, as far as the registry tests need them.
 class TeamsManager {
@@ -36,9 +37,6 @@ class RegistryTest : public ::testing::Test {
 protected:
     RegistryTest() {
         PersistentTemplate::ClearParts();
-        engine::Templates::Register("Colours", [](engine::GameObject& root) {
-            root.AddComponent<playerColours>()->Players.resize(11);
-        });
         engine::SceneManager::Register(
             "Arena", [] { engine::CreateGameObject("spawner")->AddComponent<PERSISTANTSpawner>(); });
         world.LoadSceneNow("Arena");
@@ -50,6 +48,8 @@ protected:
         world.RunFrame();
     }
 
+    TemplateOverride testPalettes{
+        "Colours", [](engine::GameObject& root) { root.AddComponent<playerColours>()->Players.resize(11); }};
     engine::World world;
 };
 

@@ -22,6 +22,7 @@
 #include "maps/MapLoader.h"
 #include "maps/MapTemplates.h"
 #include "maps/VolumesManager.h"
+#include "support/TemplateOverride.h"
 
 namespace maptest {
 
@@ -40,7 +41,6 @@ class LoaderTest : public ::testing::Test {
 protected:
     LoaderTest() {
         PersistentTemplate::ClearParts();
-        engine::Templates::Register("Colours", [](engine::GameObject&) {});
         ArenaTemplates::Register();
         MapTemplates::Register();
         engine::SceneManager::Register("MapLoaderArena", [] {
@@ -86,6 +86,7 @@ protected:
         return TeamInfrastructureManager::Instance->PrePlacedBlocks;
     }
 
+    TemplateOverride testPalettes{"Colours", [](engine::GameObject&) {}};
     engine::LogCapture log;
     engine::World world;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/InstallFake.h"
+#include "support/TemplateOverride.h"
 
 #include "core/PersistentObject.h"
 #include "core/References.h"
@@ -97,11 +98,6 @@ public:
 class MatchTest : public ::testing::Test {
 protected:
     MatchTest() {
-        engine::Templates::Register("Colours", [](engine::GameObject& root) {
-            auto* colours = root.AddComponent<playerColours>();
-            for (int i = 0; i < 12; ++i)
-                colours->Players.push_back({engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
-        });
         MatchFlow::Register();
         online = InstallFake<OnlineServices, FakeOnline>();
         input = InstallFake<InputServices, FakeInput>();
@@ -137,6 +133,14 @@ protected:
     // Frames of the fixed clock that cover so many seconds.
     static constexpr int FramesFor(float seconds) { return static_cast<int>(seconds * 60) + 1; }
 
+    // Twelve palettes told apart by their numbers.
+    TemplateOverride testPalettes{
+        "Colours", [](engine::GameObject& root) {
+            auto* palettes = root.AddComponent<playerColours>();
+            for (int i = 0; i < 12; ++i)
+                palettes->Players.push_back(
+                    {engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
+        }};
     engine::LogCapture log;
     engine::World world;
     FakeOnline* online = nullptr;

@@ -28,6 +28,7 @@
 #include "online/MyGSManager.h"
 #include "online/NewsFeed.h"
 #include "online/OnlineGame.h"
+#include "support/TemplateOverride.h"
 
 namespace onlinetest {
 
@@ -48,11 +49,6 @@ protected:
 
     // Without a factory the game gets a fake backend.
     explicit OnlineTest(ClientFactory makeClient = nullptr) {
-        engine::Templates::Register("Colours", [](engine::GameObject& root) {
-            auto* colours = root.AddComponent<playerColours>();
-            for (int i = 0; i < 12; ++i)
-                colours->Players.push_back({engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
-        });
         MatchFlow::Register();
         if (!makeClient)
             makeClient = [this] {
@@ -110,6 +106,14 @@ protected:
         return session;
     }
 
+    // Twelve palettes told apart by their numbers.
+    TemplateOverride testPalettes{
+        "Colours", [](engine::GameObject& root) {
+            auto* palettes = root.AddComponent<playerColours>();
+            for (int i = 0; i < 12; ++i)
+                palettes->Players.push_back(
+                    {engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
+        }};
     engine::LogCapture log;
     engine::World world;
     FakeBackend* backend = nullptr;
