@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/InstallFake.h"
+#include "support/NumberedPalettes.h"
 #include "support/TemplateOverride.h"
 
 #include "core/PersistentObject.h"
@@ -133,14 +134,7 @@ protected:
     // Frames of the fixed clock that cover so many seconds.
     static constexpr int FramesFor(float seconds) { return static_cast<int>(seconds * 60) + 1; }
 
-    // Twelve palettes told apart by their numbers.
-    TemplateOverride testPalettes{
-        "Colours", [](engine::GameObject& root) {
-            auto* palettes = root.AddComponent<playerColours>();
-            for (int i = 0; i < 12; ++i)
-                palettes->Players.push_back(
-                    {engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
-        }};
+    TemplateOverride testPalettes{"Colours", AddNumberedPalettes};
     engine::LogCapture log;
     engine::World world;
     FakeOnline* online = nullptr;

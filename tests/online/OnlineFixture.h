@@ -28,6 +28,7 @@
 #include "online/MyGSManager.h"
 #include "online/NewsFeed.h"
 #include "online/OnlineGame.h"
+#include "support/NumberedPalettes.h"
 #include "support/TemplateOverride.h"
 
 namespace onlinetest {
@@ -106,14 +107,7 @@ protected:
         return session;
     }
 
-    // Twelve palettes told apart by their numbers.
-    TemplateOverride testPalettes{
-        "Colours", [](engine::GameObject& root) {
-            auto* palettes = root.AddComponent<playerColours>();
-            for (int i = 0; i < 12; ++i)
-                palettes->Players.push_back(
-                    {engine::Color(float(i) / 20, 0, 0, 1), engine::Color(0, float(i) / 20, 0, 1)});
-        }};
+    TemplateOverride testPalettes{"Colours", AddNumberedPalettes};
     engine::LogCapture log;
     engine::World world;
     FakeBackend* backend = nullptr;
