@@ -2,6 +2,7 @@
 #include "server/Backend.h"
 #include "server/protocol/Fields.h"
 #include "server/protocol/Limits.h"
+#include "server/store/Properties.h"
 
 namespace server {
 namespace {
@@ -98,8 +99,7 @@ void Backend::GetProperty(const Request& request) {
     std::string why;
     auto code = fields::String(request.Body, "propertyShortCode", 1, 64, why);
     if (!code) return Fail(request, "badRequest", why);
-    if (*code != "currentgameversion" && *code != "newsfeed" && *code != "featurelist")
-        return Fail(request, "notFound", "unknown property");
+    if (!IsKnownProperty(*code)) return Fail(request, "notFound", "unknown property");
     bool failed = false;
     auto value = store_.GetProperty(*code, &failed);
     if (failed) return Fail(request, "internal", "store unavailable");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "server/protocol/ControlMessage.h"
+#include "server/store/Properties.h"
 
 namespace server {
 namespace {
@@ -21,6 +22,7 @@ std::string ServerUsage() {
            "  --port N                  UDP port to listen on (default 7777; 0 picks a free one)\n"
            "  --bind ADDR               address to listen on (default 0.0.0.0)\n"
            "  --db PATH                 SQLite store (default server.db; created when missing)\n"
+           "  --init-store              set up a new store in an existing file that holds none\n"
            "  --public-host HOST        host named in match-found messages (default: the one clients used)\n"
            "  --matchmaking-timeout S   seconds before a search ends with match-not-found (default 30)\n"
            "  --pending-timeout S       seconds a hosted pending match stays listed (default 600)\n"
@@ -45,6 +47,10 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             line.Help = true;
             continue;
         }
+        if (flag == "--init-store") {
+            line.InitStore = true;
+            continue;
+        }
         const std::string* next = value();
         if (!next) return fail(flag.rfind("--", 0) == 0 ? "needs a value" : "unknown argument");
         if (flag == "--port") {
@@ -64,10 +70,8 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
         } else if (flag == "--set-property") {
             const std::string* json = value(2);
             if (!json) return fail("needs a name and a JSON object");
-            if (*next != "currentgameversion" && *next != "newsfeed" && *next != "featurelist")
-                return fail("unknown property " + *next);
             Json parsed = Json::parse(*json, nullptr, false);
-            if (!parsed.is_object()) return fail("the value must be a JSON object");
+            if (std::string problem = PropertyValueProblem(*next, parsed); !problem.empty()) return fail(problem);
             line.SetProperties.emplace_back(*next, DumpJson(parsed));
             ++i;
         } else {

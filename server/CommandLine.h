@@ -14,6 +14,8 @@ struct ServerCommandLine {
     std::string Bind = "0.0.0.0";
     int Port = 7777;
     std::string DatabasePath = "server.db";
+    // Lets the server set up a store in an existing file that has none (else it refuses to start).
+    bool InitStore = false;
     BackendOptions Backend;
     // Operator mode: store these properties and exit.
     std::vector<std::pair<std::string, std::string>> SetProperties;

@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
         server::LogError("cannot initialise libsodium");
         return 1;
     }
-    auto store = server::SqliteStore::Open(line->DatabasePath);
+    // Serving holds the store alone; setting properties may run beside a serving process.
+    auto store = server::SqliteStore::Open(line->DatabasePath, {.InitializeExisting = line->InitStore,
+                                                                 .Exclusive = line->SetProperties.empty()});
     if (!store) return 1;
     if (!line->SetProperties.empty()) {
         for (const auto& [name, json] : line->SetProperties) {

@@ -1,11 +1,14 @@
 #include "server/store/SqliteStore.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 #include <sqlite3.h>
 
 #include "server/ServerLog.h"
 #include "server/store/Migrations.h"
+#include "server/store/StoreFile.h"
 
 namespace server {
 
@@ -64,16 +67,34 @@ void SetFailed(bool* failed, bool value) {
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, SqliteOpening opening) {
+    const bool inMemory = path == ":memory:";
+    StoreFileState file = inMemory ? StoreFileState::Created : CreateStoreFileIfMissing(path);
+    if (file == StoreFileState::Failed) return nullptr;
+    int lockFile = -1;
+    if (opening.Exclusive && !inMemory && (lockFile = LockStoreFile(path)) < 0) return nullptr;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
         LogError("store: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);
+        if (lockFile >= 0) close(lockFile);
         return nullptr;
     }
-    std::unique_ptr<SqliteStore> store(new SqliteStore(db));
+    std::unique_ptr<SqliteStore> store(new SqliteStore(db, lockFile));
     sqlite3_busy_timeout(db, 2000);
+    if (file == StoreFileState::Existing && !opening.InitializeExisting) {
+        auto hasSchema = store->HasSchema();
+        if (!hasSchema) {
+            LogError("store: cannot read " + path + " as a store");
+            return nullptr;
+        }
+        if (!*hasSchema) {
+            LogError("store: " + path + " holds no beamfield store (it is empty or another program's); "
+                     "not starting. Pass --init-store to set up a new store in it");
+            return nullptr;
+        }
+    }
     if (!store->Exec("PRAGMA journal_mode = WAL") || !store->Exec("PRAGMA synchronous = NORMAL") ||
         !store->Exec("PRAGMA foreign_keys = ON") || !store->Migrate() || !store->Prepare()) {
         LogError("store: cannot set up " + path);
@@ -83,11 +104,18 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     return store;
 }
 
-SqliteStore::SqliteStore(sqlite3* db) : db_(db) {}
+SqliteStore::SqliteStore(sqlite3* db, int lockFile) : db_(db), lockFile_(lockFile) {}
 
 SqliteStore::~SqliteStore() {
     sql_.reset();  // statements before the connection
     sqlite3_close(db_);
+    if (lockFile_ >= 0) close(lockFile_);
+}
+
+std::optional<bool> SqliteStore::HasSchema() {
+    SqliteStatement query(db_, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations'");
+    if (query.Next() != SqliteStatement::Step::Row) return std::nullopt;
+    return query.Int(0) > 0;
 }
 
 bool SqliteStore::Exec(const char* sql) {

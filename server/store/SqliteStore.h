@@ -1,6 +1,10 @@
 #pragma once
 // The store on an embedded SQLite database: write-ahead logging, prepared statements with bound
 // parameters only, and the numbered migrations run when it opens.
+//
+// A missing file is created owner-only (its write-ahead log and index follow the file's mode); an
+// existing file without the store's schema (an empty or foreign file) is refused unless the
+// operator asked for a new store in it, so a truncated store is never silently replaced.
 
 #include <memory>
 #include <string>
@@ -12,11 +16,19 @@ struct sqlite3;
 
 namespace server {
 
+struct SqliteOpening {
+    // Sets up the schema in an existing file that has none.
+    bool InitializeExisting = false;
+    // Holds the file for this process alone while the store is open: a second server on the same
+    // file would keep its own matchmaking and rate limits. The operator's one-off commands share.
+    bool Exclusive = false;
+};
+
 class SqliteStore final : public Store {
 public:
     // Opens (creating when missing) and migrates the database at `path` (":memory:" for tests);
     // null with a logged reason when that fails.
-    static std::unique_ptr<SqliteStore> Open(const std::string& path);
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, SqliteOpening opening = {});
     ~SqliteStore() override;
 
     int SchemaVersion();
@@ -46,14 +58,17 @@ public:
                   std::int64_t createdAt) override;
 
 private:
-    explicit SqliteStore(sqlite3* db);
+    SqliteStore(sqlite3* db, int lockFile);
     bool Exec(const char* sql);
+    // Whether the file has been set up as a store; no value when it cannot be read as a database.
+    std::optional<bool> HasSchema();
     bool Migrate();
     bool Prepare();
     std::optional<Account> AccountFrom(SqliteStatement& query, bool* failed);
     std::optional<std::string> SingleText(SqliteStatement& query, bool* failed);
 
     sqlite3* db_;
+    int lockFile_;  // -1 unless opened exclusively; closed after the database
     struct Statements;
     std::unique_ptr<Statements> sql_;
 };

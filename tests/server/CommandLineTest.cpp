@@ -23,14 +23,25 @@ TEST(ServerCommandLine, ReadsEveryFlag) {
     auto set = ParseServerCommandLine({"--set-property", "newsfeed", "{\"message\": \"hi\"}"}, error);
     ASSERT_TRUE(set);
     EXPECT_EQ(set->SetProperties.at(0).second, "{\"message\":\"hi\"}");
+    auto version = ParseServerCommandLine({"--init-store", "--set-property", "currentgameversion",
+                                           "{\"currentgameversion\": 25}"}, error);
+    ASSERT_TRUE(version) << error;
+    EXPECT_TRUE(version->InitStore);
+    EXPECT_EQ(version->SetProperties.at(0).second, "{\"currentgameversion\":25}");
 }
 
 TEST(ServerCommandLine, RefusesBadFlagsWithAReason) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--port"}, {"--port", "70000"}, {"--port", "12ab"}, {"--frobnicate", "1"}, {"stray"},
-             {"--matchmaking-timeout", "0"}, {"--set-property", "secret", "{}"}, {"--set-property", "newsfeed", "[1]"}}) {
+             {"--matchmaking-timeout", "0"}, {"--set-property", "secret", "{}"}, {"--set-property", "newsfeed", "[1]"},
+             // The game reads the version as a whole number and the texts as strings.
+             {"--set-property", "currentgameversion", "{\"currentgameversion\":\"25\"}"},
+             {"--set-property", "currentgameversion", "{\"currentgameversion\":25.5}"},
+             {"--set-property", "currentgameversion", "{\"currentgameversion\":4294967296}"},
+             {"--set-property", "currentgameversion", "{\"version\":25}"},
+             {"--set-property", "newsfeed", "{\"message\":3}"}}) {
         std::string error;
-        EXPECT_FALSE(ParseServerCommandLine(args, error)) << args[0];
+        EXPECT_FALSE(ParseServerCommandLine(args, error)) << args.back();
         EXPECT_FALSE(error.empty());
     }
 }

@@ -44,6 +44,24 @@ public:
     // Kills it outright, as a crash would.
     void Kill() { Signal(SIGKILL); }
 
+    // For a server expected to stop by itself: its exit code, or -1 when it was still running after
+    // `seconds` (it is then killed) or did not exit normally.
+    int ExitCode(double seconds = 20) {
+        if (pid_ <= 0) return -1;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                Kill();
+                return -1;
+            }
+            usleep(20000);
+        }
+        pid_ = -1;
+        port_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
 private:
     static int ReadPort(int fd) {
         // The server prints "beamfield-server listening on ADDR:PORT" once it listens.
