@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/Easing.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
 using engine::Color;
-using engine::Mathf::Clamp01;
 
 namespace {
 
@@ -20,8 +20,7 @@ Color WithHsv(Color col, float h, float s, float v) {
 }  // namespace
 
 float Tools::Curve(float t) {
-    t = Clamp01(t);
-    return t * t * (3 - 2 * t);
+    return engine::easing::EaseInOut(t);
 }
 
 Color Tools::colorfromalpha(Color orig, float alpha) {
