@@ -9,7 +9,8 @@
 #include "engine/Time.h"
 #include "input/KeyboardControls.h"
 #include "input/SchemePlayer.h"
-#include "input/TouchInput.h"
+#include "input/touch/AndroidInvisibleInput.h"
+#include "input/touch/DPIManager.h"
 
 void InputManager::SetControllingWhat(ControllingWhat whattocontrol) {
     if (InputManager* manager = Instance.get()) manager->WhatAmIControlling = whattocontrol;
@@ -93,15 +94,26 @@ void InputManager::MenuControls() {
 void InputManager::TouchControls(ControlScheme& scheme, int inputnum, Direction facing) {
     switch (Constants::LocalControlScheme) {
         case ControlSchemes::Analog:
-            Touch().InvisibleStick(scheme);
+            AndroidInvisibleInput::UpdateTouchStatic(scheme, false);
             break;
         case ControlSchemes::Pokemon:
             KeyboardControls::DirectionKeys(scheme, inputnum, &ControlScheme::AxisOne, facing);
             break;
         case ControlSchemes::FreeMove:
-            Touch().FreeMoveMobile(scheme);
+            FreeMoveMobile(scheme);
             break;
         default:
             break;
     }
+}
+
+void InputManager::FreeMoveMobile(ControlScheme& scheme) {
+    const engine::Vector2 offset = AndroidInvisibleInput::UpdateTouchStatic(scheme, true);
+    const float turn = Constants::GetControlFloat(ControlPrefs::FreeTurnThreshTouch);
+    const float min = Constants::GetControlFloat(ControlPrefs::FreeMinMoveTouch);
+    const float max = Constants::GetControlFloat(ControlPrefs::FreeMaxMoveTouch);
+    const auto [unit, length] = MinMaxStickVecForFreeMove(offset, min, max);
+    // Every frame: a finger at rest, or none, asks for no speed.
+    const float ratio = DPIManager::TouchDistanceRatio;
+    scheme.FreeAxis(unit, length, turn * ratio, min * ratio, max * ratio);
 }

@@ -63,6 +63,8 @@ private:
     void CharacterControls();
     void MenuControls();
     static void TouchControls(ControlScheme& scheme, int inputnum, Direction facing);
+    // Free movement from the invisible stick, its distances scaled to the screen's size.
+    static void FreeMoveMobile(ControlScheme& scheme);
     // The pad at index i this frame; the list's pads keep their storage from frame to frame.
     void SetPad(std::size_t i, const InputPad& pad);
     // The scheme adapter of a player, made once per player (it resolves the player on every call).

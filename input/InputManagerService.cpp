@@ -5,17 +5,19 @@
 #include "input/ControlSchemeFactory.h"
 #include "input/InputManager.h"
 #include "input/ScreenSchemes.h"
+#include "input/touch/TouchRig.h"
 #include "input/tweak/EnterTweak.h"
 
 namespace {
 
-// The scene's manager, made on first need, so every scene that switches or registers input has a
-// fresh one; none outside a world.
+// The scene's manager, made on first need together with the scene's touch controls, so every
+// scene that switches or registers input has fresh ones; none outside a world.
 InputManager* SceneInputManager() {
     if (InputManager* manager = InputManager::Instance.get()) return manager;
     if (!engine::World::Current()) return nullptr;
     InputManager* manager = engine::CreateGameObject("InputManager")->AddComponent<InputManager>();
     InputManager::Instance = manager;  // at once, even while a scene build defers OnEnable
+    TouchRig::Build();
     return manager;
 }
 
@@ -54,5 +56,6 @@ bool InputManagerService::AnyGamepadPressStart() const {
 }
 
 void InputManagerService::Install() {
+    TouchRig::Register();
     Service<InputServices>::Install(std::make_unique<InputManagerService>());
 }

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "engine/Input.h"
 #include "input/KeyBinds.h"
-#include "input/TouchInput.h"
+#include "input/touch/AndroidDPad.h"
 
 using engine::Input;
 
@@ -74,7 +74,7 @@ DirectionKeyState KeyboardControls::ReadDirectionKeys(ControlScheme& scheme, int
     }
     // The touch screen belongs to input 1, so a tap is not taken twice in menus.
     if (inputnum != 1) return keys;
-    if (const auto dpad = Touch().UpdateDpad(scheme)) {
+    if (const auto dpad = AndroidDPad::UpdateTouchStatic(scheme)) {
         for (Direction dir : dpad->DownThisFrame) keys.pressed[Slot(dir)] = true;
         for (Direction dir : dpad->Down) keys.held[Slot(dir)] = true;
     }

@@ -73,6 +73,11 @@ void EventPump::Handle(const SDL_Event& event) {
             Input::ScrollMouse({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, event.type);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             OpenController(event.cdevice.which);
             break;
@@ -94,6 +99,37 @@ void EventPump::Handle(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void EventPump::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    // A real touch screen: the mouse SDL makes from its touches is no second finger.
+    Input::SetMouseActsAsTouch(false);
+    int width = Screen::width(), height = Screen::height();
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
+    // SDL gives fractions of the window, from its top left.
+    const Vector2 position = MouseBox().WindowToCanvas(
+        {std::clamp(finger.x, 0.0f, 1.0f) * static_cast<float>(width), std::clamp(finger.y, 0.0f, 1.0f) * static_cast<float>(height)});
+    const int id = FingerId(finger.fingerId, type == SDL_FINGERUP);
+    if (type == SDL_FINGERDOWN)
+        Input::BeginTouch(id, position);
+    else if (type == SDL_FINGERMOTION)
+        Input::MoveTouch(id, position);
+    else
+        Input::EndTouch(id);
+}
+
+int EventPump::FingerId(SDL_FingerID finger, bool lifting) {
+    const auto known = std::find_if(fingers_.begin(), fingers_.end(),
+                                    [finger](const auto& entry) { return entry.first == finger; });
+    if (known != fingers_.end()) {
+        const int id = known->second;
+        if (lifting) fingers_.erase(known);
+        return id;
+    }
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
+    if (!lifting) fingers_.emplace_back(finger, id);
+    return id;
 }
 
 void EventPump::OpenController(int deviceIndex) {

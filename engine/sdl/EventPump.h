@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL's events into the engine's input queue at the start of every frame: keys, typed text,
-// the mouse (in canvas pixels through the letterbox, and as a single finger), the wheel, game
-// controllers (plugged in or out at any time), and the window's close request. Escape is just
-// a key: the game decides what it does.
+// the mouse (in canvas pixels through the letterbox, and as a single finger until a touch screen
+// is first touched), the fingers of a touch screen, the wheel, game controllers (plugged in or
+// out at any time), and the window's close request. Escape is just a key: the game decides what
+// it does.
 
 #include <SDL.h>
 
@@ -34,10 +35,15 @@ private:
     void MoveMouse(int x, int y);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID id);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    // The engine's id of an SDL finger: small numbers from 1 up, kept while the finger is down
+    // (0 is the mouse's finger).
+    int FingerId(SDL_FingerID finger, bool lifting);
 
     SDL_Window* window_;
     bool quit_ = false;
     std::vector<std::pair<SDL_JoystickID, SDL_GameController*>> controllers_;
+    std::vector<std::pair<SDL_FingerID, int>> fingers_;
 };
 
 }  // namespace engine::sdl

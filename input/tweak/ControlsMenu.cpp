@@ -6,6 +6,7 @@
 #include "engine/UISelectables.h"
 #include "engine/World.h"
 #include "input/prefs/SaveAndLoadControlPrefs.h"
+#include "input/touch/OnscreenControls.h"
 #include "input/tweak/ControlsMenuTemplates.h"
 #include "match/Player.h"
 
@@ -57,6 +58,7 @@ void SwitchControlScheme::ButtonPressed() {
     if (Schemes* page = schemes.get()) page->UnHighLightAll();
     if (engine::GameObject* outline = Outline.get()) outline->SetActive(true);
     Constants::LocalControlScheme = SwitchtoThisScheme;
+    ShowOrHideMobileOnscreenControls::SchemeChanged();
     if (Refs::Ref)
         for (const auto& [num, player] : Refs::Ref->Players)
             if (auto* playa = dynamic_cast<Player*>(player.get())) playa->AssignControlScheme();

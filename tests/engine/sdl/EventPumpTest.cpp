@@ -85,6 +85,35 @@ TEST_F(EventPumpTest, TheMouseIsInCanvasPixelsFromTheBottomAndActsAsAFinger) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
+TEST_F(EventPumpTest, FingersArriveInCanvasPixelsWithSmallIdsAndTakeOverFromTheMouse) {
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    };
+    pump.Handle(finger(SDL_FINGERDOWN, 900001, 0.25f, 0.25f));
+    pump.Handle(finger(SDL_FINGERDOWN, 77, 0.75f, 0.5f));
+    pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));  // made by SDL from the first finger
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(320, 540));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    pump.Handle(finger(SDL_FINGERUP, 900001, 0.25f, 0.25f));
+    pump.Handle(finger(SDL_FINGERMOTION, 77, 0.5f, 1.0f));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(640, 0));
+    // A new finger takes the free id again.
+    pump.Handle(finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+}
+
 TEST_F(EventPumpTest, ControllerEventsMoveThePadWithThatInstanceId) {
     Input::ConnectPad(42, "Test pad");
     SDL_Event press{};
