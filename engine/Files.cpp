@@ -56,43 +56,6 @@ std::string FindResourcesNearExecutable() {
     return "resources";
 }
 
-bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
-    auto fail = [&](const std::string& reason) {
-        Log::Error("Saving file FAILED: " + path + " (" + reason + ")");
-        return false;
-    };
-    if (path.empty()) return fail("no file name");
-    std::error_code error;
-    fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, error);
-    if (error) return fail(error.message());
-
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::strerror(errno));
-    const char* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    int writeErrno = errno;
-    bool written = done == size && ::fsync(fd) == 0;
-    if (done == size && !written) writeErrno = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        writeErrno = errno;
-    }
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string reason = std::strerror(written ? errno : writeErrno);
-        ::unlink(temporary.c_str());
-        return fail(reason);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string PersistentDataPath() {
@@ -208,14 +171,6 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path, s
         Log::Error("Reading file FAILED: " + path + " (out of memory)");
         return std::nullopt;
     }
-}
-
-bool WriteAllText(const std::string& path, std::string_view text) {
-    return WriteFileAtomically(path, text.data(), text.size());
-}
-
-bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    return WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
 bool Exists(const std::string& path) {

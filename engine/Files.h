@@ -3,6 +3,7 @@
 // empty optional or false. Paths are plain strings ("folder/name").
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,11 +47,40 @@ inline constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = kMaxFileBytes);
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
                                                       std::size_t maxBytes = kMaxFileBytes);
-// Atomic: writes a temporary file beside the target, then renames it over the target, so a crash
-// leaves the old file or the new one, never half of one. Creates missing folders. On failure logs
-// "Saving file FAILED: " with the path and reason and returns false.
-bool WriteAllText(const std::string& path, std::string_view text);
-bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+// How a save treats what is around the file.
+struct WriteOptions {
+    // Saves of the game's own data create their folders; a file named on the command line goes
+    // only into a folder that exists.
+    bool createFolders = true;
+    // Secrets on the device: mode 0600 whatever the file had before.
+    bool ownerOnly = false;
+};
+
+// The one way the game saves a file. Atomic: the bytes go to a temporary file of a name unique to
+// this save beside the target, then are renamed over it, so a crash, a full disk or a file-size
+// limit leaves the old file or the new one, never half of one. A symbolic link is written
+// through: its target is replaced and the link stays. A path that exists and is not a regular file
+// (a folder, a device, a pipe) is refused and left alone. A file that existed keeps its
+// permissions. On failure logs "Saving file FAILED: " with the path and the reason, tells the
+// save-failure listener and returns false.
+bool WriteAllText(const std::string& path, std::string_view text, const WriteOptions& options = {});
+bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                   const WriteOptions& options = {});
+
+// A save that failed: the file asked for, its folder and why.
+struct SaveFailure {
+    std::string path;
+    std::string folder;
+    std::string reason;
+};
+// Told of every failed save (on the saving thread); an empty function stops it. The window uses
+// it to tell the player once that something cannot be saved.
+void SetSaveFailureListener(std::function<void(const SaveFailure&)> listener);
+
+// Removes the temporary files that saves of processes no longer running left behind (a crash or a
+// kill in the middle of a save) in the folder and its subfolders, a few levels deep. Temporaries
+// of a game still running are kept. Gives how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
 
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -15,32 +15,43 @@ std::optional<Credentials>& Remembered() {
 
 constexpr std::size_t MaxFieldLength = 256;
 
-std::optional<Credentials> ReadLegacy(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    if (!text) return std::nullopt;
-    const std::size_t end = text->find('\n');
+std::optional<Credentials> ParseLegacy(const std::string& text) {
+    const std::size_t end = text.find('\n');
     Credentials creds;
-    creds.Username = text->substr(0, end);
+    creds.Username = text.substr(0, end);
     if (end != std::string::npos) {
-        creds.Password = text->substr(end + 1);
+        creds.Password = text.substr(end + 1);
         const std::size_t lineEnd = creds.Password.find_first_of("\r\n");
         if (lineEnd != std::string::npos) creds.Password.resize(lineEnd);
     }
     if (!creds.Username.empty() && creds.Username.back() == '\r') creds.Username.pop_back();
     if (creds.Username.empty() || creds.Username.size() > MaxFieldLength || creds.Password.size() > MaxFieldLength) {
-        engine::Log::Warning("The old credentials file is not two lines of a user name and a password; ignored");
+        engine::Log::Warning("The old credentials file is not two lines of a user name and a password; kept aside");
         return std::nullopt;
     }
     return creds;
 }
 
-// Moves a legacy file into the token form (without a token until the next login).
+// Moves a legacy file into the token form (without a token until the next login). The old file
+// is deleted only once the new one is safely written: it may be the device's only identity.
 void ReplaceLegacy() {
     const std::string legacy = CredentialsManager::GetSaveFilePath();
     if (!engine::Files::Exists(legacy)) return;
-    std::optional<Credentials> creds = ReadLegacy(legacy);
-    if (creds && CredentialsManager::SaveCredentials(*creds)) Remembered() = creds;
-    if (!engine::Files::DeleteFile(legacy)) engine::Log::Error("Deleting the old credentials file FAILED");
+    const std::optional<std::string> text = engine::Files::ReadAllText(legacy);
+    if (!text) return;
+    const std::optional<Credentials> creds = ParseLegacy(*text);
+    if (!creds) {
+        // Kept aside rather than read again at every start.
+        engine::Files::SetAside(legacy, ".unreadable");
+        return;
+    }
+    if (!CredentialsManager::SaveCredentials(*creds)) {
+        engine::Log::Error("The old credentials file " + legacy + " is kept: it could not be moved to " +
+                           CredentialsManager::AccountFilePath());
+        return;
+    }
+    Remembered() = creds;
+    if (!engine::Files::DeleteFile(legacy)) engine::Log::Error("Deleting the old credentials file FAILED: " + legacy);
 }
 
 }  // namespace

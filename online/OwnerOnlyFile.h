@@ -8,7 +8,7 @@
 struct OwnerOnlyFile {
     OwnerOnlyFile() = delete;
 
-    // Writes to a temporary file of mode 0600 beside it, then renames it over the old one.
+    // Saved atomically with mode 0600.
     static bool Write(const std::string& path, const std::string& text);
     // None when missing or unreadable; a file that others may read is still read, and made
     // owner-only.

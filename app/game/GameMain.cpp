@@ -23,6 +23,7 @@
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
+#include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/RenderBackend.h"
 #include "engine/Time.h"
@@ -83,6 +84,9 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         std::printf("%s\n", kUsage);
         return 0;
     }
+    // What a save killed half way left behind; a game running beside this one keeps its own.
+    engine::Files::RemoveStaleTemporaries(engine::Files::ConfigPath());
+    engine::Files::RemoveStaleTemporaries(engine::Files::PersistentDataPath());
     if (options->roundRobin) {
         const std::string table = RunRoundRobin({options->framesGiven ? options->frames : 36000, options->seed}, error);
         if (table.empty()) return Failed(error);

@@ -59,7 +59,8 @@ bool RunRecording(const RecordRequest& request, std::string& error) {
     recording.MatchData = Describe(*gm->_Match);
     recording.MyPlayerNum = 1;
     recording.Serialize();
-    if (!engine::Files::WriteAllText(request.file, engine::ToJsonText(recording) + "\n")) {
+    // A file named on the command line goes only into a folder that is there, as a screenshot does.
+    if (!engine::Files::WriteAllText(request.file, engine::ToJsonText(recording) + "\n", {.createFolders = false})) {
         error = "the recording could not be written to " + request.file;
         return false;
     }

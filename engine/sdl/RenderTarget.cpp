@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 
@@ -30,6 +33,38 @@ std::optional<Picture> RenderTarget::Capture() const {
     return picture;
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a byte vector: the picture is encoded in memory
+// and saved by the game's own atomic writer.
+SDL_RWops* AppendingStream(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? size : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), begin, begin + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
 bool Picture::SavePng(const std::string& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width,
                                                               height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -37,10 +72,16 @@ bool Picture::SavePng(const std::string& path) const {
         Log::Error("Saving file FAILED: " + path + " (" + SDL_GetError() + ")");
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    std::vector<std::uint8_t> png;
+    SDL_RWops* stream = AppendingStream(png);
+    const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
     SDL_FreeSurface(surface);
-    if (!saved) Log::Error("Saving file FAILED: " + path + " (" + IMG_GetError() + ")");
-    return saved;
+    if (!encoded) {
+        Log::Error("Saving file FAILED: " + path + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    // A picture asked for on the command line goes only into a folder that is there.
+    return Files::WriteAllBytes(path, png, {.createFolders = false});
 }
 
 void Picture::CopyInto(RenderTexture& texture) const {

@@ -1,12 +1,17 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -148,6 +153,134 @@ TEST_F(FilesTest, ListFilesMatchesTheExactExtensionInNameOrder) {
 
     EXPECT_TRUE(Files::DeleteFile(Path("a.zvmap")));
     EXPECT_FALSE(Files::Exists(Path("a.zvmap")));
+}
+
+// Every temporary file a save may leave in the folder.
+std::vector<std::string> Temporaries(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().ends_with(".tmp")) found.push_back(entry.path().string());
+    return found;
+}
+
+TEST_F(FilesTest, PathsThatAreNotRegularFilesAreRefusedAndLeftAlone) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(Files::CreateDirectory(Path("folder")));
+    fs::create_symlink("pipe", Path("link-to-pipe"));
+    fs::create_symlink("loop-b", Path("loop-a"));
+    fs::create_symlink("loop-a", Path("loop-b"));
+    struct Case {
+        std::string path, why;
+    };
+    for (const Case& c : {Case{Path("pipe"), "not a regular file"}, Case{Path("folder"), "is a folder"},
+                          Case{Path("link-to-pipe"), "not a regular file"},
+                          Case{Path("loop-a"), "too many levels of symbolic links"}}) {
+        LogCapture log;
+        EXPECT_FALSE(Files::WriteAllText(c.path, "replay")) << c.path;
+        EXPECT_TRUE(log.Contains("Saving file FAILED: " + c.path + " (" + c.why + ")", LogLevel::Error)) << c.path;
+    }
+    EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+    EXPECT_TRUE(fs::is_symlink(Path("link-to-pipe")));
+    EXPECT_TRUE(fs::is_directory(Path("folder")));
+    EXPECT_EQ(Temporaries(root_), std::vector<std::string>{});
+}
+
+// A link of the player's (prefs.json kept in a dotfiles folder) keeps pointing at the new content.
+TEST_F(FilesTest, SymbolicLinksAreWrittenThroughToTheirTarget) {
+    ASSERT_TRUE(Files::CreateDirectory(Path("dotfiles")));
+    ASSERT_TRUE(Files::WriteAllText(Path("dotfiles/prefs.json"), "old"));
+    fs::create_symlink("dotfiles/prefs.json", Path("relative"));
+    fs::create_symlink(Path("relative"), Path("chain"));
+    fs::create_symlink("dotfiles/new.json", Path("dangling"));
+    for (const std::string link : {"relative", "chain"}) {
+        ASSERT_TRUE(Files::WriteAllText(Path(link), "through " + link));
+        EXPECT_TRUE(fs::is_symlink(Path(link)));
+        EXPECT_EQ(Files::ReadAllText(Path("dotfiles/prefs.json")), "through " + link);
+    }
+    ASSERT_TRUE(Files::WriteAllText(Path("dangling"), "made"));
+    EXPECT_TRUE(fs::is_symlink(Path("dangling")));
+    EXPECT_EQ(Files::ReadAllText(Path("dotfiles/new.json")), "made");
+    EXPECT_EQ(Temporaries(Path("dotfiles")), std::vector<std::string>{});
+}
+
+TEST_F(FilesTest, ConcurrentSavesOfOneFileAllSucceedAndLeaveOneWholeVersion) {
+    const std::string path = Path("prefs.json");
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 8; ++w) {
+        writers.emplace_back([&, w] {
+            const std::string text(1000 + w, static_cast<char>('a' + w));
+            for (int i = 0; i < 10; ++i)
+                if (!Files::WriteAllText(path, text)) ++failures;
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(failures, 0);
+    const std::optional<std::string> last = Files::ReadAllText(path);
+    ASSERT_TRUE(last && !last->empty());
+    EXPECT_EQ(*last, std::string(last->size(), last->front()));
+    EXPECT_EQ(Temporaries(root_), std::vector<std::string>{});
+}
+
+TEST_F(FilesTest, PermissionsAreKeptOrMadeOwnerOnly) {
+    const std::string path = Path("replay.zvrec2");
+    ASSERT_TRUE(Files::WriteAllText(path, "a"));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(Files::WriteAllText(path, "b"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(Files::WriteAllText(path, "c", {.ownerOnly = true}));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, FailedSavesReachTheListenerAndNamedFilesNeedTheirFolder) {
+    std::vector<Files::SaveFailure> told;
+    Files::SetSaveFailureListener([&](const Files::SaveFailure& failure) { told.push_back(failure); });
+    LogCapture log;
+    EXPECT_FALSE(Files::WriteAllText(Path("missing/out.zvrec2"), "x", {.createFolders = false}));
+    Files::SetSaveFailureListener({});
+    EXPECT_FALSE(Files::Exists(Path("missing")));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].path, Path("missing/out.zvrec2"));
+    EXPECT_EQ(told[0].folder, Path("missing"));
+    EXPECT_EQ(told[0].reason, "no folder " + Path("missing"));
+    EXPECT_FALSE(Files::WriteAllText(Path("afolder-that-is-missing/x"), "x", {.createFolders = false}));
+    EXPECT_EQ(told.size(), 1u);
+}
+
+// A file-size limit (ulimit -f) fails the save instead of killing the game, and keeps the old file.
+TEST_F(FilesTest, AFileSizeLimitFailsTheSave) {
+    const std::string path = Path("prefs.json");
+    ASSERT_TRUE(Files::WriteAllText(path, "old"));
+    auto saveOverTheLimit = [&] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LogCapture log;
+        const bool saved = Files::WriteAllText(path, std::string(5000, 'x'));
+        const bool told = log.Contains("Saving file FAILED: " + path + " (File too large)");
+        return !saved && told && Files::ReadAllText(path) == "old" && Temporaries(root_).empty() ? 0 : 3;
+    };
+    EXPECT_EXIT(std::_Exit(saveOverTheLimit()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FilesTest, StaleTemporariesOfGoneProcessesAreRemoved) {
+    const pid_t gone = ::fork();
+    if (gone == 0) std::_Exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = "." + std::string("prefs.json.") + std::to_string(gone) + ".a1B2c3.tmp";
+    const std::string live = ".prefs.json." + std::to_string(::getpid()) + ".x9Y8z7.tmp";
+    const std::vector<std::string> kept = {Path(live), Path("notes.tmp"), Path("CustomMaps/.x.12ab.abcdef.tmp"),
+                                           Path("a/b/c/d/" + stale)};
+    for (const std::string& file : kept) ASSERT_TRUE(Files::WriteAllText(file, "x"));
+    for (const std::string& file : {Path(stale), Path("CustomMaps/" + stale), Path("a/b/" + stale)})
+        ASSERT_TRUE(Files::WriteAllText(file, "half a save"));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(root_), 3);
+    EXPECT_FALSE(Files::Exists(Path(stale)));
+    EXPECT_FALSE(Files::Exists(Path("CustomMaps/" + stale)));
+    for (const std::string& file : kept) EXPECT_TRUE(Files::Exists(file)) << file;
+    EXPECT_EQ(Files::RemoveStaleTemporaries(Path("nowhere")), 0);
 }
 
 // Sets an environment variable for one test and puts the old value back.

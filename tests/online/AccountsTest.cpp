@@ -69,7 +69,21 @@ TEST_F(AccountsTest, AnOldPlainCredentialsFileIsReadOnceAndReplaced) {
 
     ASSERT_TRUE(engine::Files::WriteAllText(CredentialsManager::GetSaveFilePath(), "\n\n"));
     CredentialsManager::AreThereSavedCredentials();
-    EXPECT_EQ(CredentialsManager::GetSavedCredentials()->Username, "bob") << "an unusable old file is dropped";
+    EXPECT_EQ(CredentialsManager::GetSavedCredentials()->Username, "bob") << "an unusable old file is set aside";
+    EXPECT_FALSE(engine::Files::Exists(CredentialsManager::GetSaveFilePath()));
+    EXPECT_EQ(engine::Files::ReadAllText(CredentialsManager::GetSaveFilePath() + ".unreadable"), "\n\n");
+}
+
+// A full disk or anything else in the way of the new file: the old one is the device's identity.
+TEST_F(AccountsTest, TheOldCredentialsFileIsKeptWhenTheNewOneCannotBeWritten) {
+    const std::string legacy = CredentialsManager::GetSaveFilePath();
+    ASSERT_TRUE(engine::Files::WriteAllText(legacy, "bob\nold-password\n"));
+    ASSERT_TRUE(engine::Files::CreateDirectory(CredentialsManager::AccountFilePath()));
+    engine::LogCapture log;
+    CredentialsManager::AreThereSavedCredentials();
+    EXPECT_EQ(engine::Files::ReadAllText(legacy), "bob\nold-password\n");
+    EXPECT_TRUE(log.Contains("Saving file FAILED: " + CredentialsManager::AccountFilePath() + " (is a folder)"));
+    EXPECT_TRUE(log.Contains("The old credentials file " + legacy + " is kept", engine::LogLevel::Error));
 }
 
 TEST_F(AccountsTest, DefaultNamesRunFromOneToAHundred) {

@@ -21,7 +21,8 @@ namespace testsupport {
 
 class GameProcess {
 public:
-    GameProcess(const std::string& folder, std::vector<std::string> flags) {
+    // With `alsoErrors`, what it prints on standard error is collected too.
+    GameProcess(const std::string& folder, std::vector<std::string> flags, bool alsoErrors = false) {
         std::vector<std::string> args = {BEAMFIELD_GAME_BINARY};
         args.insert(args.end(), flags.begin(), flags.end());
         std::vector<std::string> env = {"BEAMFIELD_DATA_DIR=" + folder + "/data", "BEAMFIELD_CONFIG_DIR=" + folder + "/config",
@@ -34,7 +35,7 @@ public:
         for (auto& entry : env) envp.push_back(entry.data());
         envp.push_back(nullptr);
 
-        const SpawnedProcess spawned = SpawnWithOutput(std::move(args), envp.data());
+        const SpawnedProcess spawned = SpawnWithOutput(std::move(args), envp.data(), alsoErrors);
         pid_ = spawned.pid;
         out_ = spawned.out;
     }

@@ -18,7 +18,8 @@ struct SpawnedProcess {
 // args[0] is the program's path; envp is a null-terminated environment. The program is killed
 // when the test process dies, so a test that aborts or is timed out leaves no server or game
 // running (one that kept the test's output open would also keep the test runner waiting).
-inline SpawnedProcess SpawnWithOutput(std::vector<std::string> args, char* const* envp) {
+// With `alsoErrors`, standard error goes to the same pipe.
+inline SpawnedProcess SpawnWithOutput(std::vector<std::string> args, char* const* envp, bool alsoErrors = false) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -32,6 +33,7 @@ inline SpawnedProcess SpawnWithOutput(std::vector<std::string> args, char* const
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);  // the test died before the line above took effect
         dup2(out[1], STDOUT_FILENO);
+        if (alsoErrors) dup2(out[1], STDERR_FILENO);
         close(out[0]);
         close(out[1]);
         execve(argv[0], argv.data(), envp);
