@@ -63,7 +63,8 @@ struct Target {
 };
 
 Target ResolveTarget(const std::string& asked) {
-    Target target{asked};
+    Target target;
+    target.path = asked;
     for (int links = 0; links <= kMaxLinksFollowed; ++links) {
         struct stat status {};
         if (::lstat(target.path.c_str(), &status) != 0) {
