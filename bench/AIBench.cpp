@@ -12,9 +12,7 @@
 #include "ai/AIToolZaptorSiteChooser.h"
 #include "ai/PathFinder.h"
 #include "ai/PgenSiteChooser.h"
-#include "app/game/ComputerSeats.h"
 #include "app/game/HeadlessStart.h"
-#include "app/game/MapChoice.h"
 #include "arena/zaptor/ZaptorGrid.h"
 #include "core/References.h"
 #include "engine/World.h"
@@ -30,11 +28,11 @@ public:
     static constexpr int SettleFrames = 45 * 60;
 
     BusyComputerMatch() {
+        MatchSetup setup;
+        setup.computers = {AIPersonas::SuperBot, AIPersonas::Dueler};
         std::string error;
-        GameMaster* gm = BeginHeadless(world, 1, error);
-        MapChoice::Named("Arena", error)->Launch(*gm, false);
-        ComputerSeats{AIPersonas::SuperBot, AIPersonas::Dueler}.Seat(*gm);
-        world.RunFrames(SettleFrames);
+        game.BeginMatch(setup, error);
+        game.Play(SettleFrames, error);
     }
 
     bool Over() const {
@@ -46,7 +44,7 @@ public:
         return *dynamic_cast<AIController*>(Refs::Ref->GetPlayer<Player>(num)->_AIController.get());
     }
 
-    engine::World world;
+    HeadlessGame game{1};
 };
 
 // One whole frame; when a round ends (a character burns), a fresh match is settled untimed. The
@@ -61,7 +59,7 @@ void BM_TwoComputersFrame(benchmark::State& state) {
             match = std::make_unique<BusyComputerMatch>();
             state.ResumeTiming();
         }
-        match->world.RunFrame();
+        match->game.World().RunFrame();
         if (const ZaptorGrid* turrets = ZaptorGrid::Instance.get()) firing += static_cast<double>(turrets->Zaptors.size());
     }
     state.counters["firing"] = firing / static_cast<double>(state.iterations());

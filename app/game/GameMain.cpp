@@ -12,6 +12,7 @@
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessMenu.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/HeadlessTutorial.h"
@@ -21,11 +22,8 @@
 #include "app/game/ReplayRun.h"
 #include "app/game/RoundRobin.h"
 #include "app/game/ScriptFile.h"
-#include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
 #include "engine/Files.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
@@ -38,12 +36,21 @@ int Failed(const std::string& error) {
     return 1;
 }
 
+// The local match the options ask for; computer players without a map play on "Arena".
+MatchSetup MatchSetupOf(const CommandLine& options) {
+    MatchSetup setup;
+    if (!options.map.empty()) setup.map = options.map;
+    setup.mirror = options.mirror;
+    setup.seed = options.seed;
+    setup.script = options.script;
+    setup.computers = options.computers;
+    return setup;
+}
+
 // The demo scene, headless, with or without its picture.
 int RunDemo(const CommandLine& options, const Drawing* drawing) {
-    engine::Random::InitState(options.seed);
-    engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    HeadlessGame game(options.seed, !options.screenshot.empty());
+    engine::World& world = game.World();
     engine::RegisterDemoScene();
     world.LoadSceneNow("Demo");
     if (!options.screenshot.empty()) {
@@ -94,8 +101,9 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         return 0;
     }
     if (!options->online.empty()) {
-        const OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,
-                            options->script, options->pace};
+        OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,
+                      options->script, options->pace};
+        run.seed = options->seed;
         return RunHeadlessOnline(run, error) ? 0 : Failed(error);
     }
     const bool headless = options->headless || !options->screenshot.empty();
@@ -110,15 +118,13 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         return RunHeadlessReplay(request, error) ? 0 : Failed(error);
     }
     if (options->report) {
-        const ReportRequest request{options->map, options->mirror, options->framesGiven ? options->frames : 1,
-                                    options->seed, options->script, options->computers};
+        const ReportRequest request{MatchSetupOf(*options), options->framesGiven ? options->frames : 1};
         return RunHeadlessReport(request, error) ? 0 : Failed(error);
     }
     const PictureTaker takePicture = drawing ? drawing->takePicture : nullptr;
     if (!options->record.empty()) {
-        const RecordRequest request{options->map.empty() ? "Arena" : options->map, options->record,
-                                    options->framesGiven ? options->frames : RecordRequest{}.frames, options->seed,
-                                    options->computers};
+        const RecordRequest request{MatchSetupOf(*options), options->record,
+                                    options->framesGiven ? options->frames : RecordRequest{}.frames};
         return RunRecording(request, error) ? 0 : Failed(error);
     }
     if (!options->tutorial.empty()) {
@@ -127,11 +133,10 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
     }
     if (!headless) return drawing->runWindow(*options);
     if (!options->menu.empty()) {
-        const MenuRun run{options->menu, options->frames, options->screenshot};
+        const MenuRun run{options->menu, options->frames, options->screenshot, options->seed};
         return RunHeadlessMenu(run, error, takePicture) ? 0 : Failed(error);
     }
     if (options->map.empty()) return RunDemo(*options, drawing);
-    const MatchRun run{options->map,    options->mirror,     options->frames,   options->seed,
-                       options->script, options->screenshot, options->computers};
+    const MatchRun run{MatchSetupOf(*options), options->frames, options->screenshot};
     return RunHeadlessMatch(run, error, takePicture) ? 0 : Failed(error);
 }

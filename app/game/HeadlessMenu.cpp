@@ -1,12 +1,10 @@
 #include "app/game/HeadlessMenu.h"
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "app/game/GameStart.h"
-#include "engine/AudioBackend.h"
-#include "engine/RenderBackend.h"
+#include "app/game/HeadlessStart.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "frontend/menus/MenuSceneMan.h"
@@ -52,18 +50,15 @@ bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePi
         error = "there is no menu " + run.menu;
         return false;
     }
-    engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
-    world.SetVisualsShown(!run.screenshot.empty());  // only a picture needs what is merely drawn
+    const bool picture = !run.screenshot.empty();
+    HeadlessGame game(run.seed, picture);
+    engine::World& world = game.World();
     GameStart::BeginInMenus(*menu);
     world.RunFrame();
     GameStart::OpenMenu(*menu);
-    if (!run.screenshot.empty()) {
-        if (!TakePicture(takePicture, world, run.frames, run.screenshot, {}, error)) return false;
-    } else {
-        world.RunFrames(run.frames);
-    }
+    const bool shown = picture ? game.PlayIntoPicture(takePicture, run.frames, run.screenshot, error)
+                               : game.Play(run.frames, error);
+    if (!shown) return false;
     std::printf("beamfield: scene %s, %d frames, menu %s: %s%s\n", world.activeScene().c_str(),
                 engine::Time::frameCount(), std::string(MenuTree::Of(MenuSceneMan::GetCurrentMenu()).name).c_str(),
                 RowsShown().c_str(), MapsShown().c_str());

@@ -2,6 +2,7 @@
 // --headless --menu NAME: the menu scene opened on one menu of the tree, run on the fixed clock
 // and, with --screenshot, drawn.
 
+#include <cstdint>
 #include <string>
 
 #include "app/game/PictureTaking.h"
@@ -10,6 +11,7 @@ struct MenuRun {
     std::string menu;
     int frames = 120;
     std::string screenshot;
+    std::uint64_t seed = 1;
 };
 
 // Prints the scene, the frames and the open menu with its rows (and the entries of its map lists). False with the reason in error

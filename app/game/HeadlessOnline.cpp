@@ -2,22 +2,18 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <thread>
 
 #include "app/game/GameStart.h"
-#include "app/game/HeadlessMatch.h"
+#include "app/game/HeadlessReport.h"
+#include "app/game/HeadlessStart.h"
 #include "app/game/ScriptFile.h"
 #include "core/Constants.h"
-#include "engine/AudioBackend.h"
 #include "engine/Json.h"
-#include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "match/ArenaRefs.h"
-#include "match/ArenaReport.h"
 #include "match/GameMaster.h"
-#include "match/PlayReport.h"
 #include "online/MyGSManager.h"
 #include "online/OnlineBackend.h"
 
@@ -99,12 +95,10 @@ bool IsOnlineMode(const std::string& mode) {
 bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
     std::optional<InputScript> script = ReadScriptFile(run.script, error);
     if (!script) return false;
-    engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    HeadlessGame game(run.seed);
     GameStart::BackendClientFactory = OnlineBackend::Factory(run.server.empty() ? std::nullopt : std::optional(run.server));
-    GameMaster* gm = GameStart::Begin();
-    PacedFrames frames(world, run.pace);
+    GameMaster* gm = game.Begin(error);
+    PacedFrames frames(game.World(), run.pace);
     frames.Run();
     MyGSManager* gsm = MyGSManager::Instance.get();
     if (!gm || !gsm) {
@@ -137,8 +131,7 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
         gsm->EndInternetMatch();
         return false;
     }
-    engine::Json report = ArenaReport::Build();
-    PlayReport::AddTo(report);
+    engine::Json report = PlayedArenaReport();
     report["online"] = {{"peerId", me}, {"matchId", matchId}};
     std::printf("%s\n", engine::DumpJson(report).c_str());
     std::fflush(stdout);

@@ -13,6 +13,7 @@
 // arena report with an "online" key (this device's peer id and the match id) and keeps the
 // session up for a few seconds, so that the other device reports before it sees this one leave.
 
+#include <cstdint>
 #include <string>
 
 struct OnlineRun {
@@ -21,6 +22,7 @@ struct OnlineRun {
     int frames = 600;
     std::string script;
     double pace = 1;
+    std::uint64_t seed = 1;
     double waitSeconds = 30;  // for the login and for the match to be found and ready
     double lingerSeconds = 3;  // the session stays up after the report, for the other device
 };

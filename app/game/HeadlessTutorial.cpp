@@ -3,9 +3,7 @@
 #include <cstdio>
 
 #include "app/game/HeadlessStart.h"
-#include "app/game/HeadlessMatch.h"
 #include "app/game/MatchSummary.h"
-#include "engine/World.h"
 #include "match/GameMaster.h"
 #include "tutorial/ConTute.h"
 #include "tutorial/HybridTutorial.h"
@@ -31,8 +29,9 @@ bool IsTutorialMode(const std::string& mode) {
 }
 
 bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture) {
-    engine::World world;
-    GameMaster* gm = BeginHeadless(world, run.seed, error);
+    const bool picture = !run.screenshot.empty();
+    HeadlessGame game(run.seed, picture);
+    GameMaster* gm = game.Begin(error);
     if (!gm) return false;
     if (run.mode == "intro") {
         HybridTutorial::TutorialButtonPressed();
@@ -43,12 +42,9 @@ bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTake
     } else {
         gm->StartConTute();
     }
-    if (!run.screenshot.empty()) {
-        if (!TakePicture(takePicture, world, run.frames, run.screenshot, {}, error)) return false;
-    } else {
-        world.RunFrames(run.frames);
-    }
-    if (ArenaSetUpFailedDuringRun(error)) return false;
+    const bool played = picture ? game.PlayIntoPicture(takePicture, run.frames, run.screenshot, error)
+                                : game.Play(run.frames, error);
+    if (!played) return false;
     std::printf("%s, tutorial %s at %s\n", MatchSummary(run.seed).c_str(), run.mode.c_str(),
                 TutorialState(run.mode).c_str());
     return true;

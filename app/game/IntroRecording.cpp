@@ -3,12 +3,10 @@
 #include <cstdio>
 
 #include "app/game/HeadlessStart.h"
-#include "app/game/MapChoice.h"
 #include "core/References.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "match/GameMaster.h"
 #include "match/GameRecorder.h"
 #include "match/MatchData.h"
@@ -41,17 +39,13 @@ MatchData Describe(const OldMatch& match) {
 }  // namespace
 
 bool RunRecording(const RecordRequest& request, std::string& error) {
-    const std::optional<MapChoice> choice = MapChoice::Named(request.map, error);
-    if (!choice) return false;
-    engine::World world;
-    GameMaster* gm = BeginHeadless(world, request.seed, error);
-    if (!gm) return false;
-    choice->Launch(*gm, false);
-    request.computers.Seat(*gm);
+    HeadlessGame game(request.seed);
+    if (!game.BeginMatch(request, error)) return false;
     GameRecorder::StartRecording();
-    for (int frame = 0; frame < request.frames && !SomebodyDied(); ++frame) world.RunFrame();
+    if (!game.Play(request.frames, error, SomebodyDied)) return false;
     GameRecorder* recorder = GameRecorder::Instance.get();
-    if (!recorder || !recorder->matchrecording || recorder->matchrecording->Actions.empty() || !gm->_Match) {
+    const GameMaster* gm = GameMaster::Current();
+    if (!recorder || !recorder->matchrecording || recorder->matchrecording->Actions.empty() || !gm || !gm->_Match) {
         error = "nothing was recorded";
         return false;
     }

@@ -7,17 +7,13 @@
 // first), then the recording is written to FILE as one line of JSON with the lobby description
 // of the match: its map and its two seats.
 
-#include <cstdint>
 #include <string>
 
-#include "app/game/ComputerSeats.h"
+#include "app/game/HeadlessStart.h"
 
-struct RecordRequest {
-    std::string map = "Arena";
+struct RecordRequest : MatchSetup {
     std::string file;
     int frames = 60 * 60 * 5;
-    std::uint64_t seed = 1;
-    ComputerSeats computers;
 };
 
 // False, with the reason in error, when the map is unknown, nothing was recorded or the file

@@ -4,18 +4,15 @@
 #include <memory>
 
 #include "app/game/GameStart.h"
+#include "app/game/HeadlessReport.h"
+#include "app/game/HeadlessStart.h"
 #include "core/services/OnlineServices.h"
-#include "engine/AudioBackend.h"
 #include "engine/Json.h"
-#include "engine/Random.h"
-#include "engine/RenderBackend.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/ArenaRefs.h"
-#include "match/ArenaReport.h"
 #include "match/GameMaster.h"
 #include "match/PlayBack.h"
-#include "match/PlayReport.h"
 #include "match/ViewReplays.h"
 
 namespace {
@@ -56,10 +53,8 @@ bool StartReplay(const std::string& file, std::string& error) {
 }
 
 bool RunHeadlessReplay(const ReplayRequest& request, std::string& error) {
-    engine::Random::InitState(request.seed);
-    engine::World world;
-    world.SetRenderBackend(std::make_unique<engine::NullRenderBackend>());
-    world.SetAudioBackend(std::make_unique<engine::NullAudioBackend>());
+    HeadlessGame game(request.seed);
+    engine::World& world = game.World();
     if (!StartReplay(request.file, error)) return false;
     const int frames = request.framesGiven ? request.frames : kLongestReplayFrames;
     for (int frame = 0; frame < frames; ++frame) {
@@ -72,8 +67,7 @@ bool RunHeadlessReplay(const ReplayRequest& request, std::string& error) {
         error = "the replay's arena was not built";
         return false;
     }
-    engine::Json report = ArenaReport::Build();
-    PlayReport::AddTo(report);
+    engine::Json report = PlayedArenaReport();
     report["replay"] = ReplayProgress(request.file);
     std::printf("%s\n", engine::DumpJson(report).c_str());
     return true;

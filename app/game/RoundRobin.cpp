@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "ai/Opponents.h"
-#include "app/game/ComputerSeats.h"
 #include "app/game/HeadlessStart.h"
-#include "app/game/MapChoice.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "match/GameMaster.h"
 
 namespace {
@@ -19,31 +16,11 @@ namespace {
 constexpr const char* kMaps[] = {"Arena",          "ArenaWithWall", "ArenaBomberman", "ArenaMineCraft",
                                  "ArenaCentreNodes", "ArenaDiagonal", "ArenaSidewar",   "ArenaSuper"};
 
-struct Result {
-    int winner = 0;  // seat 1 or 2; 0 at the limit
-    float seconds = 0;
-};
-
-std::optional<Result> PlayOne(const std::string& map, AIPersonas left, AIPersonas right, const RoundRobinRun& run,
-                              std::string& error) {
-    const std::optional<MapChoice> choice = MapChoice::Named(map, error);
-    if (!choice) return std::nullopt;
-    engine::World world;
-    GameMaster* gm = BeginHeadless(world, run.seed, error);
-    if (!gm) return std::nullopt;
-    choice->Launch(*gm, false);
-    ComputerSeats{left, right}.Seat(*gm);
-    for (int frame = 0; frame < run.frameLimit; ++frame) {
-        world.RunFrame();
-        if (gm->ArenaSetUpFailed) {
-            error = "the arena of " + map + " could not be set up";
-            return std::nullopt;
-        }
-        if (gm->_Match && gm->_Match->CurrentRound.RoundOver)
-            return Result{gm->_Match->winplayer, engine::Time::timeSinceLevelLoad()};
-    }
-    return Result{0, engine::Time::timeSinceLevelLoad()};
+bool RoundOver() {
+    const GameMaster* gm = GameMaster::Current();
+    return gm && gm->_Match && gm->_Match->CurrentRound.RoundOver;
 }
+
 
 struct Tally {
     int wins = 0, losses = 0, draws = 0, ended = 0;
@@ -66,6 +43,22 @@ struct Tally {
 
 }  // namespace
 
+std::optional<RoundRobinResult> PlayRoundRobinMatch(const RoundRobinPairing& pairing, const RoundRobinRun& run,
+                                                    std::string& error) {
+    MatchSetup setup;
+    setup.map = pairing.map;
+    setup.seed = run.seed;
+    setup.computers = {pairing.left, pairing.right};
+    HeadlessGame game(run.seed);
+    if (!game.BeginMatch(setup, error)) return std::nullopt;
+    if (!game.Play(run.frameLimit, error, RoundOver)) {
+        error = "the arena of " + pairing.map + " could not be set up";
+        return std::nullopt;
+    }
+    const int winner = RoundOver() ? GameMaster::Current()->_Match->winplayer : 0;
+    return RoundRobinResult{winner, game.FramesPlayed(), engine::Time::timeSinceLevelLoad()};
+}
+
 std::string RunRoundRobin(const RoundRobinRun& run, std::string& error) {
     const std::vector<AIPersonas>& all = Opponents::All();
     std::map<AIPersonas, Tally> byPersona;
@@ -76,7 +69,7 @@ std::string RunRoundRobin(const RoundRobinRun& run, std::string& error) {
             for (std::size_t b = a + 1; b < all.size(); ++b) {
                 const bool firstOnLeft = m % 2 == 0;
                 const AIPersonas left = firstOnLeft ? all[a] : all[b], right = firstOnLeft ? all[b] : all[a];
-                const std::optional<Result> result = PlayOne(kMaps[m], left, right, run, error);
+                const std::optional<RoundRobinResult> result = PlayRoundRobinMatch({kMaps[m], left, right}, run, error);
                 if (!result) return {};
                 ++matches;
                 const int leftOutcome = result->winner == 1 ? 1 : result->winner == 2 ? -1 : 0;
