@@ -70,7 +70,7 @@ void Backend::DeviceLogin(const Request& request) {
     if (!displayName || !fields::IsDisplayName(*displayName)) return Fail(request, "badRequest", "bad \"displayName\"");
     Account account{RandomHex(IdBytes), *displayName, std::nullopt, std::nullopt};
     std::string newToken = RandomHex(TokenBytes);
-    if (store_.CreateAccount(account) != StoreResult::Ok || !store_.AddDevice(HashToken(newToken), account.Id)) {
+    if (store_.CreateDeviceAccount(account, HashToken(newToken)) != StoreResult::Ok) {
         return Fail(request, "internal", "cannot create the account");
     }
     LogInfo("new device account " + account.Id);

@@ -21,8 +21,10 @@ std::string ServerUsage() {
     return "usage: beamfield-server [flags]\n"
            "  --port N                  UDP port to listen on (default 7777; 0 picks a free one)\n"
            "  --bind ADDR               address to listen on (default 0.0.0.0)\n"
-           "  --db PATH                 SQLite store (default server.db; created when missing)\n"
-           "  --init-store              set up a new store in an existing file that holds none\n"
+           "  --db PATH|URL             the store: an SQLite file (default server.db; created when missing)\n"
+           "                            or a PostgreSQL connection string (postgresql://...)\n"
+           "  --init-store              set up a new store in an existing SQLite file that holds none\n"
+           "  --db-connections N        connections kept open to PostgreSQL (default 4)\n"
            "  --public-host HOST        host named in match-found messages (default: the one clients used)\n"
            "  --matchmaking-timeout S   seconds before a search ends with match-not-found (default 30)\n"
            "  --pending-timeout S       seconds a hosted pending match stays listed (default 600)\n"
@@ -48,7 +50,7 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             continue;
         }
         if (flag == "--init-store") {
-            line.InitStore = true;
+            line.Store.InitializeExisting = true;
             continue;
         }
         const std::string* next = value();
@@ -60,7 +62,11 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
         } else if (flag == "--bind") {
             line.Bind = *next;
         } else if (flag == "--db") {
-            line.DatabasePath = *next;
+            line.Store.Database = *next;
+        } else if (flag == "--db-connections") {
+            auto connections = Number(*next, 1, 64);
+            if (!connections || *connections != static_cast<int>(*connections)) return fail("needs a count 1-64");
+            line.Store.Connections = static_cast<int>(*connections);
         } else if (flag == "--public-host") {
             line.Backend.PublicHost = *next;
         } else if (flag == "--matchmaking-timeout" || flag == "--pending-timeout") {

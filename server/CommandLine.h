@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "server/BackendOptions.h"
+#include "server/store/OpenStore.h"
 
 namespace server {
 
 struct ServerCommandLine {
     std::string Bind = "0.0.0.0";
     int Port = 7777;
-    std::string DatabasePath = "server.db";
-    // Lets the server set up a store in an existing file that has none (else it refuses to start).
-    bool InitStore = false;
+    // --db, --init-store and --db-connections.
+    StoreOptions Store;
     BackendOptions Backend;
     // Operator mode: store these properties and exit.
     std::vector<std::pair<std::string, std::string>> SetProperties;

@@ -9,7 +9,7 @@
 #include "server/ServerLog.h"
 #include "server/auth/Secrets.h"
 #include "server/net/EnetServer.h"
-#include "server/store/SqliteStore.h"
+#include "server/store/OpenStore.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
         server::LogError("cannot initialise libsodium");
         return 1;
     }
-    // Serving holds the store alone; setting properties may run beside a serving process.
-    auto store = server::SqliteStore::Open(line->DatabasePath, {.InitializeExisting = line->InitStore,
-                                                                 .Exclusive = line->SetProperties.empty()});
+    // Serving holds an SQLite store alone; setting properties may run beside a serving process.
+    line->Store.Exclusive = line->SetProperties.empty();
+    auto store = server::OpenStore(line->Store);
     if (!store) return 1;
     if (!line->SetProperties.empty()) {
         for (const auto& [name, json] : line->SetProperties) {

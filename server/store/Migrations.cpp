@@ -10,7 +10,7 @@ CREATE TABLE accounts (
     display_name TEXT NOT NULL,
     user_name TEXT UNIQUE,
     password_hash TEXT,
-    created_at INTEGER NOT NULL
+    created_at BIGINT NOT NULL
 );
 CREATE TABLE devices (
     token_hash TEXT PRIMARY KEY,
@@ -19,7 +19,7 @@ CREATE TABLE devices (
 CREATE TABLE sessions (
     token_hash TEXT PRIMARY KEY,
     account_id TEXT NOT NULL REFERENCES accounts(id),
-    expires_at INTEGER NOT NULL
+    expires_at BIGINT NOT NULL
 );
 CREATE TABLE account_data (
     account_id TEXT NOT NULL REFERENCES accounts(id),
@@ -42,7 +42,7 @@ CREATE TABLE matches (
     id TEXT PRIMARY KEY,
     short_code TEXT NOT NULL,
     participants TEXT NOT NULL,
-    created_at INTEGER NOT NULL
+    created_at BIGINT NOT NULL
 );
 INSERT INTO properties (name, value) VALUES ('currentgameversion', '{"currentgameversion":24}');
 )sql"},

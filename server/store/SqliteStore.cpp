@@ -9,36 +9,31 @@
 #include "server/ServerLog.h"
 #include "server/store/Migrations.h"
 #include "server/store/StoreFile.h"
+#include "server/store/StoreSql.h"
 
 namespace server {
 
 struct SqliteStore::Statements {
     explicit Statements(sqlite3* db)
-        : createAccount(db, "INSERT INTO accounts (id, display_name, user_name, password_hash, created_at) "
-                            "VALUES (?, ?, ?, ?, ?)"),
-          findAccount(db, "SELECT id, display_name, user_name, password_hash FROM accounts WHERE id = ?"),
-          findByUserName(db, "SELECT id, display_name, user_name, password_hash FROM accounts WHERE user_name = ?"),
-          setDisplayName(db, "UPDATE accounts SET display_name = ? WHERE id = ?"),
-          setCredentials(db, "UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?"),
-          addDevice(db, "INSERT INTO devices (token_hash, account_id) VALUES (?, ?)"),
-          findDevice(db, "SELECT account_id FROM devices WHERE token_hash = ?"),
-          addSession(db, "INSERT INTO sessions (token_hash, account_id, expires_at) VALUES (?, ?, ?)"),
-          findSession(db, "SELECT account_id FROM sessions WHERE token_hash = ? AND expires_at > ?"),
-          removeSession(db, "DELETE FROM sessions WHERE token_hash = ?"),
-          removeExpiredSessions(db, "DELETE FROM sessions WHERE expires_at <= ?"),
-          getData(db, "SELECT value FROM account_data WHERE account_id = ? AND data_key = ?"),
-          setData(db, "INSERT INTO account_data (account_id, data_key, value) VALUES (?, ?, ?) "
-                      "ON CONFLICT (account_id, data_key) DO UPDATE SET value = excluded.value"),
-          getProperty(db, "SELECT value FROM properties WHERE name = ?"),
-          setProperty(db, "INSERT INTO properties (name, value) VALUES (?, ?) "
-                          "ON CONFLICT (name) DO UPDATE SET value = excluded.value"),
-          claimRecord(db, "INSERT INTO owned_records (kind, id, owner, data) VALUES (?, ?, ?, NULL) "
-                          "ON CONFLICT (kind, id) DO NOTHING"),
-          writeRecord(db, "INSERT INTO owned_records (kind, id, owner, data) VALUES (?, ?, ?, ?) "
-                          "ON CONFLICT (kind, id) DO UPDATE SET data = excluded.data "
-                          "WHERE owned_records.owner = excluded.owner"),
-          getRecord(db, "SELECT owner, data FROM owned_records WHERE kind = ? AND id = ?"),
-          logMatch(db, "INSERT INTO matches (id, short_code, participants, created_at) VALUES (?, ?, ?, ?)") {}
+        : createAccount(db, storesql::CreateAccount),
+          findAccount(db, storesql::FindAccount),
+          findByUserName(db, storesql::FindAccountByUserName),
+          setDisplayName(db, storesql::SetDisplayName),
+          setCredentials(db, storesql::SetCredentials),
+          addDevice(db, storesql::AddDevice),
+          findDevice(db, storesql::FindDevice),
+          addSession(db, storesql::AddSession),
+          findSession(db, storesql::FindSession),
+          removeSession(db, storesql::RemoveSession),
+          removeExpiredSessions(db, storesql::RemoveExpiredSessions),
+          getData(db, storesql::GetAccountData),
+          setData(db, storesql::SetAccountData),
+          getProperty(db, storesql::GetProperty),
+          setProperty(db, storesql::SetProperty),
+          claimRecord(db, storesql::ClaimRecord),
+          writeRecord(db, storesql::WriteRecord),
+          getRecord(db, storesql::GetRecord),
+          logMatch(db, storesql::LogMatch) {}
 
     bool Valid() const {
         for (const SqliteStatement* s : {&createAccount, &findAccount, &findByUserName, &setDisplayName,
@@ -127,20 +122,19 @@ bool SqliteStore::Exec(const char* sql) {
 }
 
 int SqliteStore::SchemaVersion() {
-    SqliteStatement query(db_, "SELECT COALESCE(MAX(number), 0) FROM schema_migrations");
+    SqliteStatement query(db_, storesql::SchemaVersion);
     return query.Next() == SqliteStatement::Step::Row ? static_cast<int>(query.Int(0)) : -1;
 }
 
 bool SqliteStore::Migrate() {
-    if (!Exec("CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY, applied_at INTEGER NOT NULL)"))
-        return false;
+    if (!Exec(std::string(storesql::CreateMigrationTable).c_str())) return false;
     int current = SchemaVersion();
     if (current < 0) return false;
     for (const Migration& step : StoreMigrations()) {
         if (step.Number <= current) continue;
         if (!Exec("BEGIN")) return false;
         std::string sql(step.Sql);
-        SqliteStatement record(db_, "INSERT INTO schema_migrations (number, applied_at) VALUES (?, ?)");
+        SqliteStatement record(db_, storesql::RecordMigration);
         if (!Exec(sql.c_str()) || !record.Bind(static_cast<std::int64_t>(step.Number), NowSeconds()) ||
             !record.Run()) {
             Exec("ROLLBACK");
@@ -208,8 +202,24 @@ StoreResult SqliteStore::SetCredentials(const std::string& accountId, const std:
     return constraint ? StoreResult::Conflict : StoreResult::Failed;
 }
 
-bool SqliteStore::AddDevice(const std::string& tokenHash, const std::string& accountId) {
-    return sql_->addDevice.Bind(tokenHash, accountId) && sql_->addDevice.Run();
+template <typename Body>
+StoreResult SqliteStore::InTransaction(Body body) {
+    if (!Exec("BEGIN")) return StoreResult::Failed;
+    StoreResult result = body();
+    if (result == StoreResult::Ok && Exec("COMMIT")) return StoreResult::Ok;
+    Exec("ROLLBACK");
+    return result == StoreResult::Ok ? StoreResult::Failed : result;
+}
+
+StoreResult SqliteStore::CreateDeviceAccount(const Account& account, const std::string& deviceTokenHash) {
+    return InTransaction([&] {
+        StoreResult created = CreateAccount(account);
+        if (created != StoreResult::Ok) return created;
+        bool constraint = false;
+        if (sql_->addDevice.Bind(deviceTokenHash, account.Id) && sql_->addDevice.Run(&constraint))
+            return StoreResult::Ok;
+        return constraint ? StoreResult::Conflict : StoreResult::Failed;
+    });
 }
 
 std::optional<std::string> SqliteStore::FindDevice(const std::string& tokenHash, bool* failed) {

@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<SqliteStore> Open(const std::string& path, SqliteOpening opening = {});
     ~SqliteStore() override;
 
-    int SchemaVersion();
+    int SchemaVersion() override;
 
     StoreResult CreateAccount(const Account& account) override;
     std::optional<Account> FindAccount(const std::string& id, bool* failed) override;
@@ -39,7 +39,7 @@ public:
     bool SetDisplayName(const std::string& accountId, const std::string& displayName) override;
     StoreResult SetCredentials(const std::string& accountId, const std::string& userName,
                                const std::string& passwordHash) override;
-    bool AddDevice(const std::string& tokenHash, const std::string& accountId) override;
+    StoreResult CreateDeviceAccount(const Account& account, const std::string& deviceTokenHash) override;
     std::optional<std::string> FindDevice(const std::string& tokenHash, bool* failed) override;
     bool AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAt) override;
     std::optional<std::string> FindSession(const std::string& tokenHash, std::int64_t now, bool* failed) override;
@@ -63,6 +63,9 @@ private:
     // Whether the file has been set up as a store; no value when it cannot be read as a database.
     std::optional<bool> HasSchema();
     bool Migrate();
+    // Runs `body` in a transaction, committed only when it returns Ok.
+    template <typename Body>
+    StoreResult InTransaction(Body body);
     bool Prepare();
     std::optional<Account> AccountFrom(SqliteStatement& query, bool* failed);
     std::optional<std::string> SingleText(SqliteStatement& query, bool* failed);

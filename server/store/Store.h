@@ -1,8 +1,8 @@
 #pragma once
 // What the server keeps between runs: accounts with their device and session tokens (hashes
 // only), per-account data, operator properties, records owned by their host (pending-match records
-// and lobby records) and a log of the matches made. One implementation sits on SQLite; the calls
-// are plain enough that one on a database server can follow.
+// and lobby records) and a log of the matches made. One implementation sits on an embedded SQLite
+// file, one on a PostgreSQL server that several server processes share.
 //
 // Every call reports a failure of the store itself as false / no value and logs it; callers answer
 // the client with an internal error and change nothing.
@@ -31,7 +31,13 @@ class Store {
 public:
     virtual ~Store() = default;
 
+    // The last schema step applied; -1 when it cannot be read.
+    virtual int SchemaVersion() = 0;
+
     virtual StoreResult CreateAccount(const Account& account) = 0;
+    // A new account with the device that made it: both or neither (Conflict when the id or the
+    // device is taken).
+    virtual StoreResult CreateDeviceAccount(const Account& account, const std::string& deviceTokenHash) = 0;
     // No value when missing; `failed` (when given) tells a missing account from a store failure.
     virtual std::optional<Account> FindAccount(const std::string& id, bool* failed = nullptr) = 0;
     virtual std::optional<Account> FindAccountByUserName(const std::string& userName, bool* failed = nullptr) = 0;
@@ -40,7 +46,6 @@ public:
     virtual StoreResult SetCredentials(const std::string& accountId, const std::string& userName,
                                        const std::string& passwordHash) = 0;
 
-    virtual bool AddDevice(const std::string& tokenHash, const std::string& accountId) = 0;
     virtual std::optional<std::string> FindDevice(const std::string& tokenHash, bool* failed = nullptr) = 0;
 
     virtual bool AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAt) = 0;

@@ -9,16 +9,17 @@ using server::ParseServerCommandLine;
 TEST(ServerCommandLine, ReadsEveryFlag) {
     std::string error;
     auto line = ParseServerCommandLine({"--port", "7800", "--bind", "127.0.0.1", "--db", "/tmp/x.db", "--public-host",
-                                        "play.example", "--matchmaking-timeout", "2.5", "--pending-timeout", "60"},
+                                        "play.example", "--matchmaking-timeout", "2.5", "--pending-timeout", "60", "--db-connections", "8"},
                                        error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->Port, 7800);
     EXPECT_EQ(line->Backend.Port, 7800);
     EXPECT_EQ(line->Bind, "127.0.0.1");
-    EXPECT_EQ(line->DatabasePath, "/tmp/x.db");
+    EXPECT_EQ(line->Store.Database, "/tmp/x.db");
     EXPECT_EQ(line->Backend.PublicHost, "play.example");
     EXPECT_DOUBLE_EQ(line->Backend.MatchmakingTimeoutSeconds, 2.5);
     EXPECT_DOUBLE_EQ(line->Backend.PendingTimeoutSeconds, 60);
+    EXPECT_EQ(line->Store.Connections, 8);
     EXPECT_TRUE(ParseServerCommandLine({"--help"}, error)->Help);
     auto set = ParseServerCommandLine({"--set-property", "newsfeed", "{\"message\": \"hi\"}"}, error);
     ASSERT_TRUE(set);
@@ -26,14 +27,14 @@ TEST(ServerCommandLine, ReadsEveryFlag) {
     auto version = ParseServerCommandLine({"--init-store", "--set-property", "currentgameversion",
                                            "{\"currentgameversion\": 25}"}, error);
     ASSERT_TRUE(version) << error;
-    EXPECT_TRUE(version->InitStore);
+    EXPECT_TRUE(version->Store.InitializeExisting);
     EXPECT_EQ(version->SetProperties.at(0).second, "{\"currentgameversion\":25}");
 }
 
 TEST(ServerCommandLine, RefusesBadFlagsWithAReason) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--port"}, {"--port", "70000"}, {"--port", "12ab"}, {"--frobnicate", "1"}, {"stray"},
-             {"--matchmaking-timeout", "0"}, {"--set-property", "secret", "{}"}, {"--set-property", "newsfeed", "[1]"},
+             {"--matchmaking-timeout", "0"}, {"--db-connections", "0"}, {"--set-property", "secret", "{}"}, {"--set-property", "newsfeed", "[1]"},
              // The game reads the version as a whole number and the texts as strings.
              {"--set-property", "currentgameversion", "{\"currentgameversion\":\"25\"}"},
              {"--set-property", "currentgameversion", "{\"currentgameversion\":25.5}"},
