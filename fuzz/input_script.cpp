@@ -1,4 +1,5 @@
-// Input scripts: a script that parses is written back as a script that parses to the same steps.
+// Input scripts: a script that parses (player steps and device events) is written back as a script
+// that parses to the same steps.
 #include <string>
 
 #include "engine/Json.h"
@@ -17,8 +18,15 @@ std::string VerbOf(const InputScript::Entry& entry) {
 
 std::string Written(const InputScript& script) {
     engine::Json steps = engine::Json::array();
-    for (const InputScript::Entry& entry : script.Entries())
-        steps.push_back({{"frame", entry.frame}, {"player", entry.player}, {"do", VerbOf(entry)}});
+    for (const InputScript::Entry& entry : script.Entries()) {
+        if (entry.kind == InputScript::Kind::Device) {
+            engine::Json step = {{"frame", entry.frame}};
+            step.update(entry.device.ToJson());
+            steps.push_back(step);
+        } else {
+            steps.push_back({{"frame", entry.frame}, {"player", entry.player}, {"do", VerbOf(entry)}});
+        }
+    }
     return engine::DumpJson(steps);
 }
 
@@ -26,9 +34,12 @@ bool SameSteps(const InputScript& a, const InputScript& b) {
     if (a.Entries().size() != b.Entries().size()) return false;
     for (std::size_t i = 0; i < a.Entries().size(); ++i) {
         const InputScript::Entry &x = a.Entries()[i], &y = b.Entries()[i];
-        if (x.frame != y.frame || x.player != y.player || x.kind != y.kind ||
-            (x.kind != InputScript::Kind::Action && x.dir != y.dir))
+        if (x.frame != y.frame || x.kind != y.kind) return false;
+        if (x.kind == InputScript::Kind::Device) {
+            if (x.device.ToJson() != y.device.ToJson()) return false;
+        } else if (x.player != y.player || (x.kind != InputScript::Kind::Action && x.dir != y.dir)) {
             return false;
+        }
     }
     return true;
 }

@@ -41,6 +41,38 @@ bool IsWholeNumber(const engine::Json& step, const char* key) {
     return found != step.end() && found->is_number_integer();
 }
 
+std::optional<InputScript::Entry> ParsePlayerStep(const engine::Json& step, std::string& error) {
+    if (!IsWholeNumber(step, "player") || !step.contains("do") || !step["do"].is_string()) {
+        error = "needs a whole \"frame\", a whole \"player\" and a \"do\"";
+        return std::nullopt;
+    }
+    const long long player = step["player"].get<long long>();
+    if (player < 0 || player > std::numeric_limits<int>::max()) {
+        error = "players are whole numbers from 0";
+        return std::nullopt;
+    }
+    const Verb* verb = VerbNamed(step["do"].get<std::string>());
+    if (!verb) {
+        error = "unknown \"do\" \"" + step["do"].get<std::string>() +
+                "\" (Up, Down, Left, Right, TurnUp, TurnDown, TurnLeft, TurnRight or Action)";
+        return std::nullopt;
+    }
+    InputScript::Entry entry;
+    entry.player = static_cast<int>(player);
+    entry.kind = verb->kind;
+    entry.dir = verb->dir;
+    return entry;
+}
+
+std::optional<InputScript::Entry> ParseDeviceStep(const engine::Json& step, std::string& error) {
+    std::optional<engine::DeviceStep> device = engine::DeviceStep::Parse(step, error);
+    if (!device) return std::nullopt;
+    InputScript::Entry entry;
+    entry.kind = InputScript::Kind::Device;
+    entry.device = std::move(*device);
+    return entry;
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
@@ -53,29 +85,28 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     for (std::size_t i = 0; i < json->size(); ++i) {
         const engine::Json& step = (*json)[i];
         const std::string where = "step " + std::to_string(i + 1) + ": ";
-        if (!step.is_object() || !IsWholeNumber(step, "frame") || !IsWholeNumber(step, "player") ||
-            !step.contains("do") || !step["do"].is_string()) {
-            error = where + "needs a whole \"frame\", a whole \"player\" and a \"do\"";
+        if (!step.is_object() || !IsWholeNumber(step, "frame")) {
+            error = where + "needs a whole \"frame\"";
             return std::nullopt;
         }
         const long long frame = step["frame"].get<long long>();
-        const long long player = step["player"].get<long long>();
-        if (frame < 0 || frame > std::numeric_limits<int>::max() || player < 0 ||
-            player > std::numeric_limits<int>::max()) {
-            error = where + "the frame and the player must be whole numbers from 0";
+        if (frame < 0 || frame > std::numeric_limits<int>::max()) {
+            error = where + "frames are whole numbers from 0";
             return std::nullopt;
         }
         if (!script.entries_.empty() && frame < script.entries_.back().frame) {
             error = where + "frames may not go back";
             return std::nullopt;
         }
-        const Verb* verb = VerbNamed(step["do"].get<std::string>());
-        if (!verb) {
-            error = where + "unknown \"do\" \"" + step["do"].get<std::string>() +
-                    "\" (Up, Down, Left, Right, TurnUp, TurnDown, TurnLeft, TurnRight or Action)";
+        std::optional<Entry> entry = step.contains("player") || !engine::DeviceStep::IsDeviceStep(step)
+                                         ? ParsePlayerStep(step, error)
+                                         : ParseDeviceStep(step, error);
+        if (!entry) {
+            error = where + error;
             return std::nullopt;
         }
-        script.entries_.push_back({static_cast<int>(frame), static_cast<int>(player), verb->kind, verb->dir});
+        entry->frame = static_cast<int>(frame);
+        script.entries_.push_back(std::move(*entry));
     }
     return script;
 }
@@ -85,6 +116,10 @@ void InputScript::RunDue(int framesRun) {
 }
 
 void InputScript::Run(const Entry& entry) {
+    if (entry.kind == Kind::Device) {
+        entry.device.Queue();
+        return;
+    }
     Player* player = Refs::Ref ? Refs::Ref->GetPlayer<Player>(entry.player) : nullptr;
     if (!player || player->IAmDead) {
         engine::Log::Warning("Input script: no living player " + std::to_string(entry.player) + " at frame " +
@@ -101,10 +136,12 @@ void InputScript::Run(const Entry& entry) {
         case Kind::Action:
             if (Build* cursor = player->_Build.get()) cursor->Action();
             break;
+        case Kind::Device:
+            break;
     }
 }
 
 void InputScript::KeepOnly(int player) {
-    std::erase_if(entries_, [player](const Entry& e) { return e.player != player; });
+    std::erase_if(entries_, [player](const Entry& e) { return e.kind != Kind::Device && e.player != player; });
     next_ = 0;
 }

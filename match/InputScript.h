@@ -5,6 +5,13 @@
 // "Up", "Down", "Left" or "Right" (as a direction key makes it: blocked or frozen, it turns), a
 // turn request "TurnUp", "TurnDown", "TurnLeft" or "TurnRight", or "Action" (the action button).
 // A step for a player the arena lacks, or a dead one, is logged and skipped.
+//
+// A step may instead be a raw device event, with a "frame" and no "player" (engine/DeviceStep.h,
+// docs/scripts.md): {"frame": N, "key": "Delete", "do": "Tap"}, {"frame": N, "text": "Hi"},
+// {"frame": N, "mouse": [x, y], "button": "Left", "do": "Press"}, {"frame": N, "wheel": 1},
+// {"frame": N, "pad": 1, "button": 0, "do": "Tap"}, {"frame": N, "pad": 1, "axis": 0, "value": -1},
+// {"frame": N, "finger": 0, "do": "Down", "at": [x, y]}. Screens without players (menus, the map
+// editor, a tutorial's messages) are driven by these, as a person would.
 
 #include <cstddef>
 #include <optional>
@@ -13,15 +20,17 @@
 #include <vector>
 
 #include "core/Direction.h"
+#include "engine/DeviceStep.h"
 
 class InputScript {
 public:
-    enum class Kind { Step, Turn, Action };
+    enum class Kind { Step, Turn, Action, Device };
     struct Entry {
         int frame = 0;
         int player = 0;
         Kind kind = Kind::Action;
         Direction dir = Direction::Up;
+        engine::DeviceStep device;  // Kind::Device
     };
 
     // A script file is far smaller than this.
@@ -33,7 +42,8 @@ public:
     // Runs the entries that are due once framesRun frames have run and have not run yet.
     void RunDue(int framesRun);
     bool Done() const { return next_ >= entries_.size(); }
-    // Keeps only that player's entries (a device in an online match drives only its own player).
+    // Keeps only that player's entries and the device events (a device in an online match drives
+    // only its own player).
     void KeepOnly(int player);
     const std::vector<Entry>& Entries() const { return entries_; }
 

@@ -7,7 +7,7 @@
 #include "online/BackendAddress.h"
 
 const char* const kUsage =
-    "usage: beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]\n"
+    "usage: beamfield [--map NAME [--mirror]] [--script FILE] [--frames N] [--seed S]\n"
     "       beamfield --headless [--frames N] [--seed S] [--screenshot out.png]\n"
     "       beamfield --headless --menu NAME [--frames N] [--screenshot out.png]\n"
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE]"
@@ -17,6 +17,8 @@ const char* const kUsage =
     "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
     "       beamfield --round-robin [--frames LIMIT] [--seed S]\n"
     "       beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot out.png]\n"
+    "   every mode but --record, --replay and --round-robin takes --script FILE: player steps and device\n"
+    "   events (keys, text, mouse, pads, fingers; docs/scripts.md)\n"
     "       beamfield --headless [--map NAME] --computer 1:NAME --opponent NAME --record FILE [--frames N] [--seed S]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
@@ -147,8 +149,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!options.tutorial.empty() &&
         (!options.headless || options.report || !options.map.empty() || !options.online.empty() ||
-         !options.script.empty() || options.computers.Any())) {
-        error = "--tutorial goes with --headless, without --map, --report, --script or computer players";
+         options.computers.Any())) {
+        error = "--tutorial goes with --headless, without --map, --report or computer players";
         return std::nullopt;
     }
     if (!options.record.empty() &&
@@ -176,8 +178,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--report needs --map or --replay";
         return std::nullopt;
     }
-    if (options.map.empty() && (options.mirror || (!options.script.empty() && options.online.empty()))) {
-        error = "--mirror and --script go with --map";
+    if (options.map.empty() && options.mirror) {
+        error = "--mirror goes with --map";
+        return std::nullopt;
+    }
+    if (!options.script.empty() && (!options.replay.empty() || options.roundRobin)) {
+        error = "--script does not go with --replay or --round-robin";
         return std::nullopt;
     }
     if (!options.menu.empty() && (!options.map.empty() || options.report)) {

@@ -1,11 +1,12 @@
 #pragma once
 // The game's command line:
-//     beamfield [--map NAME [--mirror] [--script FILE]] [--frames N] [--seed S]     the window
+//     beamfield [--map NAME [--mirror]] [--script FILE] [--frames N] [--seed S]     the window
 //     beamfield --headless [--frames N] [--seed S] [--screenshot PNG]               the demo scene
 //     beamfield --headless --menu NAME [--frames N] [--screenshot PNG]              one menu
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
 //     beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot PNG]
+// Every mode but --record, --replay and --round-robin takes --script FILE (docs/scripts.md).
 //     beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]
 // Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
 // app/game/ComputerSeats.h); without --map they play on "Arena".
@@ -35,7 +36,7 @@ struct CommandLine {
     bool mirror = false;
     // A menu of the tree by its name ("MainMenu"): the menu scene opens on it.
     std::string menu;
-    // Input the players get besides any real input (match/InputScript.h).
+    // Player steps and device events besides any real input (match/InputScript.h).
     std::string script;
     // The backend server, HOST:PORT; empty: the stored setting, else localhost.
     std::string server;

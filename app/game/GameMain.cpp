@@ -51,13 +51,14 @@ MatchSetup MatchSetupOf(const CommandLine& options) {
 int RunDemo(const CommandLine& options, const Drawing* drawing) {
     HeadlessGame game(options.seed, !options.screenshot.empty());
     engine::World& world = game.World();
+    std::string error;
+    if (!game.ReadScript(options.script, error)) return Failed(error);
     engine::RegisterDemoScene();
     world.LoadSceneNow("Demo");
-    if (!options.screenshot.empty()) {
-        if (!drawing->takePicture(world, options.frames, options.screenshot, {})) return 1;
-    } else {
-        world.RunFrames(options.frames);
-    }
+    const bool shown = options.screenshot.empty()
+                           ? game.Play(options.frames, error)
+                           : game.PlayIntoPicture(drawing->takePicture, options.frames, options.screenshot, error);
+    if (!shown) return Failed(error);
     const engine::DemoCounts counts = engine::CurrentDemoCounts();
     std::printf("beamfield: scene %s, %d frames, %.3f s simulated, %d sparks made, %d alive, seed %llu\n",
                 world.activeScene().c_str(), engine::Time::frameCount(), engine::Time::time(), counts.made,
@@ -128,12 +129,13 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         return RunRecording(request, error) ? 0 : Failed(error);
     }
     if (!options->tutorial.empty()) {
-        const TutorialRun run{options->tutorial, options->frames, options->seed, options->screenshot};
+        const TutorialRun run{options->tutorial, options->frames, options->seed, options->script,
+                              options->screenshot};
         return RunHeadlessTutorial(run, error, takePicture) ? 0 : Failed(error);
     }
     if (!headless) return drawing->runWindow(*options);
     if (!options->menu.empty()) {
-        const MenuRun run{options->menu, options->frames, options->screenshot, options->seed};
+        const MenuRun run{options->menu, options->frames, options->script, options->screenshot, options->seed};
         return RunHeadlessMenu(run, error, takePicture) ? 0 : Failed(error);
     }
     if (options->map.empty()) return RunDemo(*options, drawing);

@@ -53,6 +53,7 @@ bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePi
     const bool picture = !run.screenshot.empty();
     HeadlessGame game(run.seed, picture);
     engine::World& world = game.World();
+    if (!game.ReadScript(run.script, error)) return false;
     GameStart::BeginInMenus(*menu);
     world.RunFrame();
     GameStart::OpenMenu(*menu);

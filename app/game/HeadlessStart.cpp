@@ -33,13 +33,17 @@ GameMaster* HeadlessGame::Begin(std::string& error) {
 bool HeadlessGame::BeginMatch(const MatchSetup& setup, std::string& error) {
     const std::optional<MapChoice> choice = MapChoice::Named(setup.map, error);
     if (!choice) return false;
-    script_ = ReadScriptFile(setup.script, error);
-    if (!script_) return false;
+    if (!ReadScript(setup.script, error)) return false;
     GameMaster* gm = Begin(error);
     if (!gm) return false;
     choice->Launch(*gm, setup.mirror);
     setup.computers.Seat(*gm);
     return true;
+}
+
+bool HeadlessGame::ReadScript(const std::string& path, std::string& error) {
+    script_ = ReadScriptFile(path, error);
+    return script_.has_value();
 }
 
 void HeadlessGame::BeforeFrame(int framesRun) {

@@ -46,6 +46,10 @@ public:
     // reason in error, when the map or the script cannot be used.
     bool BeginMatch(const MatchSetup& setup, std::string& error);
 
+    // Reads the script that the frames played next get (every mode but a match, which reads its
+    // own in BeginMatch). False, with the reason in error, when it cannot be used.
+    bool ReadScript(const std::string& path, std::string& error);
+
     // Plays up to frames frames, the script's input due before each, and stops early after a
     // frame at which until() holds. False, with kArenaSetUpFailed in error, when the arena could
     // not be set up.

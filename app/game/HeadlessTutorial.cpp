@@ -31,6 +31,7 @@ bool IsTutorialMode(const std::string& mode) {
 bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture) {
     const bool picture = !run.screenshot.empty();
     HeadlessGame game(run.seed, picture);
+    if (!game.ReadScript(run.script, error)) return false;
     GameMaster* gm = game.Begin(error);
     if (!gm) return false;
     if (run.mode == "intro") {

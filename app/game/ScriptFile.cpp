@@ -13,3 +13,4 @@ std::optional<InputScript> ReadScriptFile(const std::string& path, std::string& 
     if (!script) error = path + ": " + error;
     return script;
 }
+

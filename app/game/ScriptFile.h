@@ -1,5 +1,6 @@
 #pragma once
-// Reads --script: a file of scripted input for the players (match/InputScript.h).
+// Reads --script: a file of scripted input for the players and the devices (match/InputScript.h,
+// docs/scripts.md).
 
 #include <optional>
 #include <string>
@@ -9,3 +10,4 @@
 // An empty script for an empty path; none, with the reason in error, when the file cannot be read
 // or is no script.
 std::optional<InputScript> ReadScriptFile(const std::string& path, std::string& error);
+

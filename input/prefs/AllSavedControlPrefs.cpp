@@ -7,7 +7,7 @@
 #include "core/ControlPrefsStored.h"
 #include "core/CoreJson.h"
 #include "input/KeyBinds.h"
-#include "input/KeyNames.h"
+#include "engine/KeyNames.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool CheckBind(const KBMap& bind, std::string& error) {
     const std::string what = "KB " + std::to_string(bind.P) + "/" + std::to_string(bind.C);
     if (!KeyBindTables::KeyBinds().contains(bind.P)) return Fail(error, what + ": no input of that number");
     if (bind.C < 0 || bind.C >= kBoundControlCount) return Fail(error, what + ": no control of that number");
-    if (!KeyNames::IsKey(bind.K)) return Fail(error, what + ": " + std::to_string(bind.K) + " is not a key code");
+    if (!engine::KeyNames::IsKey(bind.K)) return Fail(error, what + ": " + std::to_string(bind.K) + " is not a key code");
     return true;
 }
 

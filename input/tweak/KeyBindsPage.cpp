@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "input/KeyBinds.h"
-#include "input/KeyNames.h"
+#include "engine/KeyNames.h"
 #include "input/prefs/SaveAndLoadControlPrefs.h"
 #include "input/tweak/PanelLayout.h"
 #include "input/tweak/PanelWidgets.h"
@@ -21,7 +21,7 @@ void ChangeControlButton::Init(int input, BoundControls boundControl, int key, C
     manager = &keyBinds;
     if (engine::Text* text = ControlText.get()) text->text = BoundControlTools::ControlToString(boundControl);
     if (engine::Text* text = CurrentUsedKey.get())
-        text->text = KeyNames::Name(static_cast<engine::KeyCode>(key)).value_or("?");
+        text->text = engine::KeyNames::Name(static_cast<engine::KeyCode>(key)).value_or("?");
 }
 
 void ChangeControlButton::ButtonHit() {
@@ -51,7 +51,7 @@ void ChangeKeyBinds::Update() {
     }
     // Keyboard keys only: the mouse and pads are not bound here.
     for (int code = 1; code < static_cast<int>(engine::KeyCode::Mouse0); ++code) {
-        if (KeyNames::IsKey(code) && engine::Input::GetKeyDown(static_cast<engine::KeyCode>(code))) {
+        if (engine::KeyNames::IsKey(code) && engine::Input::GetKeyDown(static_cast<engine::KeyCode>(code))) {
             NewKeyPressed(code);
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "MatchFixture.h"
 #include "arena/Block.h"
+#include "engine/Input.h"
 #include "match/InputScript.h"
 #include "match/Move.h"
 #include "match/Player.h"
@@ -28,6 +29,8 @@ TEST(InputScriptParseTest, RefusesAnythingButAListOfWellFormedStepsInFrameOrder)
         {R"([{"frame": 5, "player": 1, "do": "Up"}, {"frame": 4, "player": 1, "do": "Up"}])",
          "step 2: frames may not go back"},
         {R"([{"frame": 1, "player": 1, "do": "Jump"}])", "unknown \"do\" \"Jump\""},
+        {R"([{"frame": 1, "key": "Jump", "do": "Tap"}])", "step 1: \"key\" needs a key name"},
+        {R"([{"key": "A", "do": "Tap"}])", "step 1: needs a whole \"frame\""},
     };
     engine::LogCapture log;
     for (const Case& c : cases) {
@@ -73,6 +76,35 @@ TEST_F(InputScriptTest, EachStepRunsOnceItsFrameHasComeAndAMissingPlayerIsSkippe
     EXPECT_FALSE(script->Done());
     script->RunDue(1000);
     EXPECT_TRUE(script->Done());
+}
+
+TEST(InputScriptParseTest, DeviceEventsRunAtTheirFrameBesidePlayerStepsAndSurviveKeepOnly) {
+    engine::Input::Reset();
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(R"([
+        {"frame": 0, "player": 2, "do": "Up"},
+        {"frame": 2, "key": "Delete", "do": "Press"},
+        {"frame": 2, "text": "ab"},
+        {"frame": 5, "mouse": [10, 20], "button": "Left", "do": "Press"}
+    ])",
+                                                           error);
+    ASSERT_TRUE(script) << error;
+    script->KeepOnly(1);
+    ASSERT_EQ(script->Entries().size(), 3u);
+    EXPECT_EQ(script->Entries()[0].kind, InputScript::Kind::Device);
+    script->RunDue(1);
+    engine::Input::BeginFrame(1.0f / 60);
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Delete));
+    script->RunDue(2);
+    engine::Input::BeginFrame(1.0f / 60);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Delete));
+    EXPECT_EQ(engine::Input::inputString(), "ab");
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    script->RunDue(5);
+    engine::Input::BeginFrame(1.0f / 60);
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(script->Done());
+    engine::Input::Reset();
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
-#include "input/KeyNames.h"
+#include "engine/KeyNames.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
+namespace engine {
 namespace {
-
-using engine::KeyCode;
 
 struct NamedKey {
     KeyCode key;
@@ -167,8 +166,8 @@ constexpr int FirstJoystickButton = static_cast<int>(KeyCode::JoystickButton0);
 std::optional<std::string> KeyNames::Name(KeyCode key) {
     const int code = static_cast<int>(key);
     if (code >= FirstJoystickButton && code < static_cast<int>(KeyCode::Count)) {
-        const int joystick = (code - FirstJoystickButton) / engine::kJoystickKeyButtons;
-        const int button = (code - FirstJoystickButton) % engine::kJoystickKeyButtons;
+        const int joystick = (code - FirstJoystickButton) / kJoystickKeyButtons;
+        const int button = (code - FirstJoystickButton) % kJoystickKeyButtons;
         return (joystick == 0 ? std::string("Joystick") : "Joystick" + std::to_string(joystick)) + "Button" +
                std::to_string(button);
     }
@@ -180,3 +179,13 @@ std::optional<std::string> KeyNames::Name(KeyCode key) {
 bool KeyNames::IsKey(int code) {
     return code > 0 && code < static_cast<int>(KeyCode::Count) && Name(static_cast<KeyCode>(code)).has_value();
 }
+
+std::optional<KeyCode> KeyNames::Parse(std::string_view name) {
+    for (const NamedKey& k : Keys)
+        if (name == k.name) return k.key;
+    for (int code = FirstJoystickButton; code < static_cast<int>(KeyCode::Count); ++code)
+        if (Name(static_cast<KeyCode>(code)) == name) return static_cast<KeyCode>(code);
+    return std::nullopt;
+}
+
+}  // namespace engine
