@@ -1,6 +1,8 @@
 // Screens without players driven by the raw device events of an input script, as a person would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/game/HeadlessMenu.h"
@@ -24,12 +26,28 @@ std::string MenuAfter(int frames) {
     return printed;
 }
 
-TEST(ScriptedScreensTest, TheExampleMenuWalkOpensOptionsAndEscapesBack) {
+// Stored preferences of other tests (a language, key binds) must not change what the walk meets.
+class ScriptedScreensTest : public ::testing::Test {
+protected:
+    ScriptedScreensTest() {
+        std::filesystem::create_directories(folder_);
+        setenv("BEAMFIELD_CONFIG_DIR", (folder_ / "config").c_str(), 1);
+        setenv("BEAMFIELD_DATA_DIR", (folder_ / "data").c_str(), 1);
+    }
+    ~ScriptedScreensTest() override { std::filesystem::remove_all(folder_); }
+
+private:
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() /
+        ("beamfield-scripted-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(ScriptedScreensTest, TheExampleMenuWalkOpensOptionsAndEscapesBack) {
     EXPECT_NE(MenuAfter(30).find("menu Options: Audio"), std::string::npos);
     EXPECT_NE(MenuAfter(80).find("menu MainMenu:"), std::string::npos);
 }
 
-TEST(ScriptedScreensTest, TheTutorialReadsItsScriptBeforeItStarts) {
+TEST_F(ScriptedScreensTest, TheTutorialReadsItsScriptBeforeItStarts) {
     TutorialRun run;
     run.script = "/nonexistent/walk.json";
     std::string error;
