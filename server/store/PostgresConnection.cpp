@@ -107,6 +107,13 @@ PgResult PostgresConnection::Run(std::string_view sql, std::span<const PgParam> 
                                 nullptr, nullptr, 0));
 }
 
+bool PostgresConnection::Transaction(const std::function<bool()>& body) {
+    if (!RunScript("BEGIN").Ok()) return false;
+    if (body() && RunScript("COMMIT").Ok()) return true;
+    RunScript("ROLLBACK");
+    return false;
+}
+
 PgResult PostgresConnection::RunScript(const std::string& sql) {
     if (!Usable()) return PgResult();
     return Checked(PQexec(connection_, sql.c_str()));

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +52,12 @@ public:
     // One statement with its values bound in order; failures are logged unless they are a unique
     // violation, which callers report as a conflict.
     PgResult Run(std::string_view sql, std::span<const PgParam> values);
+    PgResult Run(std::string_view sql, std::initializer_list<PgParam> values) {
+        return Run(sql, std::span(values.begin(), values.size()));
+    }
+    // Runs `body` between BEGIN and COMMIT; rolled back unless it returns true. False when it
+    // was rolled back or the commit failed.
+    bool Transaction(const std::function<bool()>& body);
     // Several statements with no values (a migration step).
     PgResult RunScript(const std::string& sql);
 

@@ -39,13 +39,11 @@ StoreResult WriteResult(const PgResult& result) {
     return result.UniqueViolation() ? StoreResult::Conflict : StoreResult::Failed;
 }
 
-// Runs `body` between BEGIN and COMMIT on one connection; anything but Ok rolls it back.
+// Runs `body` in a transaction on one connection; anything but Ok rolls it back.
 template <typename Body>
 StoreResult InTransaction(PostgresConnection& connection, Body body) {
-    if (!connection.RunScript("BEGIN").Ok()) return StoreResult::Failed;
-    StoreResult result = body();
-    if (result == StoreResult::Ok && connection.RunScript("COMMIT").Ok()) return StoreResult::Ok;
-    connection.RunScript("ROLLBACK");
+    StoreResult result = StoreResult::Failed;
+    if (connection.Transaction([&] { return (result = body()) == StoreResult::Ok; })) return StoreResult::Ok;
     return result == StoreResult::Ok ? StoreResult::Failed : result;
 }
 

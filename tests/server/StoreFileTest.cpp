@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "server/ServerLog.h"
+#include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
 #include "support/ServerProcess.h"
 
@@ -78,7 +79,7 @@ TEST_F(StoreFileTest, AFileWithoutTheSchemaIsRefusedUnlessTheOperatorAsksForANew
 
         auto initialised = SqliteStore::Open(path_, {.InitializeExisting = true});
         ASSERT_TRUE(initialised);
-        EXPECT_EQ(initialised->SchemaVersion(), 2);
+        EXPECT_EQ(initialised->SchemaVersion(), server::StoreMigrations().back().Number);
         initialised.reset();
         EXPECT_TRUE(SqliteStore::Open(path_)) << "once set up it opens as any store";
     }
