@@ -12,8 +12,14 @@ std::int64_t WallSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-Backend::Backend(Store& store, Transport& transport, BackendOptions options, Clock clock)
+std::int64_t WallMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Backend::Backend(Store& store, Transport& transport, BackendOptions options, Clock clock, ClusterStore* cluster)
     : store_(store),
+      cluster_(cluster),
       transport_(transport),
       options_(std::move(options)),
       clock_(std::move(clock)),
@@ -56,8 +62,16 @@ void Backend::Disconnected(ConnectionId connection) {
     connections_.erase(connection);
 }
 
+void Backend::ForgetSearches(ConnectionId connection) {
+    if (cluster_) {
+        cluster_->RemoveConnection(connection);
+    } else {
+        matchmaker_.RemoveConnection(connection);
+    }
+}
+
 void Backend::LeaveEverything(ConnectionId connection) {
-    matchmaker_.RemoveConnection(connection);
+    ForgetSearches(connection);
     if (auto change = relay_.Leave(connection, clock_())) ReportSeatChange(*change, "peerDisconnected");
 }
 
@@ -100,6 +114,11 @@ void Backend::ControlReceived(ConnectionId connection, std::span<const std::uint
         Fail(request, "unknownOp", "unknown op");
         return;
     }
+    if (!RoleServes(handler->first)) {
+        Fail(request, "unknownOp",
+             options_.Role == ServerRole::Relay ? "this server only relays matches" : "this server relays no matches");
+        return;
+    }
     (this->*handler->second)(request);
 }
 
@@ -127,10 +146,15 @@ void Backend::Tick() {
     // Timeouts are coarse; checking them on every loop turn would cost more than it gains.
     if (now - lastExpiry_ < ExpiryIntervalSeconds) return;
     lastExpiry_ = now;
-    for (const auto& expired : matchmaker_.Expire(now)) {
-        Notify(expired.Connection, "matchNotFound", {{"matchShortCode", expired.ShortCode}});
+    if (cluster_) {
+        ClusterTick(now);
+    } else {
+        for (const auto& expired : matchmaker_.Expire(now)) {
+            Notify(expired.Connection, "matchNotFound", {{"matchShortCode", expired.ShortCode}});
+        }
     }
-    relay_.Expire(now, options_.UnjoinedMatchSeconds);
+    auto forgotten = relay_.Expire(now, options_.UnjoinedMatchSeconds);
+    if (cluster_) endedMatches_.insert(endedMatches_.end(), forgotten.begin(), forgotten.end());
     if (now - lastSessionPrune_ >= SessionPruneIntervalSeconds) {
         lastSessionPrune_ = now;
         store_.RemoveExpiredSessions(WallSeconds());

@@ -13,6 +13,7 @@
 #include "server/Transport.h"
 #include "server/WorkQueue.h"
 #include "server/auth/RateLimiter.h"
+#include "server/cluster/ClusterStore.h"
 #include "server/match/Matchmaker.h"
 #include "server/protocol/ControlMessage.h"
 #include "server/relay/Relay.h"
@@ -22,12 +23,15 @@ namespace server {
 
 // Seconds since the epoch, for what outlives a run (session expiry).
 std::int64_t WallSeconds();
+// Milliseconds since the epoch, for what several processes compare (searches, refreshes).
+std::int64_t WallMilliseconds();
 
 class Backend {
 public:
     using Clock = std::function<double()>;  // seconds, steadily increasing
 
-    Backend(Store& store, Transport& transport, BackendOptions options, Clock clock);
+    // A front or a relay (options.Role) shares matchmaking and its relays through `cluster`.
+    Backend(Store& store, Transport& transport, BackendOptions options, Clock clock, ClusterStore* cluster = nullptr);
     ~Backend();
 
     void Connected(ConnectionId connection, std::string address);
@@ -69,6 +73,21 @@ private:
     void StartMatch(Pairing pairing);
     void ReportSeatChange(const RelaySeatChange& change, std::string_view notification);
     void LeaveEverything(ConnectionId connection);
+    // Whether this process's role answers `op` (a relay only relays, a front carries no matches).
+    bool RoleServes(std::string_view op) const;
+    void ForgetSearches(ConnectionId connection);
+
+    // Matchmaking shared with other fronts, and relay matches learnt from the database
+    // (BackendCluster.cpp).
+    void SubmitShared(const Request& request, const MatchRequest& match, const std::optional<std::string>& pendingId);
+    void JoinShared(const Request& request, const MatchRequest& joiner, const std::string& pendingId);
+    void LoadRelayMatch(const std::string& matchId);
+    void ClusterTick(double now);
+    void TellSharedMatch(const SharedMatch& match, bool madeHere);
+    static SharedRequest SharedOf(const MatchRequest& match);
+    // A JSON object kept as text in the database; an empty object when it is not one.
+    static Json ObjectFromText(const std::string& text);
+    static constexpr std::size_t AccessTokenBytes = 32;
 
     // Accounts (BackendAccounts.cpp).
     void Hello(const Request& request);
@@ -90,6 +109,7 @@ private:
     void RelayLeave(const Request& request);
 
     Store& store_;
+    ClusterStore* cluster_;
     Transport& transport_;
     BackendOptions options_;
     Clock clock_;
@@ -103,6 +123,10 @@ private:
     double lastExpiry_ = -1e300;
     static constexpr double SessionPruneIntervalSeconds = 3600;
     double lastSessionPrune_ = -1e300;
+    static constexpr double ClusterRefreshSeconds = 1;
+    double lastClusterRefresh_ = -1e300;
+    // Relay matches forgotten here since the last refresh, to remove from the database.
+    std::vector<std::string> endedMatches_;
     std::unordered_map<ConnectionId, ConnectionState> connections_;
 };
 

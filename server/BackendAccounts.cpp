@@ -37,7 +37,7 @@ void Backend::LogIn(ConnectionId connection, const std::string& accountId, Json 
         return;
     }
     if (state->SessionHash) store_.RemoveSession(*state->SessionHash);
-    if (state->AccountId && *state->AccountId != accountId) matchmaker_.RemoveConnection(connection);
+    if (state->AccountId && *state->AccountId != accountId) ForgetSearches(connection);
     state->AccountId = accountId;
     state->SessionHash = hash;
     result["sessionToken"] = token;
@@ -128,7 +128,7 @@ void Backend::SessionLogin(const Request& request) {
     auto account = store_.FindAccount(*accountId, &failed);
     if (!account) return Fail(request, "internal", "session without its account");
     ConnectionState* state = StateOf(request.Connection);
-    if (state->AccountId && *state->AccountId != account->Id) matchmaker_.RemoveConnection(request.Connection);
+    if (state->AccountId && *state->AccountId != account->Id) ForgetSearches(request.Connection);
     state->AccountId = account->Id;
     state->SessionHash = hash;
     Reply(request, AccountJson(*account));
@@ -170,7 +170,7 @@ void Backend::Logout(const Request& request) {
     if (state->SessionHash) store_.RemoveSession(*state->SessionHash);
     state->SessionHash.reset();
     state->AccountId.reset();
-    matchmaker_.RemoveConnection(request.Connection);
+    ForgetSearches(request.Connection);
     Reply(request, Json::object());
 }
 

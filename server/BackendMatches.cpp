@@ -10,7 +10,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t MatchIdBytes = 16;
-constexpr std::size_t AccessTokenBytes = 32;
 constexpr std::size_t PendingIdBytes = 8;
 
 Json PeersJson(const std::vector<int>& peers) { return Json(peers); }
@@ -29,7 +28,11 @@ void Backend::Matchmaking(const Request& request) {
     if (request.Body.contains("action")) {
         auto action = fields::String(request.Body, "action", 1, 16, why);
         if (!action || *action != "cancel") return Fail(request, "badRequest", "the only action is \"cancel\"");
-        matchmaker_.Cancel(*accountId, *code);
+        if (!cluster_) {
+            matchmaker_.Cancel(*accountId, *code);
+        } else if (!cluster_->Cancel(*accountId, *code)) {
+            return Fail(request, "internal", "store unavailable");
+        }
         return Reply(request, Json::object());
     }
     if (rule == ShortCodeRule::CancelOnly) return Fail(request, "unknownShortCode", "this short code is only cancelled");
@@ -66,6 +69,7 @@ void Backend::Matchmaking(const Request& request) {
         }
         pendingId = "pm" + RandomHex(PendingIdBytes);
     }
+    if (cluster_) return SubmitShared(request, match, pendingId);
     Reply(request, Json::object());
     if (auto pairing = matchmaker_.Submit(std::move(match), clock_(), std::move(pendingId))) StartMatch(std::move(*pairing));
 }
@@ -83,6 +87,12 @@ void Backend::FindPendingMatches(const Request& request) {
         max = std::min(max, *asked);
     }
     Json listed = Json::array();
+    if (cluster_) {
+        for (const auto& pending : cluster_->ListPending(*code, *accountId, max, WallMilliseconds())) {
+            listed.push_back({{"id", pending.Id}, {"matchShortCode", *code}, {"matchData", ObjectFromText(pending.MatchData)}});
+        }
+        return Reply(request, {{"pendingMatches", listed}});
+    }
     for (const auto& pending : matchmaker_.ListPending(*code, *accountId, static_cast<std::size_t>(max))) {
         listed.push_back({{"id", pending.Id}, {"matchShortCode", pending.ShortCode}, {"matchData", pending.MatchData}});
     }
@@ -100,6 +110,7 @@ void Backend::JoinPendingMatch(const Request& request) {
     auto account = store_.FindAccount(*accountId, &failed);
     if (!account) return Fail(request, "internal", "store unavailable");
     MatchRequest joiner{request.Connection, *accountId, account->DisplayName, *code, 0, Json::object(), Json::object()};
+    if (cluster_) return JoinShared(request, joiner, *pendingId);
     auto joined = matchmaker_.Join(joiner, *pendingId);
     if (auto* refusal = std::get_if<JoinRefusal>(&joined)) {
         if (*refusal == JoinRefusal::OwnMatch) return Fail(request, "forbidden", "that is your own pending match");
@@ -113,16 +124,13 @@ void Backend::StartMatch(Pairing pairing) {
     std::string matchId = RandomHex(MatchIdBytes);
     std::vector<std::string> tokens;
     std::vector<std::string> hashes;
-    Json participants = Json::array();
-    for (std::size_t i = 0; i < pairing.Participants.size(); ++i) {
-        const MatchRequest& member = pairing.Participants[i];
+    std::vector<SharedRequest> peers;
+    for (const MatchRequest& member : pairing.Participants) {
         tokens.push_back(RandomHex(AccessTokenBytes));
         hashes.push_back(HashToken(tokens.back()));
-        participants.push_back({{"peerId", static_cast<int>(i + 1)},
-                                {"id", member.AccountId},
-                                {"displayName", member.DisplayName},
-                                {"participantData", member.ParticipantData}});
+        peers.push_back(SharedOf(member));
     }
+    Json participants = Json::parse(ParticipantsText(peers));
     relay_.CreateMatch(matchId, std::move(hashes), clock_());
     store_.LogMatch(matchId, pairing.ShortCode, DumpJson(participants), WallSeconds());
     LogInfo("match " + matchId + " made under " + pairing.ShortCode);
@@ -143,6 +151,7 @@ void Backend::RelayJoin(const Request& request) {
     auto matchId = fields::String(request.Body, "matchId", 1, limits::TokenChars, why);
     auto token = fields::String(request.Body, "accessToken", 1, limits::TokenChars, why);
     if (!matchId || !token) return Fail(request, "badRequest", why);
+    if (cluster_) LoadRelayMatch(*matchId);
     std::optional<RelaySeatChange> leftBefore;
     auto change = relay_.Join(request.Connection, *matchId, *token, clock_(), leftBefore);
     if (leftBefore) ReportSeatChange(*leftBefore, "peerDisconnected");

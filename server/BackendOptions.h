@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "server/cluster/ServerRole.h"
+
 namespace server {
 
 struct BackendOptions {
@@ -15,6 +17,9 @@ struct BackendOptions {
     // Logins per connection address per ten seconds. Players behind one address (a shared network)
     // share it; load tests raise it.
     int LoginsPerAddress = 10;
+    ServerRole Role = ServerRole::All;
+    // A relay's room in matches, registered in the database for the fronts' choice.
+    int RelayCapacity = 1000;
     // Password hashing on a worker thread (off in tests, where it runs when the backend polls).
     bool ThreadedWork = true;
 };

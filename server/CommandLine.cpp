@@ -25,7 +25,11 @@ std::string ServerUsage() {
            "                            or a PostgreSQL connection string (postgresql://...)\n"
            "  --init-store              set up a new store in an existing SQLite file that holds none\n"
            "  --db-connections N        connections kept open to PostgreSQL (default 4)\n"
-           "  --public-host HOST        host named in match-found messages (default: the one clients used)\n"
+           "  --role all|front|relay    all (default): the whole backend; front: log-ins, storage and\n"
+           "                            matchmaking; relay: relays matches only (both need PostgreSQL)\n"
+           "  --relay-capacity N        matches a relay takes (default 1000)\n"
+           "  --public-host HOST        host named in match-found messages (default: the one clients used;\n"
+           "                            a relay registers it, else its --bind address)\n"
            "  --matchmaking-timeout S   seconds before a search ends with match-not-found (default 30)\n"
            "  --pending-timeout S       seconds a hosted pending match stays listed (default 600)\n"
            "  --set-property NAME JSON  store an operator property (currentgameversion, newsfeed,\n"
@@ -67,6 +71,20 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             auto connections = Number(*next, 1, 64);
             if (!connections || *connections != static_cast<int>(*connections)) return fail("needs a count 1-64");
             line.Store.Connections = static_cast<int>(*connections);
+        } else if (flag == "--role") {
+            if (*next == "all") {
+                line.Backend.Role = ServerRole::All;
+            } else if (*next == "front") {
+                line.Backend.Role = ServerRole::Front;
+            } else if (*next == "relay") {
+                line.Backend.Role = ServerRole::Relay;
+            } else {
+                return fail("needs all, front or relay");
+            }
+        } else if (flag == "--relay-capacity") {
+            auto matches = Number(*next, 1, 100000);
+            if (!matches || *matches != static_cast<int>(*matches)) return fail("needs a count 1-100000");
+            line.Backend.RelayCapacity = static_cast<int>(*matches);
         } else if (flag == "--public-host") {
             line.Backend.PublicHost = *next;
         } else if (flag == "--matchmaking-timeout" || flag == "--pending-timeout") {
@@ -86,6 +104,20 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
         ++i;
     }
     line.Backend.Port = line.Port;
+    if (line.Backend.Role != ServerRole::All && line.SetProperties.empty()) {
+        if (!IsDatabaseServer(line.Store.Database)) {
+            error = "--role front and relay share their state through PostgreSQL: give --db postgresql://...";
+            return std::nullopt;
+        }
+        // Fronts send players to a relay at the address it registered.
+        if (line.Backend.Role == ServerRole::Relay && line.Backend.PublicHost.empty()) {
+            if (line.Bind == "0.0.0.0") {
+                error = "--role relay needs --public-host (the address players reach it at) or a --bind address";
+                return std::nullopt;
+            }
+            line.Backend.PublicHost = line.Bind;
+        }
+    }
     return line;
 }
 

@@ -54,7 +54,16 @@ int main(int argc, char** argv) {
     auto network = server::EnetServer::Create({line->Bind, line->Port});
     if (!network) return 1;
     line->Backend.Port = network->BoundPort();
-    server::Backend backend(*store, *network, line->Backend, SteadySeconds);
+    // Fronts and relays find each other, and share searches, through the database.
+    std::unique_ptr<server::PostgresPool> clusterPool;
+    std::unique_ptr<server::ClusterStore> cluster;
+    if (line->Backend.Role != server::ServerRole::All) {
+        clusterPool = std::make_unique<server::PostgresPool>(line->Store.Database, 2);
+        const char* role = line->Backend.Role == server::ServerRole::Relay ? "relay-" : "front-";
+        cluster = std::make_unique<server::ClusterStore>(*clusterPool, role + server::RandomHex(6));
+        server::LogInfo("serving as " + cluster->ServerId());
+    }
+    server::Backend backend(*store, *network, line->Backend, SteadySeconds, cluster.get());
     network->Attach(backend);
 
     running = network.get();
@@ -65,6 +74,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     network->Run();
     running = nullptr;
+    if (cluster) cluster->Withdraw();
     server::LogInfo("stopped");
     return 0;
 }

@@ -32,7 +32,8 @@ std::int64_t IntOf(const PgResult& result, int row, int column) {
 
 // The columns every search query reads, in this order.
 constexpr const char* SearchColumns =
-    "s.id, s.connection, s.account_id, s.display_name, s.skill, s.match_data, s.participant_data, s.short_code";
+    "s.id, s.connection, s.account_id, s.display_name, s.skill, s.match_data, s.participant_data, s.short_code, "
+    "s.created_at";
 
 SharedRequest RequestFrom(const PgResult& row) {
     return {static_cast<ConnectionId>(IntOf(row, 0, 1)), row.Text(0, 2), row.Text(0, 3), row.Text(0, 7),
@@ -86,6 +87,69 @@ bool ClusterStore::Withdraw() {
            (*db)->Run("DELETE FROM servers WHERE id = $1", {server_}).Ok();
 }
 
+PgResult ClusterStore::FindPartner(PostgresConnection& db, const SharedRequest& request, std::int64_t nowMs) {
+    return db.Run(std::string("SELECT ") + SearchColumns +
+                      " FROM searches s JOIN servers f ON f.id = s.front WHERE s.short_code = $1 AND s.pairs = 1 "
+                      "AND s.match_id IS NULL AND s.expires_at > $2 AND f.refreshed_at > $3 AND s.account_id <> $4 "
+                      "ORDER BY s.created_at, s.id LIMIT 1 FOR UPDATE OF s SKIP LOCKED",
+                  {request.ShortCode, Number(nowMs), Number(nowMs - LiveWindowMs), request.AccountId});
+}
+
+std::vector<SharedMatch> ClusterStore::PairWaiting(std::int64_t nowMs, int max) {
+    std::vector<SharedMatch> made;
+    auto lease = pool_.Borrow();
+    if (!lease) return made;
+    PostgresConnection& db = **lease;
+    // Each turn looks at one search waiting here: paired, it leaves the list; without a partner
+    // the next turn looks at the one after it; without a relay with room nothing more can pair.
+    int skipped = 0;
+    bool relayFull = false;
+    for (int turn = 0; turn < max && !relayFull; ++turn) {
+        std::optional<SharedMatch> match;
+        bool looked = false;
+        db.Transaction([&] {
+            PgResult own = db.Run(std::string("SELECT ") + SearchColumns +
+                                      " FROM searches s WHERE s.front = $1 AND s.pairs = 1 AND s.match_id IS NULL "
+                                      "AND s.expires_at > $2 ORDER BY s.created_at, s.id LIMIT 1 OFFSET $3 "
+                                      "FOR UPDATE OF s SKIP LOCKED",
+                                  {server_, Number(nowMs), Number(skipped)});
+            if (own.Rows() == 0) return false;
+            looked = true;
+            SharedRequest mine = RequestFrom(own);
+            PgResult other = FindPartner(db, mine, nowMs);
+            if (other.Rows() == 0) return false;
+            auto relay = PickRelay(db, nowMs);
+            if (!relay) {
+                relayFull = true;
+                return false;
+            }
+            // The one that waited longer is peer 1, as when a search meets a waiting one.
+            const bool mineFirst = std::pair(IntOf(own, 0, 8), own.Text(0, 0)) < std::pair(IntOf(other, 0, 8), other.Text(0, 0));
+            SharedRequest theirs = RequestFrom(other);
+            std::vector<SharedRequest> peers = mineFirst ? std::vector{mine, theirs} : std::vector{theirs, mine};
+            const std::string firstRow = (mineFirst ? own : other).Text(0, 0);
+            const std::string secondRow = (mineFirst ? other : own).Text(0, 0);
+            SharedMatch pairing{RandomHex(MatchIdBytes), mine.ShortCode, peers[0].MatchData, ParticipantsText(peers),
+                                *relay, {}};
+            if (!RecordMatch(db, pairing.MatchId, *relay, pairing.ShortCode, pairing.MatchData, peers, nowMs) ||
+                !db.Run("UPDATE searches SET match_id = $1, peer_id = 1 WHERE id = $2", {pairing.MatchId, firstRow})
+                     .Ok() ||
+                !db.Run("UPDATE searches SET match_id = $1, peer_id = 2 WHERE id = $2", {pairing.MatchId, secondRow})
+                     .Ok())
+                return false;
+            match = std::move(pairing);
+            return true;
+        });
+        if (!looked) break;
+        if (match) {
+            made.push_back(std::move(*match));
+        } else {
+            ++skipped;
+        }
+    }
+    return made;
+}
+
 std::optional<RelayAddress> ClusterStore::PickRelay(PostgresConnection& db, std::int64_t nowMs) {
     const std::string load = "(SELECT COUNT(*) FROM relay_matches m WHERE m.relay_id = r.id)";
     PgResult choice = db.Run("SELECT r.id, r.host, r.port FROM servers r WHERE r.role = 'relay' AND r.refreshed_at > $1 "
@@ -127,12 +191,7 @@ ClusterStore::Result ClusterStore::Submit(const SharedRequest& request, const st
             return false;
         result.Kind = Outcome::Waiting;
         if (pairs && !pendingId) {
-            PgResult other = db.Run(std::string("SELECT ") + SearchColumns +
-                                        " FROM searches s JOIN servers f ON f.id = s.front WHERE s.short_code = $1 "
-                                        "AND s.pending_id IS NULL AND s.match_id IS NULL AND s.expires_at > $2 "
-                                        "AND f.refreshed_at > $3 AND s.account_id <> $4 ORDER BY s.created_at, s.id "
-                                        "LIMIT 1 FOR UPDATE OF s SKIP LOCKED",
-                                    {request.ShortCode, Number(nowMs), Number(nowMs - LiveWindowMs), request.AccountId});
+            PgResult other = FindPartner(db, request, nowMs);
             if (!other.Ok()) return false;
             if (other.Rows() == 1) {
                 if (auto relay = PickRelay(db, nowMs)) {
@@ -153,11 +212,12 @@ ClusterStore::Result ClusterStore::Submit(const SharedRequest& request, const st
             }
         }
         return db.Run("INSERT INTO searches (id, front, connection, account_id, display_name, short_code, skill, "
-                      "match_data, participant_data, pending_id, created_at, expires_at) "
-                      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)",
+                      "match_data, participant_data, pending_id, pairs, created_at, expires_at) "
+                      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
                       {RandomHex(SearchIdBytes), server_, Number(request.Connection), request.AccountId,
                        request.DisplayName, request.ShortCode, Number(request.Skill), request.MatchData,
-                       request.ParticipantData, pendingId, Number(nowMs), Number(nowMs + timeoutMs)})
+                       request.ParticipantData, pendingId, Number(pairs && !pendingId ? 1 : 0), Number(nowMs),
+                       Number(nowMs + timeoutMs)})
             .Ok();
     });
     if (!done) return {};

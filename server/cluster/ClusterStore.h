@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "server/Connection.h"
+#include "server/cluster/ServerRole.h"
 #include "server/store/PostgresPool.h"
 
 namespace server {
-
-enum class ServerRole { All, Front, Relay };
 
 // A search or a hosted pending match as every front sees it. JSON fields are kept as text.
 struct SharedRequest {
@@ -87,7 +86,10 @@ public:
     std::vector<SharedExpiry> Expire(std::int64_t nowMs);
     std::vector<ListedPending> ListPending(const std::string& shortCode, const std::string& exclude, int max,
                                            std::int64_t nowMs);
-    // Matches other fronts made for requests waiting here, each taken once.
+    // Pairs searches waiting here that found no relay with room when they came (up to `max`),
+    // now that one may have; their players are told through CollectMatched.
+    std::vector<SharedMatch> PairWaiting(std::int64_t nowMs, int max);
+    // Matches made for requests waiting here (by any front), each taken once.
     std::vector<SharedMatch> CollectMatched();
 
     // The seat's token hash, set by the front that tells the seat's player.
@@ -106,6 +108,8 @@ public:
     static constexpr std::int64_t ForgetAfterMs = 60000;
 
 private:
+    // The oldest live search of another account that `request` may pair with, locked.
+    PgResult FindPartner(PostgresConnection& db, const SharedRequest& request, std::int64_t nowMs);
     std::optional<RelayAddress> PickRelay(PostgresConnection& db, std::int64_t nowMs);
     // Records a match of `peers` (in peer-id order) on `relay`; `claimedRow` is the other
     // request's search row, which its own front collects.

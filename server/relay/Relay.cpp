@@ -13,6 +13,15 @@ void Relay::CreateMatch(const std::string& matchId, std::vector<std::string> tok
     matches_[matchId] = std::move(match);
 }
 
+void Relay::UpdateMatch(const std::string& matchId, const std::vector<std::string>& tokenHashes, double now) {
+    auto found = matches_.find(matchId);
+    if (found == matches_.end()) return CreateMatch(matchId, tokenHashes, now);
+    auto& seats = found->second.Seats;
+    for (std::size_t i = 0; i < seats.size() && i < tokenHashes.size(); ++i) {
+        if (seats[i].TokenHash.empty() && !seats[i].Connection) seats[i].TokenHash = tokenHashes[i];
+    }
+}
+
 RelaySeatChange Relay::ChangeOf(const std::string& matchId, const Match& match, std::size_t index) {
     RelaySeatChange change{matchId, static_cast<int>(index + 1), {}, {}, std::nullopt};
     for (std::size_t i = 0; i < match.Seats.size(); ++i) {
@@ -84,13 +93,25 @@ std::optional<RelayRoute> Relay::Route(ConnectionId connection, std::span<const 
     return route;
 }
 
-void Relay::Expire(double now, double unjoinedTimeout) {
+std::vector<std::string> Relay::Expire(double now, double unjoinedTimeout) {
+    std::vector<std::string> forgotten;
     std::erase_if(matches_, [&](const auto& item) {
         const Match& match = item.second;
         bool anyone = std::any_of(match.Seats.begin(), match.Seats.end(), [](const Seat& s) { return s.Connection; });
         if (anyone) return false;
-        return match.EverJoined ? now - match.LastLeft >= RejoinGraceSeconds : now - match.CreatedAt >= unjoinedTimeout;
+        bool over =
+            match.EverJoined ? now - match.LastLeft >= RejoinGraceSeconds : now - match.CreatedAt >= unjoinedTimeout;
+        if (over) forgotten.push_back(item.first);
+        return over;
     });
+    return forgotten;
+}
+
+std::vector<std::string> Relay::MatchIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(matches_.size());
+    for (const auto& [id, match] : matches_) ids.push_back(id);
+    return ids;
 }
 
 }  // namespace server

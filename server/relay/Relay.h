@@ -31,6 +31,10 @@ class Relay {
 public:
     // Creates a match with one seat per token hash (seat i + 1 gets hash i).
     void CreateMatch(const std::string& matchId, std::vector<std::string> tokenHashes, double now);
+    // A relay process learns its matches from the database when players join: creates the match
+    // when it is new, else fills in the hashes of seats whose players were told since (an empty
+    // hash is a seat nobody can take yet). Seats already held are left as they are.
+    void UpdateMatch(const std::string& matchId, const std::vector<std::string>& tokenHashes, double now);
     // No value when the match or the token is wrong. A connection holds one seat at a time: the
     // seat it held in another match is left, and that change goes to `leftBefore`.
     std::optional<RelaySeatChange> Join(ConnectionId connection, const std::string& matchId, const std::string& token,
@@ -40,8 +44,9 @@ public:
     // other joined peer; with targets the joined ones listed.
     std::optional<RelayRoute> Route(ConnectionId connection, std::span<const std::uint8_t> targets) const;
     // Forgets matches nobody joined within `unjoinedTimeout`, and matches whose peers all left
-    // longer than RejoinGraceSeconds ago.
-    void Expire(double now, double unjoinedTimeout);
+    // longer than RejoinGraceSeconds ago; returns the ids forgotten.
+    std::vector<std::string> Expire(double now, double unjoinedTimeout);
+    std::vector<std::string> MatchIds() const;
 
     static constexpr double RejoinGraceSeconds = 30;
 

@@ -69,6 +69,7 @@ CREATE TABLE searches (
     match_data TEXT NOT NULL,
     participant_data TEXT NOT NULL,
     pending_id TEXT,
+    pairs INTEGER NOT NULL,
     created_at BIGINT NOT NULL,
     expires_at BIGINT NOT NULL,
     match_id TEXT,

@@ -88,14 +88,24 @@ TEST_F(ClusterStoreTest, ARelayThatStoppedRefreshingOrIsFullIsNotChosen) {
     ASSERT_EQ(first.Kind, Outcome::Matched);
     EXPECT_EQ(first.Match->Relay.Id, "relay-1");
 
+    ASSERT_EQ(frontA_->CollectMatched().size(), 1u);
+
     // relay-1 is full and relay-2 silent: the next pair waits rather than going nowhere.
     frontA_->Submit(Search("a2", 3), {}, true, Now, Timeout);
-    EXPECT_EQ(frontB_->Submit(Search("b2", 4), {}, true, Now, Timeout).Kind, Outcome::NoRelay);
-    // Once the match ends the room is free again.
+    EXPECT_EQ(frontB_->Submit(Search("b2", 4), {}, true, Now + 1, Timeout).Kind, Outcome::NoRelay);
+    EXPECT_TRUE(frontB_->PairWaiting(Now + 2, 8).empty());
+    // Once the match ends the room is free again, and the waiting searches meet there.
     ASSERT_TRUE(relay1_->SyncMatches({}, {first.Match->MatchId}, 0));
-    auto next = frontA_->Submit(Search("a3", 5), {}, true, Now, Timeout);
-    ASSERT_EQ(next.Kind, Outcome::Matched);
-    EXPECT_EQ(next.Match->Relay.Id, "relay-1");
+    auto paired = frontB_->PairWaiting(Now + 2, 8);
+    ASSERT_EQ(paired.size(), 1u);
+    EXPECT_EQ(paired[0].Relay.Id, "relay-1");
+    EXPECT_EQ(nlohmann::json::parse(paired[0].Participants)[0]["id"], "a2") << "the longer waiting is peer 1";
+    auto toA = frontA_->CollectMatched();
+    auto toB = frontB_->CollectMatched();
+    ASSERT_EQ(toA.size(), 1u);
+    ASSERT_EQ(toB.size(), 1u);
+    EXPECT_EQ(toA[0].LocalPeers, (std::vector<std::pair<int, server::ConnectionId>>{{1, 3}}));
+    EXPECT_EQ(toB[0].LocalPeers, (std::vector<std::pair<int, server::ConnectionId>>{{2, 4}}));
 }
 
 TEST_F(ClusterStoreTest, SearchesAreReplacedCancelledExpiredAndNeverMeetThemselves) {
