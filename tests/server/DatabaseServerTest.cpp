@@ -42,8 +42,124 @@ protected:
         return reply && reply->contains("ok") ? (*reply)["ok"] : Json::object();
     }
 
+    // Connected and logged in by device at a server.
+    static Json LoggedIn(ProtocolClient& client, const ServerProcess& at, const std::string& name) {
+        EXPECT_TRUE(client.Connect("127.0.0.1", at.Port()));
+        return OkOf(DeviceLogin(client, "", name));
+    }
+    // Joins the relay a match-found message names, on a connection of its own as the game does.
+    static Json JoinRelay(ProtocolClient& relay, const Json& found) {
+        EXPECT_TRUE(relay.Connect(found["host"], found["port"]));
+        return OkOf(relay.Request("relayJoin", {{"matchId", found["matchId"]}, {"accessToken", found["accessToken"]}}));
+    }
+
     std::unique_ptr<PostgresServer> postgres_;
 };
+
+// Two fronts and two relays on one database.
+class ClusterTest : public DatabaseServerTest {
+protected:
+    void SetUp() override {
+        DatabaseServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (auto& front : fronts_) front = Server({"--role", "front", "--matchmaking-timeout", "20"});
+        for (auto& relay : relays_) relay = Server({"--role", "relay"});
+    }
+    bool IsRelayPort(int port) const { return port == relays_[0]->Port() || port == relays_[1]->Port(); }
+
+    std::unique_ptr<ServerProcess> fronts_[2];
+    std::unique_ptr<ServerProcess> relays_[2];
+};
+
+TEST_F(ClusterTest, PlayersOnDifferentFrontsMeetOnARelayByAutomatchAndByCustomMatch) {
+    ProtocolClient a, b;
+    Json aliceLogin = LoggedIn(a, *fronts_[0], "Alice");
+    LoggedIn(b, *fronts_[1], "Bob");
+    OkOf(a.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}, {"participantData", {{"paletteindex", 3}}}}));
+    OkOf(b.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    auto foundA = a.WaitNotification("matchFound");
+    auto foundB = b.WaitNotification("matchFound");
+    ASSERT_TRUE(foundA && foundB);
+    EXPECT_EQ((*foundA)["matchId"], (*foundB)["matchId"]);
+    EXPECT_EQ((*foundA)["port"], (*foundB)["port"]);
+    EXPECT_TRUE(IsRelayPort((*foundA)["port"])) << "matches are carried by a relay, not a front";
+    EXPECT_EQ((*foundB)["participants"][0]["id"], aliceLogin["userId"]);
+    EXPECT_EQ((*foundB)["participants"][0]["participantData"]["paletteindex"], 3);
+
+    ProtocolClient relayA, relayB;
+    EXPECT_EQ(JoinRelay(relayA, *foundA)["peerId"], 1);
+    EXPECT_EQ(JoinRelay(relayB, *foundB)["activePeers"], Json::array({1, 2}));
+    std::vector<std::uint8_t> move = {3, 5, 2, 2};
+    relayA.SendFrame(server::RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+    auto got = relayB.WaitFrame();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(server::DecodeDeliveredFrame(got->Bytes)->Sender, 1);
+    // Each role answers only its own requests.
+    EXPECT_EQ((*relayA.Request("deviceLogin", {{"displayName", "X"}}))["error"]["code"], "unknownOp");
+    EXPECT_EQ((*a.Request("relayJoin", {{"matchId", (*foundA)["matchId"]}, {"accessToken", (*foundA)["accessToken"]}}))
+                  ["error"]["code"],
+              "unknownOp");
+
+    // A custom match hosted through one front and joined through the other.
+    Json hostData = {{"host", "Alice"}, {"pendingmatchid", "clusterPendingMatch1"}};
+    OkOf(a.Request("matchmaking", {{"matchShortCode", "customonevone24"}, {"matchData", hostData}}));
+    Json listed = OkOf(b.Request("findPendingMatches", {{"matchShortCode", "customonevone24"}}));
+    ASSERT_EQ(listed["pendingMatches"].size(), 1u) << listed.dump();
+    EXPECT_EQ(listed["pendingMatches"][0]["matchData"], hostData);
+    OkOf(b.Request("joinPendingMatch",
+                   {{"matchShortCode", "customonevone24"}, {"pendingMatchId", listed["pendingMatches"][0]["id"]}}));
+    auto hosted = a.WaitNotification("matchFound");
+    auto joined = b.WaitNotification("matchFound");
+    ASSERT_TRUE(hosted && joined);
+    EXPECT_EQ((*hosted)["matchId"], (*joined)["matchId"]);
+    ProtocolClient hostRelay, joinRelay;
+    EXPECT_EQ(JoinRelay(hostRelay, *hosted)["peerId"], 1);
+    EXPECT_EQ(JoinRelay(joinRelay, *joined)["peerId"], 2);
+}
+
+TEST_F(ClusterTest, AKilledRelayEndsItsMatchAsADisconnectAndTheNextMatchGoesToTheOtherRelay) {
+    ProtocolClient a, b;
+    LoggedIn(a, *fronts_[0], "Alice");
+    LoggedIn(b, *fronts_[1], "Bob");
+    OkOf(a.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    OkOf(b.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    auto foundA = a.WaitNotification("matchFound");
+    auto foundB = b.WaitNotification("matchFound");
+    ASSERT_TRUE(foundA && foundB);
+    ProtocolClient relayA, relayB;
+    JoinRelay(relayA, *foundA);
+    JoinRelay(relayB, *foundB);
+
+    const int carrying = (*foundA)["port"];
+    auto& dead = relays_[0]->Port() == carrying ? relays_[0] : relays_[1];
+    auto& alive = relays_[0]->Port() == carrying ? relays_[1] : relays_[0];
+    const int other = alive->Port();
+    dead->Kill();
+    // Both players lose the relay within the connection's time-out.
+    std::vector<std::uint8_t> move = {3, 5, 2, 2};
+    relayA.SendFrame(server::RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+    relayB.SendFrame(server::RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+    // The front connections are kept serviced meanwhile, as the game does.
+    bool lostA = false, lostB = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 40s;
+         !(lostA && lostB) && std::chrono::steady_clock::now() < deadline;) {
+        lostA = lostA || relayA.WaitDisconnected(50ms);
+        lostB = lostB || relayB.WaitDisconnected(50ms);
+        a.Pump(50ms);
+        b.Pump(50ms);
+    }
+    EXPECT_TRUE(lostA && lostB);
+
+    OkOf(a.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    OkOf(b.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    auto againA = a.WaitNotification("matchFound", 10s);
+    auto againB = b.WaitNotification("matchFound", 10s);
+    ASSERT_TRUE(againA && againB);
+    EXPECT_EQ((*againA)["port"], other) << "a relay that stopped refreshing is out of the choice";
+    ProtocolClient rejoinA, rejoinB;
+    EXPECT_EQ(JoinRelay(rejoinA, *againA)["peerId"], 1);
+    EXPECT_EQ(JoinRelay(rejoinB, *againB)["peerId"], 2);
+}
 
 TEST_F(DatabaseServerTest, AnAccountMadeThroughOneServerLogsInThroughAnother) {
     auto first = Server();
