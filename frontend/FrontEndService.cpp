@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "frontend/UniqefyTeamColors.h"
+#include "frontend/event/EventModeLobby.h"
+#include "frontend/event/EventModeTemplates.h"
 #include "frontend/arena/ArenaMenus.h"
 #include "frontend/credits/CreditsTemplates.h"
 #include "frontend/credits/Popups.h"
@@ -113,8 +115,17 @@ void FrontEndService::Install() {
     MenuTemplates::Register();
     ControlsMenuTemplates::Register();
     CreditsTemplates::Register();
+    EventModeTemplates::Register();
     MenuScene::Register();
     Service<FrontEndServices>::Install(std::make_unique<FrontEndService>());
 }
 
 void FrontEndService::UniqefyTeamColors(OldMatch& match) { ::UniqefyTeamColors rule(match); }
+
+void FrontEndService::MenuTutorial() { MenuDelegates::Tutorial(); }
+
+bool FrontEndService::EventModeLobbyExists() const { return static_cast<bool>(EventModeLobby::Instance); }
+
+void FrontEndService::EventModeLobbyMapSelected(int maptype, std::shared_ptr<MapData> map) {
+    if (IsValidDefaultMapType(maptype)) EventModeLobby::MapSelected(static_cast<DefaultMapType>(maptype), std::move(map));
+}

@@ -29,6 +29,9 @@ public:
     void AppendDebugText(const std::string& txt) override;
     void AddToArena() override;
     void UniqefyTeamColors(OldMatch& match) override;
+    void MenuTutorial() override;
+    bool EventModeLobbyExists() const override;
+    void EventModeLobbyMapSelected(int maptype, std::shared_ptr<MapData> map) override;
 
     // Makes this the process's front end, with its templates and the menu scene.
     static void Install();

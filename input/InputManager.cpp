@@ -16,6 +16,11 @@ void InputManager::SetControllingWhat(ControllingWhat whattocontrol) {
     if (InputManager* manager = Instance.get()) manager->WhatAmIControlling = whattocontrol;
 }
 
+int InputManager::PadsToHandOut() {
+    const int keyboards = VirtualPadsFromKeys ? static_cast<int>(std::tuple_size_v<decltype(virtualPads_)>) : 0;
+    return static_cast<int>(engine::Input::gamepads().size()) + keyboards;
+}
+
 void InputManager::AddLocalPlayer(int playernum) {
     PlayernumToInputNum.push_back({playernum, currentinputnum, std::nullopt});
     ++currentinputnum;

@@ -48,6 +48,8 @@ public:
 
     // Keyboard inputs 1 and 2 act as pads after the real ones (this machine has no touch screen).
     inline static bool VirtualPadsFromKeys = true;
+    // How many pads there are to hand out: the gamepads and the keyboard inputs acting as pads.
+    static int PadsToHandOut();
 
     std::vector<PlayerToControlNum> PlayernumToInputNum;
     int currentinputnum = 1;

@@ -5,6 +5,7 @@
 #include "input/ControlSchemeFactory.h"
 #include "input/InputManager.h"
 #include "input/ScreenSchemes.h"
+#include "input/dev/PadTestScene.h"
 #include "input/touch/TouchRig.h"
 #include "input/tweak/EnterTweak.h"
 
@@ -57,5 +58,6 @@ bool InputManagerService::AnyGamepadPressStart() const {
 
 void InputManagerService::Install() {
     TouchRig::Register();
+    PadTestScene::Register();
     Service<InputServices>::Install(std::make_unique<InputManagerService>());
 }

@@ -59,6 +59,9 @@ public:
 
     // The entries in list order.
     std::vector<MapMenuItem*> Entries() const;
+    // Up and down run through the entries, and from the ends to Above and Below; then WhenFilled.
+    // The fills link their entries themselves; a list filled entry by entry links once it is full.
+    void LinkNavigation();
 
 protected:
     void Start() override;
@@ -66,7 +69,5 @@ protected:
 
 private:
     MapMenuItem* NewEntry();
-    // Up and down run through the entries, and from the ends to Above and Below; then WhenFilled.
-    void LinkNavigation();
     bool select = true;
 };

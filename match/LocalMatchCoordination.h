@@ -21,6 +21,7 @@ public:
     void SetRoundIsOver(bool over) override { roundIsOver_ = over; }
     void ClearMatchCoordination() override;
     void PlayerDied(int playernum) override;
+    void PlayerArrived(const PlayerMatchData& pdata) override { pending_.AddPlayer(pdata); }
 
     // Each seated record of that team is marked a winner and scores; every other record is not.
     void IncrementScore(int winningTeam);

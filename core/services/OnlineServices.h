@@ -24,6 +24,7 @@ class MapData;
 class MatchData;
 class MatchGameOptionsData;
 class OldMatch;
+struct PlayerMatchData;
 
 class OnlineServices {
 public:
@@ -77,6 +78,8 @@ public:
     virtual bool AmISpectator() const { return false; }
     virtual void ClearMatchCoordination() {}
     virtual void PlayerDied(int playernum) { (void)playernum; }
+    // The host takes a new member into the lobby (also an extra person at this device).
+    virtual void PlayerArrived(const PlayerMatchData& pdata) { (void)pdata; }
     // whatChanged is a MatchGameOptions value.
     virtual void IChangedGameOptionInt(int whatChanged, int newValue) { (void)whatChanged, (void)newValue; }
     virtual void IChangedGameOptionBool(int whatChanged, bool newValue) { (void)whatChanged, (void)newValue; }

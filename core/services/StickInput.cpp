@@ -17,9 +17,7 @@ engine::Vector2 SnapVec::SnapMoveDirection(engine::Vector2 stick) {
     const int cardinality =
         engine::Mathf::RoundToInt(Constants::GetControlFloat(ControlPrefs::FreemoveCardinality));
     if (cardinality <= 0 || stick.sqrMagnitude() == 0) return stick;
-    static const float fourWays[] = {0, 90, -90, 180, -180};
-    static const float eightWays[] = {0, 45, -45, 90, -90, 135, -135, 180, -180};
     const float angle =
-        cardinality < 7 ? Tools::SnapVecToAngle(stick, fourWays) : Tools::SnapVecToAngle(stick, eightWays);
+        cardinality < 7 ? Tools::SnapVecToAngle(stick, FourAngles) : Tools::SnapVecToAngle(stick, EightAngles);
     return Tools::NormalVectorFromAngle(angle);
 }

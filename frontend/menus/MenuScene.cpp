@@ -17,6 +17,7 @@
 #include "frontend/credits/FeatureList.h"
 #include "frontend/debug/DebugOverlays.h"
 #include "frontend/debug/VisDebug.h"
+#include "frontend/event/EventModeTemplates.h"
 #include "frontend/menus/MenuAnimationHandler.h"
 #include "frontend/menus/MenuBackButtons.h"
 #include "frontend/menus/MenuControls.h"
@@ -28,6 +29,7 @@
 #include "frontend/music/MusicClips.h"
 #include "frontend/music/SceneMusic.h"
 #include "frontend/options/LoadSavedOptions.h"
+#include "input/dev/PadTestScene.h"
 #include "maps/DefaultMapImages.h"
 #include "maps/DefaultMapPictures.h"
 #include "match/AllCharactersForMenu.h"
@@ -122,6 +124,8 @@ void MenuScene::Build() {
     Tutorial().EnteredMainMenu();
     engine::CreateGameObject("LoadSavedOptions")->AddComponent<LoadSavedOptions>();
     engine::CreateGameObject("EnterDemoMode")->AddComponent<EnterDemoMode>();
+    EventModeTemplates::AddToMenuScene();
+    PadTestScene::AddShortcut();
     // The map lists' pictures of the built-in map types; a run that draws nothing only names them.
     auto* mapImages = engine::CreateGameObject("DefaultMapImages")->AddComponent<DefaultMapImages>();
     const engine::World* world = engine::World::Current();

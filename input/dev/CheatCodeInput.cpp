@@ -1,0 +1,27 @@
+#include "input/dev/CheatCodeInput.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+
+void CheatCodeInput::Update() {
+    const std::string& typed = engine::Input::inputString();
+    if (typed.empty() || CheatCode.empty()) return;
+    if (currentIndex < static_cast<int>(CheatCode.size()) && typed.size() == 1 && typed[0] == CheatCode[currentIndex]) {
+        if (++currentIndex < static_cast<int>(CheatCode.size())) return;
+        currentIndex = 0;
+        // By copy: a target may bind or unbind others.
+        const auto targets = CheatCodeEntered;
+        for (const auto& target : targets)
+            if (target) target();
+        return;
+    }
+    currentIndex = 0;
+}
+
+void MousePointer::Start() { gameObject()->SetActive(false); }
+
+void MousePointer::Update() {
+    const engine::Vector2 mouse = engine::Input::mousePosition();
+    transform().SetPosition({mouse.x, mouse.y, transform().position().z});
+}
