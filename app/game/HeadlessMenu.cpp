@@ -5,6 +5,7 @@
 
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessStart.h"
+#include "core/Constants.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "frontend/menus/MenuSceneMan.h"
@@ -13,6 +14,7 @@
 #include "frontend/menus/MyMenuItem.h"
 #include "maps/MapMenuItem.h"
 #include "maps/PopulateDefaultMapsList.h"
+#include "match/GameMaster.h"
 
 namespace {
 
@@ -42,6 +44,15 @@ std::string MapsShown() {
     return maps;
 }
 
+// A local match the menus started (the event wizard's, the host-game menu's): its players.
+std::string MatchStarted(const engine::World& world) {
+    const GameMaster* gm = GameMaster::Current();
+    if (world.activeScene() != Constants::SceneName_Arena || !gm || !gm->_Match ||
+        gm->_Match->MatchType != SpecialMatchType::Local)
+        return {};
+    return "; local match of " + std::to_string(gm->_Match->Players.size()) + " players";
+}
+
 }  // namespace
 
 bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePicture) {
@@ -60,8 +71,8 @@ bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePi
     const bool shown = picture ? game.PlayIntoPicture(takePicture, run.frames, run.screenshot, error)
                                : game.Play(run.frames, error);
     if (!shown) return false;
-    std::printf("beamfield: scene %s, %d frames, menu %s: %s%s\n", world.activeScene().c_str(),
+    std::printf("beamfield: scene %s, %d frames, menu %s: %s%s%s\n", world.activeScene().c_str(),
                 engine::Time::frameCount(), std::string(MenuTree::Of(MenuSceneMan::GetCurrentMenu()).name).c_str(),
-                RowsShown().c_str(), MapsShown().c_str());
+                RowsShown().c_str(), MapsShown().c_str(), MatchStarted(world).c_str());
     return true;
 }

@@ -15,7 +15,8 @@ struct MenuRun {
     std::uint64_t seed = 1;
 };
 
-// Prints the scene, the frames and the open menu with its rows (and the entries of its map lists). False with the reason in error
+// Prints the scene, the frames and the open menu with its rows (and the entries of its map lists, and the
+// players of a local match the menus started). False with the reason in error
 // for an unknown menu, a script that cannot be read or a picture that cannot be written; the picture is taken by takePicture
 // (app/game/PictureTaking.h).
 bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePicture = nullptr);
