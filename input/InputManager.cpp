@@ -12,6 +12,17 @@
 #include "input/touch/AndroidInvisibleInput.h"
 #include "input/touch/DPIManager.h"
 
+namespace {
+
+// A finger other than the mouse's: the device has a touch screen and someone uses it.
+bool TouchScreenTouched() {
+    for (const engine::Touch& touch : engine::Input::touches())
+        if (touch.fingerId != engine::Input::kMouseFingerId) return true;
+    return false;
+}
+
+}  // namespace
+
 void InputManager::SetControllingWhat(ControllingWhat whattocontrol) {
     if (InputManager* manager = Instance.get()) manager->WhatAmIControlling = whattocontrol;
 }
@@ -42,6 +53,8 @@ void InputManager::Update() {
 }
 
 void InputManager::RefreshPads() {
+    // From the first touch on a touch screen, the screen rather than the keys steers input 1.
+    if (VirtualPadsFromKeys && TouchScreenTouched()) VirtualPadsFromKeys = false;
     std::size_t count = 0;
     for (const engine::Gamepad& pad : engine::Input::gamepads()) SetPad(count++, InputPad::FromGamepad(pad));
     realPadCount_ = static_cast<int>(count);

@@ -46,7 +46,8 @@ public:
     // The next input number goes to the player; a player added twice holds two registrations.
     void AddLocalPlayer(int playernum);
 
-    // Keyboard inputs 1 and 2 act as pads after the real ones (this machine has no touch screen).
+    // Keyboard inputs 1 and 2 act as pads after the real ones, until a touch screen is first
+    // touched (a finger other than the mouse's): from then on the screen steers input 1.
     inline static bool VirtualPadsFromKeys = true;
     // How many pads there are to hand out: the gamepads and the keyboard inputs acting as pads.
     static int PadsToHandOut();

@@ -25,7 +25,7 @@ class TouchPictureTest : public GameTest {
 protected:
     TouchPictureTest() { savedScheme = Constants::LocalControlScheme; }
     ~TouchPictureTest() override {
-        InputManager::VirtualPadsFromKeys = true;
+        InputManager::VirtualPadsFromKeys = true;  // the touches below turn it off
         Constants::LocalControlScheme = savedScheme;
         std::filesystem::remove(drawn);
     }
@@ -35,8 +35,7 @@ protected:
 };
 
 TEST_F(TouchPictureTest, TheStickAndATapMarkAreDrawnAndTheMarkFades) {
-    // A device with a touch screen: no keyboard pads, so the screen steers player 1.
-    InputManager::VirtualPadsFromKeys = false;
+    // The first finger of the touch screen takes player 1 from the keys.
     Begin("Arena");
     Constants::LocalControlScheme = ControlSchemes::Analog;
     std::string error;

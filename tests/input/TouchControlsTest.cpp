@@ -274,6 +274,25 @@ TEST_F(TouchControlsTest, ARightTapLeavesAMarkThatFadesAndGoes) {
     EXPECT_TRUE(engine::FindObjectsOfType<TapMark>().empty());
 }
 
+TEST_F(TouchControlsTest, TheFirstTouchOfATouchScreenTakesInputOneFromTheKeys) {
+    InputManager::VirtualPadsFromKeys = true;
+    Frame();
+    ASSERT_TRUE(manager->PlayernumToInputNum[0].GamePadNum.has_value());  // the keys' pad
+    Input::SetMouseActsAsTouch(true);
+    Input::BeginTouch(Input::kMouseFingerId, Home);  // the mouse's finger is no touch screen
+    Frame();
+    EXPECT_TRUE(InputManager::VirtualPadsFromKeys);
+    Input::EndTouch(Input::kMouseFingerId);
+    Frame();
+    Input::BeginTouch(1, Home);
+    Frame();
+    EXPECT_FALSE(InputManager::VirtualPadsFromKeys);
+    EXPECT_FALSE(manager->PlayernumToInputNum[0].GamePadNum.has_value());
+    Input::MoveTouch(1, Offset({0.8f, 0}));
+    Frame();
+    EXPECT_EQ(Calls(), Journal{"AxisOneStick Right"});
+}
+
 TEST(DPIManagerTest, TheRatioFollowsTheScreensHeightInInches) {
     const struct {
         float dpi;
