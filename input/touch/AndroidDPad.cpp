@@ -18,7 +18,7 @@ std::optional<TouchDpadsInput> AndroidDPad::UpdateTouchStatic(ControlScheme& sch
 TouchDpadsInput AndroidDPad::UpdateTouch(ControlScheme& scheme) {
     if (TouchTools::HaveTheyTappedRightHandSide()) scheme.ActionPressed();
     TouchDpadsInput report;
-    for (const engine::Touch& touch : engine::Input::touches()) {
+    for (const engine::Touch& touch : TouchTools::Touches()) {
         if (TouchTools::isThisOnLeftOrRight(touch.position) != LeftRight::Left) continue;
         const std::optional<engine::Vector3> world = UICamera::ScreenToWorld(touch.position);
         if (!world) break;

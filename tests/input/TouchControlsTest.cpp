@@ -293,6 +293,21 @@ TEST_F(TouchControlsTest, TheFirstTouchOfATouchScreenTakesInputOneFromTheKeys) {
     EXPECT_EQ(Calls(), Journal{"AxisOneStick Right"});
 }
 
+TEST_F(TouchControlsTest, InTheMenusATapOnTheRightActsOnceAndAMouseClickNotAtAll) {
+    auto menu = std::make_shared<RecordingScheme>(calls);
+    InputServices::MenuControlScheme = menu;
+    InputManager::SetControllingWhat(ControllingWhat::Menu);
+    Input::SetMouseActsAsTouch(true);
+    Input::SetMousePosition({1000, 300});
+    Input::PressMouseButton(0);
+    Frame();
+    EXPECT_EQ(Calls(), Journal{});
+    Input::ReleaseMouseButton(0);
+    Input::BeginTouch(3, {1000, 300});
+    Frame();
+    EXPECT_EQ(Calls(), Journal{"ActionPressed"});
+}
+
 TEST(DPIManagerTest, TheRatioFollowsTheScreensHeightInInches) {
     const struct {
         float dpi;
