@@ -17,6 +17,7 @@
 #include "core/DirectionTools.h"
 #include "core/References.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "match/GameMaster.h"
 #include "match/Move.h"
 #include "match/Player.h"
@@ -60,6 +61,7 @@ void AIController::Update() {
     retired_.clear();
     const Move* move = GetMove();
     if (!started_ || !_PathFinder || !move || move->Immobile) return;
+    IdleZaptors.Update(TeamNum(), engine::Time::time());
     if (CurrentTask) CurrentTask->Update();
 }
 
@@ -151,6 +153,12 @@ Coord AIController::ShopSquare(int row) const {
 Coord AIController::ShopPosPgen() const { return ShopSquare(ShopRowPgen); }
 Coord AIController::ShopPosWall() const { return ShopSquare(ShopRowWall); }
 Coord AIController::ShopPoszaptor() const { return ShopSquare(ShopRowZaptor); }
+
+bool AIController::NeverBuildHere(Coord square) const {
+    for (Coord shop : {ShopPosPgen(), ShopPosWall(), ShopPoszaptor()})
+        if (square == shop || square == shop + CoordTowardsThem()) return true;
+    return false;
+}
 
 int AIController::MoneyInBankXSecondsInFuture(int secondsinfuture) const {
     return ForecastReserve(MoneyInBank(), NetBankEnergyFlow(), secondsinfuture);

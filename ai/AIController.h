@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/IdleZaptorWatch.h"
+#include "ai/SetAsidePlans.h"
 #include "core/Coord.h"
 #include "core/Direction.h"
 #include "core/Things.h"
@@ -41,6 +43,10 @@ public:
     std::vector<Coord> DbloksplodePoses;
     Direction TowardsMe = Direction::Right;
     Direction TowardsThem = Direction::Left;
+    // Plans that failed lately, which the strategist leaves out for a while.
+    SetAsidePlans FailedPlans;
+    // The team's turrets that fire at nothing, watched every frame.
+    IdleZaptorWatch IdleZaptors;
 
     AIController();
     ~AIController() override;
@@ -71,6 +77,9 @@ public:
     Coord ShopPosPgen() const;
     Coord ShopPosWall() const;
     Coord ShopPoszaptor() const;
+    // The shop squares and the squares in front of them: a block there would keep the player from
+    // ever buying again, so nothing is ever built there but a defence wall.
+    bool NeverBuildHere(Coord square) const;
 
     // Reserve + (seconds / 2) x income, in whole numbers.
     int MoneyInBankXSecondsInFuture(int secondsinfuture) const;

@@ -6,6 +6,7 @@
 #include "ai/AITaskConnect.h"
 #include "ai/AITasksComposite.h"
 #include "ai/AIToolIsBaseUnderAttack.h"
+#include "ai/AIToolWayOpener.h"
 #include "ai/AIToolZaptorSiteChooser.h"
 #include "ai/PgenSiteChooser.h"
 #include "arena/Block.h"
@@ -60,11 +61,25 @@ void AITaskPlayGame::Update() {
 
 void AITaskPlayGame::Activate() { DecideOnStrategy(); }
 
-void AITaskPlayGame::ImDone(bool) { Controller.SetRoot(std::make_unique<AITaskPlayGame>(Controller, nullptr)); }
+void AITaskPlayGame::ImDone(bool succeeded) {
+    if (!succeeded && !Strategy.empty()) Controller.FailedPlans.SetAside(Strategy, site_, engine::Time::time());
+    Controller.SetRoot(std::make_unique<AITaskPlayGame>(Controller, nullptr));
+}
 
-bool AITaskPlayGame::Chose(const char* tactic) {
+bool AITaskPlayGame::Chose(const char* tactic, Coord site) {
     Strategy = tactic;
+    site_ = site;
     return true;
+}
+
+const ReachableSquares& AITaskPlayGame::Reach() {
+    if (!reach_) reach_.emplace(Controller);
+    return *reach_;
+}
+
+bool AITaskPlayGame::Workable(const char* tactic, Coord site) {
+    return !Controller.NeverBuildHere(site) && Reach().CanWorkOn(site) &&
+           !Controller.FailedPlans.IsSetAside(tactic, site, engine::Time::time());
 }
 
 void AITaskPlayGame::DecideOnStrategy() {
@@ -75,13 +90,16 @@ void AITaskPlayGame::DecideOnStrategy() {
     }
     if (TryAttack()) return;
     if (!ecoTried && TryEco()) return;
-    Chose("Idle");
+    Chose("Idle", Controller.Cell());
     Add<AITaskIdle>();
 }
 
 bool AITaskPlayGame::TryAttack() { return WinDuel() || Cheez() || SuperZaptor() || NormalZaptor(); }
 
-bool AITaskPlayGame::TryEco() { return DismantleSuperZaptor() || ConnectProfitableGroup() || BuildAndConnectNewPgen(); }
+bool AITaskPlayGame::TryEco() {
+    return PickUpIdleZaptor() || DismantleSuperZaptor() || ConnectProfitableGroup() || BuildAndConnectNewPgen() ||
+           OpenTheWayToPgen();
+}
 
 bool AITaskPlayGame::NormalGate() const {
     const AIPersonality& p = Controller.Personality();
@@ -116,6 +134,7 @@ bool AITaskPlayGame::WinDuel() {
     if (!first) return false;
     const Block& chosen = connected ? *connected : *first;
     const Coord front = chosen.Position + Controller.CoordTowardsThem();
+    if (!Workable("WinDuel", front)) return false;
     if (!connected) {
         if (const EnergyGrid* grid = chosen.Energon->EGridImIn)
             Add<AITaskConnect>(*grid);
@@ -123,7 +142,7 @@ bool AITaskPlayGame::WinDuel() {
             Add<AITaskConnect>(chosen.Position);
     }
     Add<AITaskBuildThisBlockHere>(front, Things::Zaptor, false);
-    return Chose("WinDuel");
+    return Chose("WinDuel", front);
 }
 
 bool AITaskPlayGame::Cheez() {
@@ -131,26 +150,27 @@ bool AITaskPlayGame::Cheez() {
     AIToolZaptorSiteChooser chooser;
     const CoordRect site = Controller.Personality().BuildSuperCheez ? chooser.FindBestSuperCheezSite(Controller)
                                                                      : chooser.FindBestCheezSite(Controller);
-    if (site == CoordRect::Zero) return false;
+    const char* tactic = Controller.Personality().BuildSuperCheez ? "SuperCheez" : "Cheez";
+    if (site == CoordRect::Zero || !Workable(tactic, site.Position) || !Workable(tactic, site.Size)) return false;
     Add<AITaskBuildThisBlockHere>(site.Position, Things::Pgen, false);
     Add<AITaskBuildThisBlockHere>(site.Size, Things::Zaptor, false);
-    return Chose(Controller.Personality().BuildSuperCheez ? "SuperCheez" : "Cheez");
+    return Chose(tactic, site.Position);
 }
 
 bool AITaskPlayGame::SuperZaptor() {
     if (!DecideToBuildSuperLaser() || !SuperGate()) return false;
     const Coord site = AIToolZaptorSiteChooser().FindBestSuperZaptorSite(Controller);
-    if (site == NoSite) return false;
+    if (site == NoSite || !Workable("SuperZaptor", site)) return false;
     BuildZaptor(site);
-    return Chose("SuperZaptor");
+    return Chose("SuperZaptor", site);
 }
 
 bool AITaskPlayGame::NormalZaptor() {
     if (!DecideToBuildNormalZaptor()) return false;
     const Coord site = AIToolZaptorSiteChooser().FindBestZaptorSite(Controller);
-    if (site == NoSite) return false;
+    if (site == NoSite || !Workable("NormalZaptor", site)) return false;
     BuildZaptor(site);
-    return Chose("NormalZaptor");
+    return Chose("NormalZaptor", site);
 }
 
 void AITaskPlayGame::BuildZaptor(Coord zaptorSite) {
@@ -167,27 +187,49 @@ bool AITaskPlayGame::DismantleSuperZaptor() {
             chosen = &block;
         return chosen != nullptr;
     });
-    if (!chosen) return false;
+    if (!chosen || !Workable("DismantleSuperZaptor", chosen->Position)) return false;
     Add<AITaskMoveAndPickup>(chosen->Position);
-    return Chose("DismantleSuperZaptor");
+    return Chose("DismantleSuperZaptor", chosen->Position);
 }
 
 bool AITaskPlayGame::ConnectProfitableGroup() {
     const EnergyGrids* grids = Controller.TeamGrids();
     if (!grids) return false;
+    const float now = engine::Time::time();
     for (const auto& grid : grids->TheGrids) {
-        if (!grid || grid->GetNetEProduction() <= 0 || !grid->BankBlocks.empty()) continue;
+        if (!grid || grid->GetNetEProduction() <= 0 || !grid->BankBlocks.empty() || grid->Elements.empty()) continue;
+        const Coord first = grid->Elements.begin()->first;  // where the connect task starts
+        if (Controller.FailedPlans.IsSetAside("ConnectProfitableGroup", first, now)) continue;
         Add<AITaskConnect>(*grid);
-        return Chose("ConnectProfitableGroup");
+        return Chose("ConnectProfitableGroup", first);
     }
     return false;
 }
 
 bool AITaskPlayGame::BuildAndConnectNewPgen() {
-    const Coord site = AIToolPgenSiteChooser::IdentifyBestPgenSite(Controller);
+    const float now = engine::Time::time();
+    const Coord site = AIToolPgenSiteChooser::IdentifyBestPgenSite(Controller, [&](Coord square) {
+        return !Controller.FailedPlans.IsSetAside("BuildAndConnectNewPgen", square, now);
+    });
     if (site == NoSite) return false;
     Add<AITaskBuildAndConnectPgen>(site);
-    return Chose("BuildAndConnectNewPgen");
+    return Chose("BuildAndConnectNewPgen", site);
+}
+
+bool AITaskPlayGame::OpenTheWayToPgen() {
+    const std::optional<Coord> site = AIToolWayOpener::FindTurretSite(Controller, Reach());
+    if (!site || !Workable("OpenTheWayToPgen", *site)) return false;
+    BuildZaptor(*site);
+    return Chose("OpenTheWayToPgen", *site);
+}
+
+bool AITaskPlayGame::PickUpIdleZaptor() {
+    const std::optional<Coord> idle = Controller.IdleZaptors.LongIdle(engine::Time::time());
+    if (!idle || !Workable("PickUpIdleZaptor", *idle)) return false;
+    // Its lane gave it nothing to shoot: no new turret goes there for a while either.
+    Controller.FailedPlans.SetAside("NormalZaptor", *idle, engine::Time::time());
+    Add<AITaskMoveAndPickup>(*idle);
+    return Chose("PickUpIdleZaptor", *idle);
 }
 
 void AITaskPlayGame::Defend() {
@@ -249,7 +291,10 @@ bool AITaskPlayGame::DefendPgen() {
 }
 
 void AITaskPlayGame::BuildSingleWallInDefense(Coord defendBlockPos, bool defenseblock, bool wipe) {
-    if (wipe) WipeCurrentTasks();
+    if (wipe) {
+        WipeCurrentTasks();
+        site_ = defendBlockPos;
+    }
     Add<AITaskBuildThisBlockHere>(defendBlockPos, Things::Wall, defenseblock).InDefense = true;
 }
 

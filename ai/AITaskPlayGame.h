@@ -7,10 +7,16 @@
 //
 // A plan that runs longer than PlanTimeLimit (MinPlanSeconds, or PlanStepsLimit steps at the
 // player's pace when that is longer) is abandoned: no plan can hold the computer player for ever.
+// A plan that fails is set aside for a while with its site (the controller's FailedPlans), and no
+// tactic chooses a site the player cannot walk up to or a shop's square, so an impossible plan is
+// not tried again and again. Where only weak walls close off the fuel nodes, a turret shoots the
+// way open; a turret that has fired at nothing for a while is picked up (and later sold or placed).
 
+#include <optional>
 #include <string>
 
 #include "ai/AITask.h"
+#include "ai/ReachableSquares.h"
 #include "core/Coord.h"
 
 class AITaskPlayGame : public AITask {
@@ -51,6 +57,8 @@ public:
     bool DismantleSuperZaptor();
     bool ConnectProfitableGroup();
     bool BuildAndConnectNewPgen();
+    bool OpenTheWayToPgen();
+    bool PickUpIdleZaptor();
 
     // Defence.
     bool ReplaceDefenceBlock();
@@ -61,9 +69,14 @@ public:
     float PlanTimeLimit() const;
 
 private:
-    // True after noting the tactic that queued work.
-    bool Chose(const char* tactic);
+    // True after noting the tactic that queued work and its site.
+    bool Chose(const char* tactic, Coord site);
+    // The player can walk up to the site, it is no shop's, and the tactic was not set aside there.
+    bool Workable(const char* tactic, Coord site);
+    const ReachableSquares& Reach();
     // A defence wall for the square is queued or running already.
     bool DefenceQueuedFor(Coord square) const;
     float planTime_ = 0;
+    Coord site_{0, 0};
+    std::optional<ReachableSquares> reach_;  // found once per decision, when a tactic asks
 };

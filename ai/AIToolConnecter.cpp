@@ -70,8 +70,8 @@ std::vector<PositionAndCost> AIToolConnecter::GetNeighboursForAStar(Coord positi
                 ConnectionVisualiserGrid::Mark(square, ConnectionVisualiserGrid::Refused);
             continue;
         }
-        // Only squares of the playable area can be filled.
-        if (InPlayableArea(square)) out.emplace_back(square, 1.0f);
+        // Only squares of the playable area can be filled, and never a shop's.
+        if (InPlayableArea(square) && !controller->NeverBuildHere(square)) out.emplace_back(square, 1.0f);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/AIController.h"
+#include "ai/ReachableSquares.h"
 #include "ai/Scanner.h"
 #include "arena/Block.h"
 #include "arena/ExclusionZonesManager.h"
@@ -77,9 +78,14 @@ bool AIToolPgenSiteChooser::IsUsableReactorSquare(Coord square, int teamnum) {
            !(zones && zones->AmIExcludedFromHere(square, teamnum));
 }
 
-Coord AIToolPgenSiteChooser::IdentifyBestPgenSite(const AIController& controller) {
+Coord AIToolPgenSiteChooser::IdentifyBestPgenSite(const AIController& controller,
+                                                  const std::function<bool(Coord)>& keep) {
     const int team = controller.TeamNum();
-    const auto usable = [team](Coord square) { return IsUsableReactorSquare(square, team); };
+    const ReachableSquares reach(controller);
+    const auto usable = [&](Coord square) {
+        return IsUsableReactorSquare(square, team) && !controller.NeverBuildHere(square) && reach.CanWorkOn(square) &&
+               (!keep || keep(square));
+    };
     PgenDesirabiltyMatrix matrix;
     if (controller.Side() == LeftRight::Left) matrix.SwapForLeftPlayer();
     matrix.KeepOnly(usable);

@@ -3,10 +3,10 @@
 // preferring the columns near its own edge, with rows under enemy fire marked down. Only squares
 // the player can use count (a fuel node in the playable area, outside the other teams' exclusion
 // zones); on a map where none of the table's squares is one, the table is made from the map's own
-// fuel nodes, the nearer the player's edge the better.
+// fuel nodes, the nearer the player's edge the better. A square the player cannot walk up to, and
+// the shop squares with the squares in front of them, are never chosen.
 
 #include <functional>
-
 #include <utility>
 #include <vector>
 
@@ -44,7 +44,9 @@ struct AIToolPgenSiteChooser {
     static constexpr int FiringEnemyRowPenalty = -20;
     static constexpr int EnemyTurretRowPenalty = -9;
 
-    static Coord IdentifyBestPgenSite(const AIController& controller);
+    // keep, when given, leaves out more squares (the strategist's plans set aside).
+    static Coord IdentifyBestPgenSite(const AIController& controller,
+                                      const std::function<bool(Coord)>& keep = nullptr);
     // A fuel node in the playable area, outside the other teams' exclusion zones.
     static bool IsUsableReactorSquare(Coord square, int teamnum);
 };

@@ -15,7 +15,7 @@ const char* const kUsage =
     "       beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report\n"
     "   any match also takes --opponent NAME (player 2 is that computer personality) and\n"
     "   --computer 1:NAME (so is player 1); without --map they play on Arena\n"
-    "       beamfield --round-robin [--frames LIMIT] [--seed S]\n"
+    "       beamfield --round-robin [--frames LIMIT] [--seed S] [--jobs J] [--each] [--generated M]\n"
     "       beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot out.png]\n"
     "   every mode but --record, --replay and --round-robin takes --script FILE: player steps and device\n"
     "   events (keys, text, mouse, pads, fingers; docs/scripts.md)\n"
@@ -29,6 +29,9 @@ namespace {
 
 // The replay speed control's fastest step.
 constexpr float kMaxSpeed = 10;
+// Bounds for the round robin's counts.
+constexpr int kMostJobs = 256;
+constexpr int kMostGeneratedMaps = 10000;
 
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
@@ -69,6 +72,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             options.screenshot = args[++i];
         } else if (arg == "--round-robin") {
             options.roundRobin = true;
+        } else if (arg == "--jobs") {
+            if (!hasValue || !ReadNumber(args[++i], options.jobs) || options.jobs < 1 || options.jobs > kMostJobs) {
+                error = "--jobs needs a number of matches at once, 1 to " + std::to_string(kMostJobs);
+                return std::nullopt;
+            }
+        } else if (arg == "--each") {
+            options.eachMatch = true;
+        } else if (arg == "--generated") {
+            if (!hasValue || !ReadNumber(args[++i], options.generatedMaps) || options.generatedMaps < 1 ||
+                options.generatedMaps > kMostGeneratedMaps) {
+                error = "--generated needs a number of maps, 1 to " + std::to_string(kMostGeneratedMaps);
+                return std::nullopt;
+            }
         } else if (arg == "--report") {
             options.report = true;
         } else if (arg == "--map") {
@@ -163,6 +179,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         (!options.map.empty() || options.computers.Any() || options.report || !options.online.empty() ||
          !options.tutorial.empty() || !options.replay.empty() || !options.record.empty())) {
         error = "--round-robin plays every pair of personalities on every built-in map by itself";
+        return std::nullopt;
+    }
+    if (!options.roundRobin && (options.jobs > 0 || options.eachMatch || options.generatedMaps > 0)) {
+        error = "--jobs, --each and --generated go with --round-robin";
         return std::nullopt;
     }
     if (options.computers.Any() && options.map.empty()) options.map = "Arena";

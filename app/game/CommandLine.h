@@ -55,6 +55,11 @@ struct CommandLine {
     // --round-robin: every pair of personalities on every built-in map (app/game/RoundRobin.h);
     // --frames is then the time limit of each match.
     bool roundRobin = false;
+    // --jobs: matches played at once (0: one per core); --each: a line per match as it ends;
+    // --generated: generated maps to play instead of the built-in ones.
+    int jobs = 0;
+    bool eachMatch = false;
+    int generatedMaps = 0;
 };
 
 // The options, or none with the reason in error.

@@ -96,10 +96,19 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
     engine::Files::RemoveStaleTemporaries(engine::Files::ConfigPath());
     engine::Files::RemoveStaleTemporaries(engine::Files::PersistentDataPath());
     if (options->roundRobin) {
-        const std::string table = RunRoundRobin({options->framesGiven ? options->frames : 36000, options->seed}, error);
-        if (table.empty()) return Failed(error);
-        std::printf("%s", table.c_str());
-        return 0;
+        RoundRobinRun run;
+        if (options->framesGiven) run.frameLimit = options->frames;
+        run.seed = options->seed;
+        run.jobs = options->jobs;
+        run.each = options->eachMatch;
+        run.generated = options->generatedMaps;
+        const std::optional<RoundRobinTable> table = RunRoundRobin(run, error);
+        if (!table) return Failed(error);
+        std::printf("%s", table->markdown.c_str());
+        if (!table->interrupted) return 0;
+        std::fprintf(stderr, "beamfield: stopped after %d of %d matches; the table holds those\n", table->played,
+                     table->total);
+        return 130;
     }
     if (!options->online.empty()) {
         OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,

@@ -1,11 +1,15 @@
 #include "app/game/MapChoice.h"
 
+#include <algorithm>
 #include <iterator>
+#include <map>
+#include <vector>
 
 #include "core/DirectionTools.h"
 #include "core/services/OnlineServices.h"
 #include "engine/Files.h"
 #include "maps/GetLocalSavedMaps.h"
+#include "maps/MapData.h"
 #include "match/GameMaster.h"
 
 namespace {
@@ -43,6 +47,22 @@ void SitOnTheRight(OldMatch& match) {
     if (PlayerInfo* mine = match.GetPlayer(Online().WhatsMyPeerID())) mine->OnMirroredSide = true;
 }
 
+// A map of its own seats each player on its team's spawn squares, in their order; players of a team
+// the map has no square for keep the default seats.
+void SeatOnSpawnSquares(OldMatch& match, const MapData& map) {
+    std::map<int, int> seated;  // per team, the players seated so far
+    for (auto& player : match.Players) {
+        std::vector<const MapSpawnSquareData*> squares;
+        for (const MapSpawnSquareData& square : map.SpawnSquares)
+            if (square.T == player->TeamNum) squares.push_back(&square);
+        if (squares.empty()) continue;
+        std::stable_sort(squares.begin(), squares.end(), [](const auto* a, const auto* b) { return a->O < b->O; });
+        int& before = seated[player->TeamNum];
+        player->SpawnPos = squares[static_cast<std::size_t>(before) % squares.size()]->P;
+        ++before;
+    }
+}
+
 }  // namespace
 
 std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
@@ -70,6 +90,7 @@ void MapChoice::Launch(GameMaster& gm, bool mirror) const {
         gm.CreateLocalMatchInfo(1);
         gm._Match->Map->MapType = DefaultMapType::Custom;
         gm._Match->Map->MapData = record;
+        SeatOnSpawnSquares(*gm._Match, *record);
         gm.LoadArena();
     }
     if (mirror) SitOnTheRight(*gm._Match);

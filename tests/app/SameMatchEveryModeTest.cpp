@@ -39,7 +39,7 @@ engine::Json Report(int frames) {
 TEST(SameMatchEveryMode, RoundRobinMatchReportAndRecordingAgree) {
     std::string error;
     const std::optional<RoundRobinResult> played =
-        PlayRoundRobinMatch({"Arena", kLeft, kRight}, RoundRobinRun{36000, TheMatch().seed}, error);
+        PlayRoundRobinMatch({"Arena", kLeft, kRight, TheMatch().seed}, RoundRobinRun{}, error);
     ASSERT_TRUE(played) << error;
     ASSERT_NE(played->winner, 0) << "a match that is decided, so the result means something";
 

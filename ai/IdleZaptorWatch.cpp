@@ -1,0 +1,29 @@
+#include "ai/IdleZaptorWatch.h"
+
+#include <algorithm>
+
+#include "arena/Block.h"
+#include "arena/zaptor/Zaptor.h"
+#include "arena/zaptor/ZaptorGrid.h"
+
+void IdleZaptorWatch::Update(int team, float now) {
+    std::vector<std::pair<Coord, float>> idle;
+    if (const ZaptorGrid* grid = ZaptorGrid::Instance.get())
+        for (const auto& handle : grid->GetTeamsZaptors(team)) {
+            const Block* block = handle.get();
+            const Zaptor* role = block ? dynamic_cast<const Zaptor*>(block->Energon.get()) : nullptr;
+            // A duel's beam has no target either, yet it holds the other turret back.
+            if (!role || !role->IsMuzzle() || !role->zapting || role->targetblock || role->ShootingOtherActivezaptor)
+                continue;
+            const auto before = std::find_if(idleSince_.begin(), idleSince_.end(),
+                                             [&](const auto& entry) { return entry.first == block->Position; });
+            idle.emplace_back(block->Position, before == idleSince_.end() ? now : before->second);
+        }
+    idleSince_ = std::move(idle);
+}
+
+std::optional<Coord> IdleZaptorWatch::LongIdle(float now) const {
+    for (const auto& [square, since] : idleSince_)
+        if (now - since >= Seconds) return square;
+    return std::nullopt;
+}
