@@ -13,7 +13,10 @@
 #include "app/game/Screenshot.h"
 #include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
+#include "engine/Json.h"
 #include "maps/DefaultMapType.h"
+#include "maps/MapData.h"
+#include "maps/MapLoader.h"
 
 namespace apptest {
 namespace {
@@ -72,6 +75,30 @@ TEST_F(HeadlessMatchTest, WithoutTheDrawingLibrariesAPictureIsRefused) {
     EXPECT_FALSE(RunHeadlessMatch(run, error));
     EXPECT_EQ(error, kNoPictureTaker);
     EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+TEST_F(HeadlessMatchTest, ACustomMapSeatsEveryPlayerOnItsOwnSpawnSquares) {
+    MapData map;
+    map.Custom = true;
+    map.Volumes = {MapLoader::GetDefaultVolume()};
+    map.SpawnPoints = MapLoader::GetDefaultBases();
+    map.Pipes = MapLoader::GetDefaultPipes();
+    map.SpawnSquares = {{{3, 2}, 1, 0, LeftRight::Left}, {{12, 8}, 2, 0, LeftRight::Right}};
+    const std::filesystem::path file = picture.string() + ".zvmap3";
+    { std::ofstream(file) << map.SerialiseTojson(); }
+    ReportRequest request;
+    request.map = file.string();
+    request.frames = 2;
+    std::string error;
+    testing::internal::CaptureStdout();
+    const bool ran = RunHeadlessReport(request, error);
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::filesystem::remove(file);
+    ASSERT_TRUE(ran) << error;
+    const engine::Json players = engine::Json::parse(out).at("players");
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].at("cell"), (engine::Json{{"x", 3}, {"y", 2}}));
+    EXPECT_EQ(players[1].at("cell"), (engine::Json{{"x", 12}, {"y", 8}}));
 }
 
 // Running out of memory part way through building the arena.

@@ -1,0 +1,112 @@
+// Where the computer player's plans may go: never where it cannot walk up to, never on its own
+// shop squares, not again at once where a plan just failed; weak walls shot open to closed-in fuel
+// nodes, and turrets that fire at nothing picked up.
+
+#include "AIFixture.h"
+#include "ai/AITaskPlayGame.h"
+#include "ai/AIToolWayOpener.h"
+#include "ai/PgenSiteChooser.h"
+#include "ai/ReachableSquares.h"
+#include "ai/SetAsidePlans.h"
+#include "arena/zaptor/Zaptor.h"
+
+namespace aitest {
+namespace {
+
+class PlanSitesTest : public AITest {
+protected:
+    AITaskPlayGame& Fresh() {
+        auto strategist = std::make_unique<AITaskPlayGame>(Bot(2), nullptr);
+        AITaskPlayGame& made = *strategist;
+        Bot(2).SetRoot(std::move(strategist));
+        return made;
+    }
+    std::string PlanOf(const AITaskPlayGame& strategist) {
+        return strategist.CurrentTask ? strategist.CurrentTask->Describe() : "nothing";
+    }
+};
+
+TEST_F(PlanSitesTest, TheShopSquaresAndTheSquaresInFrontOfThemAreNeverSites) {
+    Begin({{1, AIPersonas::Default}, {2, AIPersonas::Default}}, true);
+    const struct {
+        int player;
+        Coord square;
+        bool never;
+    } cases[] = {{2, {15, 4}, true}, {2, {15, 6}, true}, {2, {14, 5}, true}, {2, {13, 5}, false}, {2, {15, 7}, false},
+                 {1, {1, 5}, true},  {1, {2, 4}, true},  {1, {2, 6}, true},  {1, {3, 5}, false}, {1, {15, 5}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Bot(c.player).NeverBuildHere(c.square), c.never) << c.player << " " << c.square.ToString();
+}
+
+// The built-in map whose inner fuel nodes are closed in by weak walls: only (13, 9) is open to
+// the right-hand player.
+class ClosedInFuelNodesTest : public PlanSitesTest {
+protected:
+    void SetUp() override { Begin({{2, AIPersonas::Default}}, true, DefaultMapType::ArenaBomberman); }
+};
+
+TEST_F(ClosedInFuelNodesTest, AReactorSiteThatCannotBeReachedIsNeverChosen) {
+    EXPECT_EQ(AIToolPgenSiteChooser::IdentifyBestPgenSite(Bot(2)), Coord(13, 9));
+    Put(Things::Pgen, {13, 9}, 2);
+    EXPECT_EQ(AIToolPgenSiteChooser::IdentifyBestPgenSite(Bot(2)), Coord(0, 0)) << "the rest are closed in";
+}
+
+TEST_F(ClosedInFuelNodesTest, WithEveryOpenNodeTakenATurretShootsTheWeakWallInFrontOfOne) {
+    Put(Things::Pgen, {13, 9}, 2);
+    const std::optional<Coord> site = AIToolWayOpener::FindTurretSite(Bot(2), ReachableSquares(Bot(2)));
+    ASSERT_TRUE(site);
+    const Block* wall = BlockAt(*site + Coord{-1, 0});
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->WhatAmI, Things::WeakWall);
+    EXPECT_TRUE(Refs::Ref->_PowerNodes.IsSomethingHere(*site + Coord{-2, 0})) << "a closed-in fuel node behind it";
+
+    BaseOf(2).EnergyReserve = 3;
+    AITaskPlayGame& strategist = Fresh();
+    strategist.DecideOnStrategy();
+    EXPECT_EQ(strategist.Strategy, "OpenTheWayToPgen");
+    EXPECT_EQ(PlanOf(strategist), "Build(Zaptor at " + site->ToString() + ")");
+}
+
+TEST_F(PlanSitesTest, AFailedPlanIsSetAsideAndTheNextDecisionGoesElsewhere) {
+    Begin({{2, AIPersonas::Default}}, true);
+    AITaskPlayGame& first = Fresh();
+    first.DecideOnStrategy();
+    ASSERT_EQ(PlanOf(first), "BuildAndConnectPgen(13 8)");
+    first.ImDone(false);
+    auto* again = dynamic_cast<AITaskPlayGame*>(Bot(2).CurrentTask.get());
+    ASSERT_TRUE(again);
+    again->DecideOnStrategy();
+    EXPECT_EQ(PlanOf(*again), "BuildAndConnectPgen(13 2)");
+}
+
+TEST(SetAsidePlansTest, APlanIsSetAsideOnlyAtItsSiteAndOnlyForAWhile) {
+    SetAsidePlans plans;
+    plans.SetAside("NormalZaptor", {9, 4}, 100);
+    EXPECT_TRUE(plans.IsSetAside("NormalZaptor", {9, 4}, 100 + SetAsidePlans::Seconds - 1));
+    EXPECT_FALSE(plans.IsSetAside("NormalZaptor", {9, 4}, 100 + SetAsidePlans::Seconds));
+    EXPECT_FALSE(plans.IsSetAside("NormalZaptor", {9, 5}, 101));
+    EXPECT_FALSE(plans.IsSetAside("Cheez", {9, 4}, 101));
+    plans.SetAside("NormalZaptor", {9, 4}, 120);  // failing again sets it aside afresh
+    EXPECT_TRUE(plans.IsSetAside("NormalZaptor", {9, 4}, 120 + SetAsidePlans::Seconds - 1));
+}
+
+TEST_F(PlanSitesTest, ATurretFiringAtNothingForAWhileIsPickedUpButADuellingOneIsNot) {
+    Begin({{2, AIPersonas::Default}}, true);
+    Zaptor& idle = *dynamic_cast<Zaptor*>(Put(Things::Zaptor, {10, 7}, 2).Energon.get());
+    Zaptor& duelling = *dynamic_cast<Zaptor*>(Put(Things::Zaptor, {10, 3}, 2).Energon.get());
+    for (Zaptor* turret : {&idle, &duelling}) turret->zapting = true;
+    duelling.ShootingOtherActivezaptor = true;
+    const float now = engine::Time::time(), since = now - IdleZaptorWatch::Seconds - 1;
+    Bot(2).IdleZaptors.Update(2, since);
+    EXPECT_FALSE(Bot(2).IdleZaptors.LongIdle(since + IdleZaptorWatch::Seconds - 1)) << "not for long enough yet";
+    Bot(2).IdleZaptors.Update(2, now);
+    EXPECT_EQ(Bot(2).IdleZaptors.LongIdle(now), Coord(10, 7));
+
+    AITaskPlayGame& strategist = Fresh();
+    strategist.DecideOnStrategy();
+    EXPECT_EQ(strategist.Strategy, "PickUpIdleZaptor");
+    EXPECT_EQ(PlanOf(strategist), "MoveAndPickup(10 7)");
+}
+
+}  // namespace
+}  // namespace aitest
