@@ -82,6 +82,10 @@ bool AITaskPlayGame::Workable(const char* tactic, Coord site) {
            !Controller.FailedPlans.IsSetAside(tactic, site, engine::Time::time());
 }
 
+bool AITaskPlayGame::Buildable(const char* tactic, Coord site) {
+    return !Solids().IsAnyBlockHere(site) && Workable(tactic, site);
+}
+
 void AITaskPlayGame::DecideOnStrategy() {
     bool ecoTried = false;
     if (Controller.NetBankEnergyFlow() < Controller.Personality().AlwaysECOWhenIncomebelowThis) {
@@ -151,7 +155,10 @@ bool AITaskPlayGame::Cheez() {
     const CoordRect site = Controller.Personality().BuildSuperCheez ? chooser.FindBestSuperCheezSite(Controller)
                                                                      : chooser.FindBestCheezSite(Controller);
     const char* tactic = Controller.Personality().BuildSuperCheez ? "SuperCheez" : "Cheez";
-    if (site == CoordRect::Zero || !Workable(tactic, site.Position) || !Workable(tactic, site.Size)) return false;
+    // The cheese sites are squares of the built-in arena: elsewhere they need not be fuel nodes.
+    if (site == CoordRect::Zero || !AIToolPgenSiteChooser::IsUsableReactorSquare(site.Position, Controller.TeamNum()) ||
+        !Buildable(tactic, site.Position) || !Buildable(tactic, site.Size))
+        return false;
     Add<AITaskBuildThisBlockHere>(site.Position, Things::Pgen, false);
     Add<AITaskBuildThisBlockHere>(site.Size, Things::Zaptor, false);
     return Chose(tactic, site.Position);
@@ -160,7 +167,7 @@ bool AITaskPlayGame::Cheez() {
 bool AITaskPlayGame::SuperZaptor() {
     if (!DecideToBuildSuperLaser() || !SuperGate()) return false;
     const Coord site = AIToolZaptorSiteChooser().FindBestSuperZaptorSite(Controller);
-    if (site == NoSite || !Workable("SuperZaptor", site)) return false;
+    if (site == NoSite || !Buildable("SuperZaptor", site)) return false;
     BuildZaptor(site);
     return Chose("SuperZaptor", site);
 }
@@ -168,7 +175,7 @@ bool AITaskPlayGame::SuperZaptor() {
 bool AITaskPlayGame::NormalZaptor() {
     if (!DecideToBuildNormalZaptor()) return false;
     const Coord site = AIToolZaptorSiteChooser().FindBestZaptorSite(Controller);
-    if (site == NoSite || !Workable("NormalZaptor", site)) return false;
+    if (site == NoSite || !Buildable("NormalZaptor", site)) return false;
     BuildZaptor(site);
     return Chose("NormalZaptor", site);
 }

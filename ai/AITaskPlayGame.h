@@ -73,6 +73,8 @@ private:
     bool Chose(const char* tactic, Coord site);
     // The player can walk up to the site, it is no shop's, and the tactic was not set aside there.
     bool Workable(const char* tactic, Coord site);
+    // Workable, and nothing stands there yet.
+    bool Buildable(const char* tactic, Coord site);
     const ReachableSquares& Reach();
     // A defence wall for the square is queued or running already.
     bool DefenceQueuedFor(Coord square) const;

@@ -67,6 +67,14 @@ TEST_F(ClosedInFuelNodesTest, WithEveryOpenNodeTakenATurretShootsTheWeakWallInFr
     EXPECT_EQ(PlanOf(strategist), "Build(Zaptor at " + site->ToString() + ")");
 }
 
+// On a map unlike the built-in arena the cheese squares are no fuel nodes: a reactor there would
+// make nothing.
+TEST_F(PlanSitesTest, ACheeseSiteMustBeAFuelNode) {
+    Begin({{2, AIPersonas::CheezMaster}}, true, DefaultMapType::ArenaSuper);
+    BaseOf(2).EnergyReserve = 30;
+    EXPECT_FALSE(Fresh().Cheez());
+}
+
 TEST_F(PlanSitesTest, AFailedPlanIsSetAsideAndTheNextDecisionGoesElsewhere) {
     Begin({{2, AIPersonas::Default}}, true);
     AITaskPlayGame& first = Fresh();
