@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "support/GameProcess.h"
+#include "support/NetworkLab.h"
+#include "support/PostgresServer.h"
 #include "support/ServerProcess.h"
 
 namespace {
@@ -37,8 +41,9 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
-    std::vector<std::string> Flags(const std::string& mode, int port, int frames, const std::string& script) {
-        return {"--headless", "--online", mode, "--server", "127.0.0.1:" + std::to_string(port), "--frames",
+    std::vector<std::string> Flags(const std::string& mode, int port, int frames, const std::string& script,
+                                   const std::string& host = "127.0.0.1") {
+        return {"--headless", "--online", mode, "--server", host + ":" + std::to_string(port), "--frames",
                 std::to_string(frames), "--pace", "4", "--script", script, "--report"};
     }
 
@@ -96,14 +101,12 @@ TEST_F(OnlineMatchTest, TwoDevicesPairedByAutomatchSeeTheSameRaidAndTheSameWinne
     EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](const BlockKey& k) { return std::get<0>(k) == "Zaptor"; }));
 }
 
-TEST_F(OnlineMatchTest, ACustomMatchIsHostedListedJoinedAndPlayedOnBothSides) {
-    ServerProcess server(folder + "/server.db");
-    ASSERT_GT(server.Port(), 0);
-    // Both players build the raid's reactor and turret in front of their own base.
+// The base raid's opening of player 1, done by both players in front of their own bases.
+std::string BothBuildScript(const std::string& folder) {
     const std::optional<engine::Json> raid = engine::ParseJson(
         engine::Files::ReadAllText(std::string(BEAMFIELD_RESOURCES) + "/../docs/examples/base-raid.json").value_or(""),
         "base raid");
-    ASSERT_TRUE(raid);
+    if (!raid) return "";
     engine::Json both = engine::Json::array();
     for (const auto& step : *raid) {
         if (step["player"] != 1 || step["frame"] > 375) continue;
@@ -113,7 +116,15 @@ TEST_F(OnlineMatchTest, ACustomMatchIsHostedListedJoinedAndPlayedOnBothSides) {
         both.push_back(mine);
     }
     const std::string script = folder + "/both.json";
-    ASSERT_TRUE(engine::Files::WriteAllText(script, engine::DumpJson(both)));
+    return engine::Files::WriteAllText(script, engine::DumpJson(both)) ? script : "";
+}
+
+TEST_F(OnlineMatchTest, ACustomMatchIsHostedListedJoinedAndPlayedOnBothSides) {
+    ServerProcess server(folder + "/server.db");
+    ASSERT_GT(server.Port(), 0);
+    // Both players build the raid's reactor and turret in front of their own base.
+    const std::string script = BothBuildScript(folder);
+    ASSERT_FALSE(script.empty());
 
     GameProcess host(folder + "/host", Flags("host", server.Port(), 495, script));
     GameProcess joiner(folder + "/join", Flags("join", server.Port(), 495, script));
@@ -124,5 +135,114 @@ TEST_F(OnlineMatchTest, ACustomMatchIsHostedListedJoinedAndPlayedOnBothSides) {
     for (int owner : {1, 2})
         EXPECT_TRUE(blocks.count({"Pgen", owner, owner == 1 ? 6 : 10, 5})) << "reactor of player " << owner;
 }
+
+// Two fronts and two relays on one PostgreSQL server: each game logs in through its own front.
+class ClusterMatchTest : public OnlineMatchTest {
+protected:
+    void SetUp() override {
+        if (testsupport::PostgresServer::BinariesFolder().empty())
+            GTEST_SKIP() << testsupport::PostgresServer::MissingReason();
+        postgres_ = std::make_unique<testsupport::PostgresServer>();
+        ASSERT_TRUE(postgres_->Ready()) << "the test's PostgreSQL server did not start";
+        ASSERT_TRUE(postgres_->CreateDatabase("beamfield"));
+        const std::string database = postgres_->ConnectionString("beamfield");
+        for (auto& front : fronts_) front = std::make_unique<ServerProcess>(database, std::vector<std::string>{"--role", "front"});
+        for (auto& relay : relays_) relay = std::make_unique<ServerProcess>(database, std::vector<std::string>{"--role", "relay"});
+        for (auto* process : {fronts_[0].get(), fronts_[1].get(), relays_[0].get(), relays_[1].get()})
+            ASSERT_GT(process->Port(), 0);
+    }
+
+    std::unique_ptr<testsupport::PostgresServer> postgres_;
+    std::unique_ptr<ServerProcess> fronts_[2];
+    std::unique_ptr<ServerProcess> relays_[2];
+};
+
+TEST_F(ClusterMatchTest, GamesLoggedInThroughDifferentFrontsPlayTheRaidAndAHostedMatchToTheSameEnd) {
+    const std::string raid = std::string(BEAMFIELD_RESOURCES) + "/../docs/examples/base-raid.json";
+    {
+        GameProcess a(folder + "/a", Flags("automatch", fronts_[0]->Port(), 2800, raid));
+        GameProcess b(folder + "/b", Flags("automatch", fronts_[1]->Port(), 2800, raid));
+        const engine::Json ra = Report(a), rb = Report(b);
+        ExpectSameMatch(ra, rb);
+        EXPECT_EQ(ra["winner"]["winPlayer"], 1) << "the raid won on both devices";
+    }
+    const std::string script = BothBuildScript(folder);
+    ASSERT_FALSE(script.empty());
+    GameProcess host(folder + "/host", Flags("host", fronts_[0]->Port(), 495, script));
+    GameProcess joiner(folder + "/join", Flags("join", fronts_[1]->Port(), 495, script));
+    const engine::Json rh = Report(host), rj = Report(joiner);
+    ExpectSameMatch(rh, rj);
+    EXPECT_EQ(rh["online"]["peerId"], 1) << "the host is peer 1";
+}
+
+// The automatch over the links players really have: the server and each game on hosts of their
+// own, the games' links losing packets or slow.
+struct Link {
+    const char* Name;
+    int LossPercent;
+    int DelayMs;
+    int JitterMs;
+    // On this link the games may find that they cannot play.
+    bool MayBeTooPoor;
+};
+
+// The report line among what a game printed, when it printed one.
+std::optional<engine::Json> ReportIn(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() != '{') continue;
+        if (auto report = engine::ParseJson(line, "report"); report && report->contains("winner")) return report;
+    }
+    return std::nullopt;
+}
+
+class LinkTest : public OnlineMatchTest, public ::testing::WithParamInterface<Link> {
+protected:
+    void SetUp() override {
+        if (std::string missing = testsupport::NetworkLab::MissingReason(); !missing.empty()) GTEST_SKIP() << missing;
+        lab_ = std::make_unique<testsupport::NetworkLab>(std::vector<std::string>{"server", "game1", "game2"});
+        ASSERT_TRUE(lab_->Ready()) << "the test hosts could not be made";
+    }
+    std::unique_ptr<testsupport::NetworkLab> lab_;
+};
+
+TEST_P(LinkTest, TheRaidEndsTheSameOnBothSidesOrBothSayTheLinkFailed) {
+    const Link link = GetParam();
+    for (const char* game : {"game1", "game2"}) {
+        if (link.LossPercent) {
+            ASSERT_TRUE(lab_->Lose(game, link.LossPercent));
+        }
+        if (link.DelayMs) {
+            ASSERT_TRUE(lab_->Delay(game, link.DelayMs, link.JitterMs));
+        }
+    }
+    const std::string serverHost = lab_->Address("server");
+    ServerProcess server(folder + "/server.db", {"--bind", serverHost}, lab_->Launcher("server"));
+    ASSERT_GT(server.Port(), 0);
+    const std::string raid = std::string(BEAMFIELD_RESOURCES) + "/../docs/examples/base-raid.json";
+    GameProcess a(folder + "/a", Flags("automatch", server.Port(), 2800, raid, serverHost), true, lab_->Launcher("game1"));
+    GameProcess b(folder + "/b", Flags("automatch", server.Port(), 2800, raid, serverHost), true, lab_->Launcher("game2"));
+    int codeA = 0, codeB = 0;
+    const std::string outA = a.Finish(codeA, 90), outB = b.Finish(codeB, 90);
+    const auto reportA = ReportIn(outA), reportB = ReportIn(outB);
+    if (!link.MayBeTooPoor || (reportA && reportB)) {
+        ASSERT_TRUE(reportA && reportB) << outA << "\n----\n" << outB;
+        EXPECT_EQ(codeA, 0);
+        EXPECT_EQ(codeB, 0);
+        ExpectSameMatch(*reportA, *reportB);
+        EXPECT_EQ((*reportA)["winner"]["winPlayer"], 1) << "the raid won on both devices";
+        return;
+    }
+    // Too poor to play: neither claims a result, both say why and stop.
+    EXPECT_FALSE(reportA || reportB) << "one side finished a match the other never played:\n" << outA << "\n----\n" << outB;
+    for (const auto* out : {&outA, &outB}) EXPECT_NE(out->find("failed"), std::string::npos) << *out;
+    EXPECT_NE(codeA, 0);
+    EXPECT_NE(codeB, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkTest,
+                         ::testing::Values(Link{"Loss5", 5, 0, 0, false}, Link{"Loss20", 20, 0, 0, true},
+                                           Link{"Delay80Jitter20", 0, 80, 20, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -21,9 +21,12 @@ namespace testsupport {
 
 class GameProcess {
 public:
-    // With `alsoErrors`, what it prints on standard error is collected too.
-    GameProcess(const std::string& folder, std::vector<std::string> flags, bool alsoErrors = false) {
-        std::vector<std::string> args = {BEAMFIELD_GAME_BINARY};
+    // With `alsoErrors`, what it prints on standard error is collected too. `launcher` goes before
+    // the program (for instance to run it on a test host of a NetworkLab).
+    GameProcess(const std::string& folder, std::vector<std::string> flags, bool alsoErrors = false,
+                std::vector<std::string> launcher = {}) {
+        std::vector<std::string> args = std::move(launcher);
+        args.push_back(BEAMFIELD_GAME_BINARY);
         args.insert(args.end(), flags.begin(), flags.end());
         std::vector<std::string> env = {"BEAMFIELD_DATA_DIR=" + folder + "/data", "BEAMFIELD_CONFIG_DIR=" + folder + "/config",
                                         "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};

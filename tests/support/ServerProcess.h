@@ -23,8 +23,12 @@ namespace testsupport {
 class ServerProcess {
 public:
     // Starts the server with its store at `dbPath` and the extra flags; Port() is 0 when it failed.
-    explicit ServerProcess(const std::string& dbPath, std::vector<std::string> extraFlags = {}) {
-        std::vector<std::string> args = {BEAMFIELD_SERVER_BINARY, "--bind", "127.0.0.1", "--port", "0", "--db", dbPath};
+    // `launcher` goes before the program (for instance to run it on a test host of a NetworkLab).
+    explicit ServerProcess(const std::string& dbPath, std::vector<std::string> extraFlags = {},
+                           std::vector<std::string> launcher = {}) {
+        std::vector<std::string> args = std::move(launcher);
+        for (const char* arg : {BEAMFIELD_SERVER_BINARY, "--bind", "127.0.0.1", "--port", "0", "--db"}) args.push_back(arg);
+        args.push_back(dbPath);
         args.insert(args.end(), extraFlags.begin(), extraFlags.end());
         const SpawnedProcess spawned = SpawnWithOutput(std::move(args), environ);
         pid_ = spawned.pid;
