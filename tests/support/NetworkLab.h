@@ -6,6 +6,7 @@
 // lab's namespaces. Needs root and the tools scripts/setup installs; MissingReason says what lacks.
 
 #include <signal.h>
+#include <cerrno>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ public:
         : prefix_("bf" + std::to_string(getpid()) + "-"),
           dir_(std::filesystem::temp_directory_path() / ("beamfield-lab-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(dir_);
+        RemoveLabsOfEndedTests();
         ready_ = Run({Ip, "netns", "add", Lan()}) && Run({Ip, "-n", Lan(), "link", "add", "br0", "type", "bridge"}) &&
                  Run({Ip, "-n", Lan(), "link", "set", "br0", "up"});
         for (std::size_t i = 0; ready_ && i < hosts.size(); ++i) {
@@ -123,6 +125,24 @@ private:
             if (h.Name == name) return h;
         static const Host none;
         return none;
+    }
+
+    // A test process killed outright cannot clean up: its namespaces (named after its process id)
+    // are removed by the next lab.
+    void RemoveLabsOfEndedTests() const {
+        const std::string out = (dir_ / "namespaces.txt").string();
+        Run({Ip, "netns", "list"}, out);
+        std::ifstream list(out);
+        for (std::string line; std::getline(list, line);) {
+            const std::string name = line.substr(0, line.find(' '));
+            if (name.rfind("bf", 0) != 0 || name.find('-') == std::string::npos) continue;
+            const pid_t owner = static_cast<pid_t>(std::atoi(name.c_str() + 2));
+            if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+            KillProcessesIn(name);
+            Run({Ip, "netns", "delete", name});
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("beamfield-lab-" + std::to_string(owner)), ignored);
+        }
     }
 
     void KillProcessesIn(const std::string& ns) const {
