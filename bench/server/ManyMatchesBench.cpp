@@ -48,6 +48,10 @@ class PlayerHost {
 public:
     PlayerHost(int players, int port, std::uint64_t seed) : players_(players) {
         host_ = enet_host_create(nullptr, players, server::ChannelCount, 0, 0);
+        // Hundreds of players share this one socket (each real player has its own): buffers as
+        // large as the server's, so the client side drops nothing either.
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
         ENetAddress address{};
         enet_address_set_host_ip(&address, "127.0.0.1");
         address.port = static_cast<enet_uint16>(port);

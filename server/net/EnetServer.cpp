@@ -15,6 +15,10 @@ namespace {
 constexpr enet_uint32 TimeoutLimit = 32, TimeoutMinimumMs = 3000, TimeoutMaximumMs = 10000;
 // The longest the loop sleeps without traffic, so timeouts are checked at least this often.
 constexpr int IdleWaitMs = 10;
+// The socket's buffers. ENet's own 256 KiB overflow when a thousand matches send at once (and when
+// they all connect together): the kernel then drops datagrams, and every dropped reliable one
+// waits for ENet's resend, tens of milliseconds later. The kernel caps this at net.core.rmem_max.
+constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 
 ConnectionId IdOf(const ENetPeer* peer) { return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 
@@ -47,6 +51,8 @@ std::unique_ptr<EnetServer> EnetServer::Create(const NetworkOptions& options) {
         LogError("cannot listen on " + options.Bind + ":" + std::to_string(options.Port));
         return nullptr;
     }
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
     // Bounds the reassembly of one packet and what a peer may leave waiting.
     host->maximumPacketSize = limits::ControlMessageBytes + 1024;
     host->maximumWaitingData = 4 * limits::ControlMessageBytes;
