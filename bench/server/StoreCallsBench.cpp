@@ -1,6 +1,7 @@
 // How long the network loop is held by requests that reach the store: each is handled to its reply
 // on the loop's thread, so these are the stalls every other player sees meanwhile. The store is a
-// file with write-ahead logging, as in production.
+// file with write-ahead logging, as in production, or (the .../postgres runs) a PostgreSQL server
+// of the benchmark's own on a Unix socket.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,7 +10,8 @@
 #include "server/Backend.h"
 #include "server/ServerLog.h"
 #include "server/auth/Secrets.h"
-#include "server/store/SqliteStore.h"
+#include "server/store/OpenStore.h"
+#include "support/PostgresServer.h"
 
 namespace {
 
@@ -21,18 +23,29 @@ struct NullTransport final : server::Transport {
     void Disconnect(server::ConnectionId) override {}
 };
 
+enum class StoreKind { Sqlite, Postgres };
+
 class StoreBench {
 public:
-    StoreBench() : path_(std::filesystem::temp_directory_path() / ("beamfield-store-bench-" + std::to_string(::getpid()) + ".db")) {
+    explicit StoreBench(StoreKind kind = StoreKind::Sqlite)
+        : path_(std::filesystem::temp_directory_path() / ("beamfield-store-bench-" + std::to_string(::getpid()) + ".db")) {
         server::SetInfoLogging(false);
         server::InitSecrets();
-        store_ = server::SqliteStore::Open(path_.string());
+        if (kind == StoreKind::Postgres) {
+            postgres_ = std::make_unique<testsupport::PostgresServer>();
+            if (!postgres_->Ready() || !postgres_->CreateDatabase("bench")) return;
+            store_ = server::OpenStore({.Database = postgres_->ConnectionString("bench")});
+        } else {
+            store_ = server::OpenStore({.Database = path_.string()});
+        }
+        if (!store_) return;
         server::BackendOptions options;
         options.ThreadedWork = false;
         options.LoginsPerAddress = 1'000'000'000;
         backend_ = std::make_unique<server::Backend>(*store_, transport_, options, [this] { return now_ += 0.001; });
         backend_->Connected(1, "127.0.0.1");
     }
+    bool Ready() const { return backend_ != nullptr; }
     ~StoreBench() {
         backend_.reset();
         store_.reset();
@@ -47,15 +60,28 @@ private:
     std::filesystem::path path_;
     NullTransport transport_;
     double now_ = 0;
-    std::unique_ptr<server::SqliteStore> store_;
+    std::unique_ptr<testsupport::PostgresServer> postgres_;
+    std::unique_ptr<server::Store> store_;
     std::unique_ptr<server::Backend> backend_;
 };
 
+// A new device account: its account and device rows, and the session, per login. Its rate is the
+// logins a second one front takes on that store.
 void BM_NewDeviceAccount(benchmark::State& state) {
-    StoreBench bench;
+    const auto kind = static_cast<StoreKind>(state.range(0));
+    if (kind == StoreKind::Postgres && testsupport::PostgresServer::BinariesFolder().empty())
+        return state.SkipWithError("no PostgreSQL server binaries");
+    StoreBench bench(kind);
+    if (!bench.Ready()) return state.SkipWithError("the store did not open");
     for (auto _ : state) bench.Send({{"id", 1}, {"op", "deviceLogin"}, {"displayName", "Zaptortron7"}});
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_NewDeviceAccount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewDeviceAccount)
+    ->ArgName("postgres")
+    ->Arg(static_cast<int>(StoreKind::Sqlite))
+    ->Arg(static_cast<int>(StoreKind::Postgres))
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_StoreControls(benchmark::State& state) {
     StoreBench bench;
