@@ -7,7 +7,9 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "frontend/event/EnterEventMode.h"
+#include "core/services/InputServices.h"
 #include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuSpawner.h"
 
 void EventModeChooser::Toggle() {
     if (EventModeChooser* open = Instance.get()) {
@@ -47,6 +49,19 @@ void EventModeChooser::Back() {
     engine::Destroy(gameObject());
 }
 
+void EventModeChooser::Awake() {
+    Instance = this;
+    ShowMenu(false);
+}
+
 void EventModeChooser::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
+    ShowMenu(true);
+}
+
+void EventModeChooser::ShowMenu(bool shown) {
+    const MenuSceneMan* scene = MenuSceneMan::Instance.get();
+    const MenuSpawner* menus = scene ? scene->Spawner.get() : nullptr;
+    if (engine::GameObject* rows = menus ? menus->MenuParent.get() : nullptr) rows->SetActive(shown);
+    Input().SetControllingWhat(shown ? ControllingWhat::Menu : ControllingWhat::Nothing);
 }

@@ -20,6 +20,10 @@ public:
     void Back();
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The menu under the chooser is hidden and takes no keys while the chooser is open.
+    static void ShowMenu(bool shown);
 };

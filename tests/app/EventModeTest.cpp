@@ -11,6 +11,7 @@
 #include "frontend/event/EventModeChooser.h"
 #include "frontend/event/EventModeLobby.h"
 #include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuSpawner.h"
 #include "input/InputManager.h"
 #include "maps/MapMenuItem.h"
 
@@ -88,9 +89,13 @@ TEST_F(EventModeTest, TheChordOpensAndClosesTheChooserAndItsButtonsSetTheFlags) 
     OpenMainMenu();
     Chord();
     ASSERT_TRUE(EventModeChooser::Instance);
+    // The menu under it is hidden, so nothing of it shows through or takes the keys.
+    engine::GameObject* menuRows = MenuSceneMan::Instance->Spawner->MenuParent.get();
+    EXPECT_FALSE(menuRows->activeSelf());
     Chord();
     Frames(1);
     EXPECT_FALSE(EventModeChooser::Instance);
+    EXPECT_TRUE(menuRows->activeSelf());
     EXPECT_TRUE(engine::FindObjectsOfType<EventModeChooser>().empty());
 
     const struct {
