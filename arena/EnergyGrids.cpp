@@ -8,6 +8,7 @@
 #include "arena/energy/EnergyLines.h"
 #include "core/Constants.h"
 #include "core/References.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ int EnergyGrids::GetNetEFlow(bool bank) const {
     for (const auto& grid : TheGrids)
         if (!bank || grid->Connected()) net += grid->GetNetEProduction();
     return net;
+}
+
+int EnergyGrids::NetEFlowThisFrame(bool bank) const {
+    FrameFlow& cached = flowThisFrame_[bank ? 1 : 0];
+    if (cached.frame != engine::Time::frameCount()) cached = {engine::Time::frameCount(), GetNetEFlow(bank)};
+    return cached.flow;
 }
 
 engine::Routine EnergyGrids::CycleEnergyGrids() {

@@ -29,6 +29,9 @@ public:
     void ReDoGrid(EnergyGrid& grid);
     // The team's net production per cycle; only grids with a bank entry when bank is true.
     int GetNetEFlow(bool bank) const;
+    // The same, worked out once a frame: every base of the team shows it on its gauge, and a sum
+    // per gauge would cost bases x grids every frame.
+    int NetEFlowThisFrame(bool bank) const;
 
 protected:
     void Start() override { StartRoutine(CycleEnergyGrids()); }
@@ -40,4 +43,9 @@ private:
 
     std::vector<EnergyGrid*> takers_;  // AddToGrids' list, kept for its storage
     GridRebuild rebuild_;              // ReDoGrid's check, kept for its storage
+    struct FrameFlow {
+        int frame = -1;
+        int flow = 0;
+    };
+    mutable FrameFlow flowThisFrame_[2];  // without, with the bank condition
 };

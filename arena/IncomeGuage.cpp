@@ -19,7 +19,7 @@ void IncomeGuage::Update() {
     const TeamInfrastructureManager* tinfra = TeamInfrastructureManager::Instance.get();
     if (!infra || !tinfra) return;
     const EnergyGrids* grids = tinfra->GetMyTeamsEnergyGrid(infra->Data.T);
-    const int netflow = grids ? grids->GetNetEFlow(true) : 0;
+    const int netflow = grids ? grids->NetEFlowThisFrame(true) : 0;
     if (netflow != lastIncome) {
         SetIndicatorsPhysical(netflow);
         SetBorderMaterial(netflow);

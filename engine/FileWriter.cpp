@@ -126,8 +126,10 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// Empty when saved, else why not. The temporary file never outlives a failure.
-std::string Save(const Target& target, const void* data, std::size_t size, const WriteOptions& options) {
+// Empty when saved, else why not. Without `replace`, a name taken in the meantime sets `taken`.
+// The temporary file never outlives a failure.
+std::string Save(const Target& target, const void* data, std::size_t size, const WriteOptions& options,
+                 bool replace = true, bool* taken = nullptr) {
     const std::string folder = ParentOf(target.path);
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
@@ -145,9 +147,14 @@ std::string Save(const Target& target, const void* data, std::size_t size, const
         saved = false;
         savedErrno = errno;
     }
-    if (saved && ::rename(temporary.c_str(), target.path.c_str()) != 0) {
+    // Only a whole, synced temporary file takes the target's name.
+    const bool renamed = saved && (replace ? ::rename(temporary.c_str(), target.path.c_str()) == 0
+                                           : ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
+                                                         target.path.c_str(), RENAME_NOREPLACE) == 0);
+    if (saved && !renamed) {
         saved = false;
         savedErrno = errno;
+        if (taken) *taken = savedErrno == EEXIST;
     }
     if (!saved) {
         ::unlink(temporary.c_str());
@@ -209,6 +216,28 @@ bool WriteAllText(const std::string& path, std::string_view text, const WriteOpt
 
 bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, const WriteOptions& options) {
     return WriteFileAtomically(path, bytes.data(), bytes.size(), options);
+}
+
+std::optional<std::string> WriteNewFile(const std::string& folder, const std::string& name, std::string_view text) {
+    IgnoreFileSizeSignal();
+    const std::size_t dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string extension = stem.size() == name.size() ? "" : name.substr(dot);
+    for (int n = 1; n <= kMaxNewFileNames; ++n) {
+        const std::string path = Join(folder, n == 1 ? name : stem + "_" + std::to_string(n) + extension);
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0) continue;
+        Target target;
+        target.path = path;
+        bool taken = false;
+        const std::string reason = Save(target, text.data(), text.size(), {}, false, &taken);
+        if (reason.empty()) return path;
+        if (taken) continue;  // by another save since it was looked at
+        Failed(path, reason);
+        return std::nullopt;
+    }
+    Failed(Join(folder, name), std::to_string(kMaxNewFileNames) + " files of that name already");
+    return std::nullopt;
 }
 
 void SetSaveFailureListener(std::function<void(const SaveFailure&)> listener) {

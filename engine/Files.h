@@ -67,6 +67,12 @@ bool WriteAllText(const std::string& path, std::string_view text, const WriteOpt
 bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
                    const WriteOptions& options = {});
 
+// Saves a new file as folder/name or, when that name is taken, as the name with "_2", "_3"...
+// before its extension (up to kMaxNewFileNames names), atomically, never replacing a file: two
+// saves of the same name at once get two files. Gives the path used, or nothing (logged).
+inline constexpr int kMaxNewFileNames = 1000;
+std::optional<std::string> WriteNewFile(const std::string& folder, const std::string& name, std::string_view text);
+
 // A save that failed: the file asked for, its folder and why.
 struct SaveFailure {
     std::string path;

@@ -3,15 +3,39 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <unordered_map>
 
 namespace engine {
 namespace {
+
+// Distinct lines whose repeats are counted; past that, new lines are printed uncounted.
+constexpr std::size_t kMaxCountedLines = 4096;
 
 struct LogState {
     std::mutex mutex;
     LogLevel threshold = LogLevel::Info;
     std::vector<LogCapture*> captures;
+    std::unordered_map<std::string, int> timesPrinted;
 };
+
+// A fault met every frame would print the same line thousands of times: each line is printed
+// kMaxRepeatedLines times, then once more with a note, then no longer.
+void Print(LogState& state, LogLevel level, const std::string& text) {
+    auto counted = state.timesPrinted.find(text);
+    if (counted == state.timesPrinted.end() && state.timesPrinted.size() < kMaxCountedLines)
+        counted = state.timesPrinted.emplace(text, 0).first;
+    int times = 0;
+    if (counted != state.timesPrinted.end()) {
+        times = counted->second;
+        if (times <= Log::kMaxRepeatedLines) ++counted->second;
+    }
+    if (times < Log::kMaxRepeatedLines) {
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
+    } else if (times == Log::kMaxRepeatedLines) {
+        std::fprintf(stderr, "[%s] %s (printed %d times; no longer printed)\n", LogLevelName(level), text.c_str(),
+                     Log::kMaxRepeatedLines + 1);
+    }
+}
 
 LogState& State() {
     static LogState state;
@@ -42,9 +66,7 @@ void Log::Write(LogLevel level, const std::string& text) {
         capture->lines_.push_back({level, text});
         print = print || capture->alsoPrint_;
     }
-    if (print && level >= state.threshold) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
-    }
+    if (print && level >= state.threshold) Print(state, level, text);
 }
 
 void Log::SetThreshold(LogLevel level) {

@@ -22,6 +22,9 @@ public:
     static void Info(const std::string& text) { Write(LogLevel::Info, text); }
     static void Warning(const std::string& text) { Write(LogLevel::Warning, text); }
     static void Error(const std::string& text) { Write(LogLevel::Error, text); }
+    // Printed lines (not captured ones) are bounded: the same text is printed at most this many
+    // times, and once more with a note that it will not be printed again.
+    static constexpr int kMaxRepeatedLines = 5;
     static void Write(LogLevel level, const std::string& text);
 
     // Lines below the threshold are not printed; captures still collect them.

@@ -1,6 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
 #include <optional>
+#include <set>
 #include <variant>
 
 #include "engine/Files.h"
@@ -24,6 +25,10 @@ struct Store {
     OrderedMap<std::string, Value> values;
     // Set when a file that was not read whole could not be set aside: saving would lose it.
     bool saveRefused = false;
+    // What this process changed since the load: a save writes only these over the file as it is
+    // then, so that another game running at the same time loses none of its own changes.
+    std::set<std::string> changed;
+    bool clearedAll = false;
 };
 
 Store& TheStore() {
@@ -110,12 +115,15 @@ Json EntryJson(const Value& value) {
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Values().insert_or_assign(key, value);
+    TheStore().changed.insert(key);
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Values().insert_or_assign(key, value);
+    TheStore().changed.insert(key);
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Values().insert_or_assign(key, value);
+    TheStore().changed.insert(key);
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -133,9 +141,12 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Values().erase(key);
+    TheStore().changed.insert(key);
 }
 void PlayerPrefs::DeleteAll() {
     Values().clear();
+    TheStore().changed.clear();
+    TheStore().clearedAll = true;
 }
 
 bool PlayerPrefs::Save() {
@@ -144,9 +155,26 @@ bool PlayerPrefs::Save() {
                    " holds preferences that could not be read");
         return false;
     }
+    // The file as it is now, with this process's changes over it.
+    Store& store = TheStore();
+    auto& values = Values();
+    const std::string path = FilePath();
+    OrderedMap<std::string, Value> merged;
+    if (!store.clearedAll && Files::Exists(path) && !LoadFrom(path, merged)) {
+        SetAsideUnreadFile(path, store);
+        if (store.saveRefused) return Save();
+    }
+    // In the order keys were first set, as the file keeps them.
+    for (const auto& [key, value] : values)
+        if (store.changed.contains(key)) merged.insert_or_assign(key, value);
+    for (const std::string& key : store.changed)
+        if (!values.contains(key)) merged.erase(key);
+    values = std::move(merged);
+    store.changed.clear();
+    store.clearedAll = false;
     Json json = Json::object();
-    for (const auto& [key, value] : Values()) json[key] = EntryJson(value);
-    return Files::WriteAllText(FilePath(), DumpJson(json) + "\n");
+    for (const auto& [key, value] : values) json[key] = EntryJson(value);
+    return Files::WriteAllText(path, DumpJson(json) + "\n");
 }
 
 std::string PlayerPrefs::FilePath() {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "maps/MapBounds.h"
+#include "maps/MapCaps.h"
 #include "maps/MapRecordJson.h"
 
 std::string MapSerializer::SerializeMap(const MapData& map) {
@@ -21,6 +22,7 @@ std::shared_ptr<MapData> MapSerializer::DeSerializeMap(std::string_view json, st
 
 std::string MapSerializer::FindFault(const MapData& map) {
     if (std::string fault = MapBounds::FindFault(map); !fault.empty()) return fault;
+    if (std::string fault = MapCaps::FindFault(map); !fault.empty()) return fault;
     for (std::size_t i = 0; i < map.Volumes.size(); ++i) {
         const Coord size = map.Volumes[i].Vol.Size;
         if (size.x < 1 || size.y < 1) {

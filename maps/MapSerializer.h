@@ -22,8 +22,9 @@ struct MapSerializer {
     static std::shared_ptr<MapData> DeSerializeMap(std::string_view json,
                                                    std::string_view source = "map text");
 
-    // Why the arena could not be built from this record (a cell or size out of MapBounds, a
-    // playable volume smaller than one cell), or empty when it can. Both file formats refuse such records.
+    // Why the arena could not be built from this record (a cell or size out of MapBounds, more
+    // than MapCaps allows, a playable volume smaller than one cell), or empty when it can. Both
+    // file formats refuse such records.
     static std::string FindFault(const MapData& map);
     // The text every refused map record is logged with.
     static inline const std::string FailureText = "Map deserialize failed!!";

@@ -7,6 +7,7 @@
 
 namespace {
 bool requested = false;
+bool preferencesSaved = true;
 std::function<void()>& Stopper() {
     static std::function<void()> stop;
     return stop;
@@ -17,7 +18,7 @@ void ApplicationQuit::Quit() {
     if (requested) return;
     requested = true;
     engine::Log::Info("Quitting");
-    engine::PlayerPrefs::Save();
+    preferencesSaved = engine::PlayerPrefs::Save();
     if (Stopper()) Stopper()();
 }
 
@@ -25,7 +26,12 @@ bool ApplicationQuit::Requested() {
     return requested;
 }
 
+bool ApplicationQuit::PreferencesSaved() {
+    return preferencesSaved;
+}
+
 void ApplicationQuit::SetStopper(std::function<void()> stop) {
     Stopper() = std::move(stop);
     requested = false;
+    preferencesSaved = true;
 }

@@ -10,6 +10,8 @@ struct ApplicationQuit {
 
     static void Quit();
     static bool Requested();
+    // False when the preferences could not be saved on quitting (the log says where and why).
+    static bool PreferencesSaved();
     // How the running loop stops; null forgets it. Clears an earlier request.
     static void SetStopper(std::function<void()> stop);
 };

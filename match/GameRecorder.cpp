@@ -1,7 +1,8 @@
 #include "match/GameRecorder.h"
 
 #include "core/services/OnlineServices.h"
-#include "maps/SaveFiles.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
 #include "match/MatchData.h"
 #include "match/ReplayFilePaths.h"
 
@@ -34,7 +35,9 @@ void GameRecorder::SaveMatch() {
     // The file shows the lobby's description as it stands now, before this round's point.
     if (const MatchData* lobby = Online().PendingMatchData()) matchrecording->MatchData = *lobby;
     matchrecording->Serialize();
-    SaveFiles::SaveFileJson(ReplayFilePaths::GetFilePath(), ReplayFilePaths::GetFileName(), *matchrecording);
+    // Named by the second it is saved in; a second round saved in the same second gets a name of its own.
+    engine::Files::WriteNewFile(ReplayFilePaths::GetFilePath(), ReplayFilePaths::GetFileName(),
+                                engine::ToJsonText(*matchrecording) + "\n");
     Recording = false;
     DoRecord = false;
 }

@@ -12,9 +12,12 @@
 #include "arena/zaptor/Zaptor.h"
 #include "core/References.h"
 #include "core/Tools.h"
+#include "core/services/OnlineServices.h"
+#include "engine/OrderedMap.h"
 #include "engine/World.h"
 #include "match/ArenaReport.h"
 #include "match/GameMaster.h"
+#include "match/MatchRecording.h"
 
 namespace {
 
@@ -86,10 +89,43 @@ Json PlayReport::Turrets() {
     return list;
 }
 
+namespace {
+
+// A custom (lobby) match, live or replayed, keeps its round and its scores in the lobby's
+// description rather than in the match: the round is over when the coordination says so, its
+// players are the description's, and a replayed description holds the scores from before its round.
+Json CustomMatchWinner(const OldMatch& match) {
+    const MatchData* lobby = match.Recording ? &match.Recording->MatchData : Online().PendingMatchData();
+    const bool over = Online().RoundIsOver();
+    const Json winningTeam = ArenaReport::WinningTeam();
+    const int winner = over && winningTeam.is_number() ? winningTeam.get<int>() : 0;
+    int winPlayer = 0, losePlayer = 0;
+    engine::OrderedMap<int, int> teamScores;
+    for (const PlayerMatchData& player : lobby ? lobby->Players : std::vector<PlayerMatchData>{}) {
+        if (player.Spec) continue;
+        const bool won = winner != 0 && player.Team == winner;
+        if (won && winPlayer == 0) winPlayer = player.Num;
+        if (!won && winner != 0 && losePlayer == 0) losePlayer = player.Num;
+        const int point = match.Recording && won ? 1 : 0;
+        if (!teamScores.contains(player.Team)) teamScores.insert_or_assign(player.Team, player.Scr + point);
+    }
+    Json scores = Json::array();
+    for (const auto& [team, score] : teamScores) scores.push_back({{"team", team}, {"score", score}});
+    return {{"round", match.RoundNumber + 1},
+            {"roundOver", over},
+            {"winningTeam", winningTeam},
+            {"winPlayer", winPlayer ? Json(winPlayer) : Json(nullptr)},
+            {"losePlayer", losePlayer ? Json(losePlayer) : Json(nullptr)},
+            {"scores", std::move(scores)}};
+}
+
+}  // namespace
+
 Json PlayReport::Winner() {
     const GameMaster* gm = GameMaster::Current();
     const OldMatch* match = gm ? gm->_Match.get() : nullptr;
     if (!match) return nullptr;
+    if (match->CustomMatch) return CustomMatchWinner(*match);
     Json scores = Json::array();
     for (const auto& [team, score] : match->Scores) scores.push_back({{"team", team}, {"score", score}});
     const bool over = match->CurrentRound.RoundOver;

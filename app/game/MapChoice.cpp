@@ -1,8 +1,10 @@
 #include "app/game/MapChoice.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
+#include <system_error>
 #include <vector>
 
 #include "core/DirectionTools.h"
@@ -68,6 +70,14 @@ void SeatOnSpawnSquares(OldMatch& match, const MapData& map) {
 std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
     if (name == "practice") return MapChoice{true, DefaultMapType::Custom, nullptr};
     if (std::optional<DefaultMapType> type = BuiltInMapNamed(name)) return MapChoice{false, *type, nullptr};
+    // A path that is there but cannot be followed (a link loop, a folder without access) is no
+    // unknown map: say what is wrong with it.
+    std::error_code unreachable;
+    (void)std::filesystem::status(name, unreachable);
+    if (unreachable && unreachable != std::errc::no_such_file_or_directory) {
+        error = "the map file " + name + " cannot be read: " + unreachable.message();
+        return std::nullopt;
+    }
     if (!engine::Files::Exists(name)) {
         error = "unknown map " + name + ": give a built-in map type (Arena, ArenaWithWall, ...), practice, " +
                 "or the path of a map file";

@@ -15,9 +15,11 @@
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/ReplayRun.h"
+#include "app/game/SaveFailureNotice.h"
 #include "app/game/ScriptFile.h"
 #include "engine/AudioBackend.h"
 #include "engine/DemoScene.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/RenderBackend.h"
 #include "engine/World.h"
@@ -92,10 +94,17 @@ int RunWindow(const CommandLine& options) {
     } else {
         StartWindowedGame(world, map ? &*map : nullptr, options.mirror, options.computers);
     }
-    const auto beforeFrame = [&script](int framesRun) { script->RunDue(framesRun); };
-    if (!RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame))
-        return Failed("no window could be opened (try --headless)");
+    const auto beforeFrame = [&script](int framesRun) {
+        SaveFailureNotice::ShowPending();
+        script->RunDue(framesRun);
+    };
+    SaveFailureNotice::Listen();
+    const bool opened = RunInWindow(world, options.framesGiven ? options.frames : 0, beforeFrame);
+    SaveFailureNotice::Stop();
+    if (!opened) return Failed("no window could be opened (try --headless)");
     if (ArenaSetUpFailedDuringRun(error)) return Failed(error);
+    if (!ApplicationQuit::PreferencesSaved())
+        return Failed("the settings could not be saved to " + engine::PlayerPrefs::FilePath());
     std::printf("%s\n", MatchSummary(options.seed).c_str());
     return 0;
 }

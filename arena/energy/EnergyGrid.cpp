@@ -59,7 +59,12 @@ bool EnergyGrid::Takes(const Block& block, const Neighbours& neighbours) const {
     return false;
 }
 
+bool EnergyGrid::Near(Coord cell) const {
+    return cell.x >= left_ - 1 && cell.x <= right_ + 1 && cell.y >= bottom_ - 1 && cell.y <= top_ + 1;
+}
+
 bool EnergyGrid::ConnectNewItem(Block& block) {
+    if (!Near(block.Position)) return false;
     const Neighbours neighbours = NeighboursOf(block.Position);
     if (!Takes(block, neighbours)) return false;
     block.Energon->EGridImIn = this;
@@ -98,7 +103,15 @@ void EnergyGrid::ConnectToNeighbours(Block& block, const Neighbours& neighbours)
 }
 
 void EnergyGrid::Enter(BlockMap& map, Block& block) {
-    if (&map == &Elements) ++elementChanges_;
+    if (&map == &Elements) {
+        ++elementChanges_;
+        const Coord cell = block.Position;
+        const bool first = right_ < left_;
+        left_ = first ? cell.x : std::min(left_, cell.x);
+        right_ = first ? cell.x : std::max(right_, cell.x);
+        bottom_ = first ? cell.y : std::min(bottom_, cell.y);
+        top_ = first ? cell.y : std::max(top_, cell.y);
+    }
     auto [entry, added] = map.try_emplace(block.Position, &block);
     if (added || entry->second == engine::Handle<Block>(&block)) return;
     // A block on a pipe's cell takes the cell over: the pipe is no longer an element.

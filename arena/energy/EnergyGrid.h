@@ -99,6 +99,10 @@ private:
     void AddBankOf(const Block& bankEntry);  // its base, unless listed
     // Makes the map list exactly the blocks, in their order.
     void ListAs(BlockMap& map, const std::vector<Block*>& blocks);
+    // Whether the cell is within a step of the box around the cells elements ever joined at: a
+    // grid farther away cannot take a block there, and the test costs nothing beside Takes' lookups
+    // (a team of many small grids asks every grid about every new block).
+    bool Near(Coord cell) const;
     // Changes whenever an element comes, goes, dies or changes the directions it refuses.
     std::uint64_t ConnectionKey() const;
     void ForgetSearchOrdersIfChanged() const;
@@ -106,6 +110,9 @@ private:
     // The income count visits only the elements that are not pipes (a pipe neither makes nor
     // spends), listed again after the elements change.
     std::uint64_t elementChanges_ = 0;
+    // The box around every cell an element joined at; it never shrinks (a grid that loses
+    // elements is rebuilt).
+    int left_ = 0, right_ = -1, bottom_ = 0, top_ = -1;
     mutable std::uint64_t earnersFor_ = static_cast<std::uint64_t>(-1);
     mutable std::vector<engine::Handle<Block>> earners_;
 

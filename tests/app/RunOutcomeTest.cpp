@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "support/GameProcess.h"
 
 namespace apptest {
@@ -33,8 +35,9 @@ protected:
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
-    Ran Run(std::vector<std::string> flags) const {
-        testsupport::GameProcess game(folder_, std::move(flags), true);
+    // What it prints on both outputs, or on standard output only (the report).
+    Ran Run(std::vector<std::string> flags, bool alsoErrors = true) const {
+        testsupport::GameProcess game(folder_, std::move(flags), alsoErrors);
         Ran ran;
         ran.output = game.Finish(ran.exitCode, 240);
         return ran;
@@ -87,6 +90,69 @@ TEST_F(RunOutcomeTest, NamedOutputFilesNeedTheirFolderAndNeverReplaceWhatIsNotAF
     }
     EXPECT_FALSE(engine::Files::Exists(Path("missing")));
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+}
+
+const std::string kRaid = BEAMFIELD_RESOURCES "/../docs/examples/base-raid.zvrec2";
+
+// Asking for more frames than the replay lasts plays it to its end and reports its result.
+TEST_F(RunOutcomeTest, AReplayPlayedPastItsEndReportsTheDecidedRound) {
+    const Ran ran = Run({"--headless", "--replay", kRaid, "--frames", "3000", "--report"}, false);
+    ASSERT_EQ(ran.exitCode, 0) << ran.output;
+    const engine::Json report = engine::Json::parse(ran.output, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << ran.output;
+    const engine::Json& winner = report["winner"];
+    EXPECT_EQ(winner["roundOver"], true) << winner.dump();
+    EXPECT_EQ(winner["winningTeam"], 1) << winner.dump();
+    EXPECT_EQ(winner["winPlayer"], 1) << winner.dump();
+    EXPECT_EQ(winner["losePlayer"], 2) << winner.dump();
+    EXPECT_EQ(winner["scores"], engine::Json::parse(R"([{"team":1,"score":1},{"team":2,"score":0}])")) << winner.dump();
+    EXPECT_EQ(report["replay"]["played"], report["replay"]["actions"]);
+}
+
+// Runs that cannot do what was asked say why and fail.
+TEST_F(RunOutcomeTest, RunsThatCannotDoWhatWasAskedFailWithTheirReason) {
+    // A replay whose records all come due long after any run ends.
+    std::string late = engine::Files::ReadAllText(kRaid).value_or("");
+    for (std::size_t at = late.find("\"WhenIdidit\":"); at != std::string::npos; at = late.find("\"WhenIdidit\":", at + 1))
+        late.insert(at + 13, "9000");
+    ASSERT_TRUE(engine::Files::WriteAllText(Path("late.zvrec2"), late));
+    fs::create_symlink("loop-b.zvmap3", Path("loop-a.zvmap3"));
+    fs::create_symlink("loop-a.zvmap3", Path("loop-b.zvmap3"));
+    struct Case {
+        std::vector<std::string> flags;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--replay", Path("late.zvrec2"), "--report"}, "past the hour of play a replay is played for"},
+        {{"--headless", "--map", Path("loop-a.zvmap3"), "--report"},
+         "the map file " + Path("loop-a.zvmap3") + " cannot be read: Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        const Ran ran = Run(c.flags);
+        EXPECT_EQ(ran.exitCode, 1) << ran.output;
+        EXPECT_NE(ran.output.find(c.why), std::string::npos) << ran.output;
+    }
+}
+
+TEST_F(RunOutcomeTest, MissionsWithoutMapsFail) {
+    fs::copy(BEAMFIELD_RESOURCES, Path("resources"), fs::copy_options::recursive);
+    fs::remove(Path("resources/tutorialmaps.txt"));
+    ::setenv("BEAMFIELD_RESOURCES", Path("resources").c_str(), 1);
+    const Ran ran = Run({"--headless", "--tutorial", "missions", "--frames", "30"});
+    ::unsetenv("BEAMFIELD_RESOURCES");
+    EXPECT_EQ(ran.exitCode, 1) << ran.output;
+    EXPECT_NE(ran.output.find("the tutorial missions have no map: " + Path("resources/tutorialmaps.txt")),
+              std::string::npos)
+        << ran.output;
+}
+
+// The settings could not be saved on quitting: the window run fails, and names the file.
+TEST_F(RunOutcomeTest, AWindowRunWhoseSettingsCannotBeSavedFails) {
+    ASSERT_TRUE(engine::Files::WriteAllText(Path("config"), "a file where the settings folder should be"));
+    const Ran ran = Run({"--frames", "5"});
+    EXPECT_EQ(ran.exitCode, 1) << ran.output;
+    EXPECT_NE(ran.output.find("the settings could not be saved to " + Path("config/prefs.json")), std::string::npos)
+        << ran.output;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -261,6 +262,30 @@ TEST_F(FilesTest, AFileSizeLimitFailsTheSave) {
         return !saved && told && Files::ReadAllText(path) == "old" && Temporaries(root_).empty() ? 0 : 3;
     };
     EXPECT_EXIT(std::_Exit(saveOverTheLimit()), ::testing::ExitedWithCode(0), "");
+}
+
+// Replays are named by the second they are saved in: a second one saved in that second, or at the
+// same moment by another thread, gets a name of its own.
+TEST_F(FilesTest, NewFilesNeverReplaceOneOfTheSameName) {
+    const std::string name = "12_28_2026_01.02.03.zvrec2";
+    std::vector<std::optional<std::string>> saved(6);
+    std::vector<std::thread> savers;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        savers.emplace_back([&, i] { saved[i] = Files::WriteNewFile(Path("Replays"), name, "round " + std::to_string(i)); });
+    for (std::thread& saver : savers) saver.join();
+    std::set<std::string> paths;
+    for (const auto& path : saved) {
+        ASSERT_TRUE(path.has_value());
+        paths.insert(*path);
+    }
+    EXPECT_EQ(paths.size(), saved.size());
+    EXPECT_TRUE(paths.contains(Path("Replays/" + name)));
+    EXPECT_TRUE(paths.contains(Path("Replays/12_28_2026_01.02.03_6.zvrec2")));
+    std::set<std::string> texts;
+    for (const std::string& path : paths) texts.insert(Files::ReadAllText(path).value_or(""));
+    EXPECT_EQ(texts.size(), saved.size()) << "each file holds its own round";
+    EXPECT_EQ(Files::WriteNewFile(Path("Replays"), "plain", "x"), Path("Replays/plain"));
+    EXPECT_EQ(Files::WriteNewFile(Path("Replays"), "plain", "y"), Path("Replays/plain_2"));
 }
 
 TEST_F(FilesTest, StaleTemporariesOfGoneProcessesAreRemoved) {

@@ -1,6 +1,10 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -36,6 +40,43 @@ TEST(LogTest, CaptureSeesLinesBelowThreshold) {
     Log::Debug("detail");
     Log::SetThreshold(before);
     EXPECT_TRUE(capture.Contains("detail"));
+}
+
+// What the log prints on stderr while `write` runs.
+template <class F>
+std::string PrintedBy(F write) {
+    std::fflush(stderr);
+    FILE* file = std::tmpfile();
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(file), STDERR_FILENO);
+    write();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string printed;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;) printed += static_cast<char>(c);
+    std::fclose(file);
+    return printed;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A fault met every frame (a palette that does not exist) must not fill the terminal.
+TEST(LogTest, RepeatedLinesArePrintedABoundedNumberOfTimesButAllCaptured) {
+    LogCapture capture(true);
+    const std::string printed = PrintedBy([] {
+        for (int i = 0; i < 1000; ++i) Log::Warning("No palette -999999");
+        Log::Warning("No palette 7");
+    });
+    EXPECT_EQ(Occurrences(printed, "[Warning] No palette -999999\n"), std::size_t{Log::kMaxRepeatedLines});
+    EXPECT_EQ(Occurrences(printed, "No palette -999999 (printed 6 times; no longer printed)"), 1u);
+    EXPECT_EQ(Occurrences(printed, "No palette 7\n"), 1u);
+    EXPECT_EQ(capture.Lines().size(), 1001u);
 }
 
 }  // namespace

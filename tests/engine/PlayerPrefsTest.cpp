@@ -80,6 +80,27 @@ TEST_F(PlayerPrefsTest, DeletingAndClearingReachTheFileOnlyWhenSaved) {
     EXPECT_EQ(FileText(), "{}\n");
 }
 
+// Two games at once: each save writes only what that game changed over the file as it stands, so
+// the other game's choices survive (the second game's save once wiped the first one's language).
+TEST_F(PlayerPrefsTest, ASaveKeepsWhatAnotherGameSavedMeanwhile) {
+    PlayerPrefs::SetInt("language", 1);
+    PlayerPrefs::SetInt("MyColour", 4);
+    PlayerPrefs::SetInt("MyBody", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // The other game, started from the same file, changes the language and drops the body.
+    ASSERT_TRUE(Files::WriteAllText(PlayerPrefs::FilePath(),
+                                    R"({"language":{"int":2},"MyColour":{"int":4},"mastervol":{"float":-3.5}})"));
+    PlayerPrefs::SetInt("MyColour", 7);
+    PlayerPrefs::DeleteKey("mastervol");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2) << "what this game never changed follows the file";
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("MyColour"), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("MyBody"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("mastervol"));
+}
+
 std::string Nested(int depth) {
     return "{\"a\":" + std::string(static_cast<std::size_t>(depth), '[') +
            std::string(static_cast<std::size_t>(depth), ']') + ",\"b\":{\"int\":1}}";

@@ -12,8 +12,10 @@
 #include "engine/Log.h"
 #include "maps/GetLocalSavedMaps.h"
 #include "maps/MapBinaryFormat.h"
+#include "maps/MapCaps.h"
 #include "maps/MapRecordFields.h"
 #include "maps/MapSerializer.h"
+#include "support/CappedMap.h"
 
 namespace {
 
@@ -92,8 +94,8 @@ TEST(MapBounds, CellsAndSizesOutsideTheMessageBoundsAreRefusedByBothReaders) {
         EXPECT_EQ(RefusalOfBothReaders(map), c.fault);
     }
 
-    MapData edge = Playable();
-    edge.Volumes.push_back({CoordRect({-Bound, -Bound}, {2 * Bound + 1, 2 * Bound + 1})});
+    MapData edge;
+    edge.Volumes.push_back({CoordRect({Bound - MapCaps::MaxFieldSide + 1, Bound - 1}, {MapCaps::MaxFieldSide, 2})});
     edge.MapBlocks.push_back(MapBlock({Bound, -Bound}, Things::Wall));
     EXPECT_EQ(RefusalOfBothReaders(edge), "read");
 }
@@ -102,6 +104,45 @@ TEST(MapBounds, ListsLongerThanAnyRealMapAreRefusedByBothReaders) {
     MapData map = Playable();
     map.MapBlocks.assign(MaxMapListRecords + 1, MapBlock({1, 1}, Things::Wall));
     EXPECT_EQ(RefusalOfBothReaders(map), "MapBlocks: more than 10000 records");
+}
+
+// What a map may hold is bounded by what the game can play: one past any cap is refused with the
+// cap named (by both readers), and a map at every cap reads.
+TEST(MapCaps, OnePastACapIsRefusedWithTheCapNamedAndAMapAtEveryCapReads) {
+    const MapData capped = testsupport::CappedMap();
+    EXPECT_EQ(RefusalOfBothReaders(capped), "read");
+    MapData tooManyBases = capped;
+    tooManyBases.SpawnPoints.push_back(capped.SpawnPoints[0]);
+    EXPECT_EQ(RefusalOfBothReaders(tooManyBases), "SpawnPoints: 17 bases, more than the 16 a map may hold");
+    struct Case {
+        std::function<void(MapData&)> change;
+        std::string fault;
+    };
+    const std::string more = ", more than the ";
+    const std::vector<Case> cases = {
+        {[](MapData& m) { m.SpawnPoints.push_back(m.SpawnPoints[0]); }, "SpawnPoints: 17 bases" + more + "16 a map may hold"},
+        {[](MapData& m) { m.SpawnSquares.push_back(m.SpawnSquares[0]); }, "SpawnSquares: 65 spawn squares" + more + "64"},
+        {[](MapData& m) { m.MapBlocks.push_back(m.MapBlocks[0]); }, "MapBlocks: 513 blocks" + more + "512"},
+        {[](MapData& m) { m.RotBlocks.push_back(m.RotBlocks[0]); }, "RotBlocks: 513 facings" + more + "512"},
+        {[](MapData& m) { m.Pipes.push_back(m.Pipes[0]); }, "Pipes: 513 pipe segments" + more + "512"},
+        {[](MapData& m) { m.FuelNodes.push_back(m.FuelNodes[0]); }, "FuelNodes: 257 fuel nodes" + more + "256"},
+        {[](MapData& m) { m.ExZones.push_back(m.ExZones[0]); }, "ExZones: 65 zones" + more + "64"},
+        {[](MapData& m) { m.Triggers.push_back(m.Triggers[0]); }, "Triggers: 65 triggers" + more + "64"},
+        {[](MapData& m) { m.Shops.push_back(m.Shops[0]); }, "Shops: 65 shops" + more + "64"},
+        {[](MapData& m) { m.Volumes.push_back(m.Volumes[0]); }, "Volumes: 65 volumes" + more + "64"},
+        {[](MapData& m) { m.Volumes[3].Vol.Size = {16, 129}; }, "Volumes[3]: 16 x 129 cells" + more + "128 x 128"},
+        {[](MapData& m) { m.Volumes[0].Vol.Position = {-1, 0}; },
+         "Volumes (all together): 129 x 128 cells" + more + "128 x 128"},
+        {[](MapData& m) { m.Triggers[5].Vol.Size = {200, 1}; }, "Triggers[5]: 200 x 1 cells" + more + "128 x 128"},
+        // A zone is refused by the size it grows to.
+        {[](MapData& m) { m.ExZones[2].G = 1; }, "ExZones[2]: 130 x 3 cells" + more + "128 x 128"},
+    };
+    for (const Case& c : cases) {
+        MapData map = capped;
+        c.change(map);
+        const std::string refusal = MapCaps::FindFault(map);
+        EXPECT_TRUE(refusal.starts_with(c.fault)) << refusal;
+    }
 }
 
 // A small legacy file declaring a great many empty records is refused before they are built.

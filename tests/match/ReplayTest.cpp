@@ -102,6 +102,16 @@ TEST_F(ReplayTest, OnlyACustomMatchOfTwoOrMoreWithAnActionIsSaved) {
     EXPECT_FALSE(GameRecorder::DoRecord);
 }
 
+// Replay files are named by the second they are saved in; rounds a second apart at most keep both.
+TEST_F(ReplayTest, TwoRoundsSavedInTheSameSecondAreBothKept) {
+    for (int round = 0; round < 2; ++round) {
+        gm().CustomMatchLaunched(TwoSeats());
+        PlayArena();
+        StepAndSave();
+    }
+    EXPECT_EQ(FilesSaved(), 2u);
+}
+
 TEST_F(ReplayTest, ShopCellsOfOlderRecordsAreRepaired) {
     gm().StartLocalMatch(DefaultMapType::Arena, 1);
     PlayArena();

@@ -1,0 +1,45 @@
+// A save that fails in the window is told to the player once per folder, with the folder and why.
+
+#include "app/game/SaveFailureNotice.h"
+
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/Log.h"
+#include "frontend/credits/Popups.h"
+
+namespace apptest {
+namespace {
+
+std::vector<std::string> PopupTexts() {
+    std::vector<std::string> texts;
+    for (const UIMessagePopup* popup : engine::FindObjectsOfType<UIMessagePopup>())
+        if (const engine::Text* text = popup->MessageText.get()) texts.push_back(text->text);
+    return texts;
+}
+
+class SaveFailureNoticeTest : public GameTest {};
+
+TEST_F(SaveFailureNoticeTest, TheFirstFailedSaveOfAFolderIsToldOnceWithTheFolderAndTheReason) {
+    GameStart::BeginInMenus();
+    Frames(2);
+    // A file in place of the settings folder.
+    ASSERT_TRUE(engine::Files::WriteAllText(configDir.string() + "-blocker", "x"));
+    const std::string settings = configDir.string() + "-blocker/sub";
+    SaveFailureNotice::Listen();
+    engine::LogCapture quiet;
+    EXPECT_FALSE(engine::Files::WriteAllText(settings + "/prefs.json", "{}"));
+    EXPECT_FALSE(engine::Files::WriteAllText(settings + "/prefs.json", "{}"));
+    EXPECT_FALSE(engine::Files::WriteAllText(configDir.string() + "-blocker/x.zvrec2/a", "{}"));
+    SaveFailureNotice::ShowPending();
+    Frames(1);
+    const std::vector<std::string> shown = PopupTexts();
+    SaveFailureNotice::Stop();
+    std::filesystem::remove(configDir.string() + "-blocker");
+    ASSERT_EQ(shown.size(), 2u) << "one per folder";
+    EXPECT_NE(shown[0].find("cannot be saved in " + settings), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("Not a directory"), std::string::npos) << shown[0];
+}
+
+}  // namespace
+}  // namespace apptest
