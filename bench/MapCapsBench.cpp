@@ -18,13 +18,14 @@
 namespace {
 
 struct CappedMatch {
-    engine::World world;
+    HeadlessGame game{1};
+    engine::World& world = game.World();
     GameMaster* gm = nullptr;
     MapChoice choice{false, DefaultMapType::Custom, std::make_shared<MapData>(testsupport::CappedMap())};
 
     CappedMatch() {
         std::string error;
-        gm = BeginHeadless(world, 1, error);
+        gm = game.Begin(error);
         if (!gm) std::abort();
     }
     // The arena loads at the end of the frame the match starts in.
