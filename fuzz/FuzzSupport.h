@@ -2,6 +2,7 @@
 // What every harness shares: the input as text or bytes, quiet logging, scratch folders for the
 // game's files, and a check that stops the fuzzer with a message when a round trip changes a value.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,21 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 
 inline std::vector<std::uint8_t> Bytes(const std::uint8_t* data, std::size_t size) {
     return {data, data + size};
+}
+
+// The input as texts split at NUL bytes (command-line arguments, file names), at most
+// kMaxArguments of them.
+inline constexpr std::size_t kMaxArguments = 256;
+inline std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> args;
+    const std::string_view text = Text(data, size);
+    std::size_t start = 0;
+    while (start <= text.size() && args.size() < kMaxArguments) {
+        const std::size_t end = std::min(text.find('\0', start), text.size());
+        args.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return args;
 }
 
 // The game's data and config folders point at a fresh scratch folder (once per process).
