@@ -5,14 +5,18 @@
 #include "core/MyMaterials.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
-#include "core/services/FrontEndServices.h"
 #include "engine/Audio.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 
 namespace {
-std::vector<PersistentTemplate::Part>& Parts() {
-    static std::vector<PersistentTemplate::Part> parts;
+struct NamedPart {
+    std::string name;  // empty: unnamed
+    PersistentTemplate::Part part;
+};
+
+std::vector<NamedPart>& Parts() {
+    static std::vector<NamedPart> parts;
     return parts;
 }
 }  // namespace
@@ -29,18 +33,22 @@ void PersistentTemplate::Register() {
         root.AddComponent<DontDestroyOnLoad>();
         auto* prefabs = root.AddComponent<Prefabs>();
         auto* materials = root.AddComponent<MyMaterials>();
-        auto* vfx = root.AddComponent<VFX>();
         auto* registry = root.AddComponent<References>();
         registry->_Prefabs = prefabs;
         registry->MyMaterials = materials;
-        registry->_VFX = vfx;
         registry->Mixer = &engine::AudioMixer::Main();
-        for (const Part& part : Parts()) part(root, *registry);
+        for (const NamedPart& named : Parts()) named.part(root, *registry);
     });
 }
 
 void PersistentTemplate::AddPart(Part part) {
-    Parts().push_back(std::move(part));
+    Parts().push_back({"", std::move(part)});
+    Register();
+}
+
+void PersistentTemplate::SetPart(const std::string& name, Part part) {
+    std::erase_if(Parts(), [&](const NamedPart& named) { return named.name == name; });
+    Parts().push_back({name, std::move(part)});
     Register();
 }
 

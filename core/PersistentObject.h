@@ -2,7 +2,7 @@
 // The persistent object that carries the registry across scene loads: the scene component that
 // makes it or resets it, the mark that keeps an object alive across loads, and the template the
 // object is made from ("PERSISTANT"). The core builds the registry, the template table, the
-// materials, the effects component and the mark; later subsystems add their parts (the match
+// materials and the mark; later subsystems add their parts (the arena's effects spawner, the match
 // launcher, the backend manager...) with PersistentTemplate::AddPart before the first scene.
 
 #include <functional>
@@ -40,5 +40,7 @@ struct PersistentTemplate {
     static void Register();
     // Parts run in the order added; adding re-registers the template.
     static void AddPart(Part part);
+    // A named part replaces the part of that name added before, so registering twice adds it once.
+    static void SetPart(const std::string& name, Part part);
     static void ClearParts();
 };

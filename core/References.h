@@ -32,6 +32,7 @@ class MyMaterials;
 class Player;
 class Prefabs;
 class TeamsManager;
+class VFX;  // the arena's effects spawner, added to the persistent object by the arena
 namespace engine {
 class AudioMixer;
 }

@@ -10,6 +10,7 @@
 #include "core/PersistentObject.h"
 #include "core/services/TutorialServices.h"
 #include "core/services/FrontEndServices.h"
+#include "engine/ApplyPostProcess.h"
 #include "engine/Camera.h"
 #include "engine/RendererFigures.h"
 #include "engine/SceneManager.h"
@@ -50,6 +51,10 @@ void ArenaScene::Build() {
     camera->AddComponent<Letterbox>()->MapCam = true;
     // Exploding blocks tremble the camera about where the set-up framed it.
     Shake::CameraTrembler = camera->AddComponent<Shake>();
+    // ... and split its colours apart as it does.
+    auto* split = camera->AddComponent<ControlChromAb>();
+    split->PP = camera->AddComponent<engine::ApplyPostProcess>();
+    Shake::CameraTrembler->ChromAb = split;
 
     engine::GameObject* managers = engine::CreateGameObject("ArenaManagers");
     auto* volumes = managers->AddComponent<VolumesManager>();

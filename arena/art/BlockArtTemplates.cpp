@@ -7,11 +7,14 @@
 #include "arena/art/ArtParts.h"
 #include "arena/art/ArtSounds.h"
 #include "arena/art/DamageMeshScaler.h"
+#include "arena/art/BlockExplosion.h"
+#include "arena/art/ExpandingCircle.h"
 #include "arena/art/FlashFade.h"
 #include "arena/art/IndieShopArt.h"
 #include "arena/art/ParticleColourer.h"
 #include "arena/art/SetHealthbar.h"
 #include "arena/art/Shake.h"
+#include "arena/art/VFX.h"
 #include "arena/zaptor/ZaptorTemplates.h"
 #include "arena/zaptor/art/ZaptorArt.h"
 #include "arena/zaptor/art/ZaptorLooks.h"
@@ -198,6 +201,17 @@ void BuildTeamExplosion(GameObject& root, float size) {
     add(colourer->RandomBetweenBaseColourAndWhite, "Embers", 0.08f, 2.0f, 0.8f, 20);
 }
 
+// A thin ring that spreads from the spot and thins away; VFX colours it with a player's palette.
+void BuildLineRing(GameObject& root) {
+    auto* blast = root.AddComponent<BlockExplosion>();
+    auto* line = root.AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    line->loop = true;
+    line->startWidth = line->endWidth = 0.12f;
+    blast->Lren = line;
+    root.AddComponent<ExpandingCircleLren>()->lren = line;
+}
+
 // A white-hot flash that swells and fades, with the blast's sound; size widens the swell.
 void BuildPlainExplosion(GameObject& root, float size) {
     auto* flash = root.AddComponent<FlashFade>();
@@ -253,6 +267,8 @@ void BlockArtTemplates::Register() {
     engine::Templates::Register(names.KruvPlayerSplosion,
                                 [](GameObject& root) { BuildTeamExplosion(root, 1.4f); });
     engine::Templates::Register(names.Splosion, [](GameObject& root) { BuildPlainExplosion(root, 1); });
+    engine::Templates::Register(names.LineRing, BuildLineRing);
+    VFX::AddToPersistentObject();
     // A character goes in a wider flash than a block.
     engine::Templates::Register(names.PlayerDeath, [](GameObject& root) { BuildPlainExplosion(root, 1.6f); });
 }

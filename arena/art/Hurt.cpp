@@ -1,7 +1,7 @@
 #include "arena/art/Hurt.h"
 
 #include "core/References.h"
-#include "core/services/FrontEndServices.h"
+#include "arena/art/VFX.h"
 
 void Hurt::HurtNow(int playernum, engine::Vector3 pos, engine::Component& mono) {
     if (!canemit) return;

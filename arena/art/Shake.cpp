@@ -69,8 +69,11 @@ engine::Routine Shake::TrembleCo() {
     for (float e = 0; e < Constants::TrembleTime;) {
         e += engine::Time::deltaTime();
         const float strength = Curve ? Curve(engine::Mathf::Clamp01(e / Constants::TrembleTime)) : 0.0f;
-        transform().SetPosition(OrigPositon + GetShakeVec(strength * Constants::CamShakeMaxRadius));
+        const engine::Vector3 v = GetShakeVec(strength * Constants::CamShakeMaxRadius);
+        transform().SetPosition(OrigPositon + v);
+        if (ControlChromAb* split = ChromAb.get()) split->SetChromAb(v);
         co_await engine::NextFrame();
     }
     transform().SetPosition(OrigPositon);
+    if (ControlChromAb* split = ChromAb.get()) split->SetChromAb({0, 0, 0});
 }

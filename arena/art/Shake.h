@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "arena/art/ControlChromAb.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Mathf.h"
@@ -22,6 +23,8 @@ public:
     bool AlwaysShake = false;
     // The tremble's strength over its second, 0..1.
     std::function<float(float)> Curve = [](float t) { return 1 - t; };
+    // The camera's colour split, pushed apart with each tremble step; optional.
+    engine::Handle<ControlChromAb> ChromAb;
     engine::Vector3 OrigPositon;
 
     // Shakes for this frame: HP hit points left, damage taken this frame.

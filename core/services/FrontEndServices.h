@@ -125,9 +125,3 @@ struct SFXPanDecider {
         return teamSide == LeftRight::Left ? -0.75f : 0.75f;
     }
 };
-
-// The shared visual-effects component of the persistent object.
-class VFX : public engine::Component {
-public:
-    void Circlu(engine::Vector3 pos, int PlayerNum) { (void)pos, (void)PlayerNum; }
-};

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ApplyPostProcess.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
+#include "engine/sdl/ChromaticSplit.h"
 #include "engine/sdl/RendererDraw.h"
 
 namespace engine::sdl {
@@ -70,7 +72,27 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderList& list, const
             painter_.Fill(&view.pixelRect, WithAlpha(camera.backgroundColor, 1));
         for (const DrawItem& item : list.items()) DrawItemThrough(context, item, view);
     }
+    ApplyScreenEffect(camera, view);
     painter_.SetClip(nullptr);
+}
+
+void SceneDrawer::ApplyScreenEffect(const Camera& camera, const CameraView& view) {
+    const auto* effect = camera.GetComponent<ApplyPostProcess>();
+    if (!effect || !effect->isActiveAndEnabled() || !effect->Splits()) return;
+    SDL_Surface* surface = painter_.SyncedPixels();
+    if (!surface) return;
+    const Rect& part = view.pixelRect;
+    const SDL_Rect area{static_cast<int>(std::floor(part.x)), static_cast<int>(std::floor(part.y)),
+                        static_cast<int>(std::ceil(part.width)), static_cast<int>(std::ceil(part.height))};
+    // Offsets are fractions of the view; rows run down the target, world y up.
+    const auto shift = [&](const char* x, const char* y) {
+        return PixelShift{static_cast<int>(std::lround(effect->PPMat.GetFloat(x) * part.width)),
+                          static_cast<int>(std::lround(-effect->PPMat.GetFloat(y) * part.height))};
+    };
+    SplitChannels(*surface, area, shift("_OffsetRedX", "_OffsetRedY"), shift("_OffsetBlueX", "_OffsetBlueY"),
+                  splitScratch_);
+    // The kept floor picture must be laid down again where the split wrote.
+    painter_.MarkWritten(area);
 }
 
 FloorPicture& SceneDrawer::FloorOf(const Camera& camera) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     };
 
     void DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box);
+    // The camera's screen effect over what it drew (ApplyPostProcess.h).
+    void ApplyScreenEffect(const Camera& camera, const CameraView& view);
 
     Painter painter_;
     TextPainter text_;
@@ -72,6 +75,7 @@ private:
     std::vector<const GameObject*> walk_;
     std::vector<CameraFloor> floors_;
     bool keepFloors_ = true;
+    std::vector<std::uint32_t> splitScratch_;
 };
 
 }  // namespace engine::sdl

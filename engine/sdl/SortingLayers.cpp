@@ -9,8 +9,8 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr std::string_view kLayers[] = {"BG", "Default", "ontop", "ontopofontop", "megaontop", "ultraontop"};
-constexpr int kDefaultRank = 1;
+constexpr std::string_view kLayers[] = {"BG", "JustBehind", "Default", "ontop", "ontopofontop", "megaontop", "ultraontop"};
+constexpr int kDefaultRank = 2;
 
 }  // namespace
 
