@@ -6,6 +6,7 @@
 #include "frontend/event/EventModeLobby.h"
 #include "frontend/event/EventModeTemplates.h"
 #include "frontend/arena/ArenaMenus.h"
+#include "frontend/character/CharacterCreatorPanel.h"
 #include "frontend/credits/CreditsTemplates.h"
 #include "frontend/credits/Popups.h"
 #include "frontend/debug/VisDebug.h"
@@ -113,6 +114,7 @@ void FrontEndService::AddToArena() {
 
 void FrontEndService::Install() {
     MenuTemplates::Register();
+    CharacterCreatorPanel::Register();
     ControlsMenuTemplates::Register();
     CreditsTemplates::Register();
     EventModeTemplates::Register();

@@ -40,6 +40,10 @@ std::string_view CharacterArt::ArtName(Characters body) {
     return "ZaptorVexa";
 }
 
+std::string CharacterArt::DisplayName(int bodyNum) {
+    return IsValidCharacter(bodyNum) ? std::string(ArtName(CharacterOf(bodyNum))) : std::to_string(bodyNum);
+}
+
 void CharacterArt::Register() {
     const Prefabs names;
     for (const Characters body : kBodies)

@@ -3,6 +3,7 @@
 // names them), each a skeletal figure of that body's art with its colourer, drawn over the
 // blocks, starting idle and facing right.
 
+#include <string>
 #include <string_view>
 
 #include "core/PlayerAppearance.h"
@@ -13,6 +14,8 @@ public:
 
     // The drawing of a body; ZaptorVexa's for a value outside the enumeration.
     static std::string_view ArtName(Characters body);
+    // The name a body number shows as: the body's name, or the number itself for no body.
+    static std::string DisplayName(int bodyNum);
 
     static void Register();
 };

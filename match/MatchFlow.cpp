@@ -10,6 +10,7 @@
 #include "match/DemoModeReplayer.h"
 #include "match/MatchArenaServices.h"
 #include "match/MatchTemplates.h"
+#include "match/TrailerCaptions.h"
 #include "match/ViewReplays.h"
 
 namespace {
@@ -39,6 +40,7 @@ void MatchFlow::Register() {
     MatchTemplates::Register();
     ViewReplays::RegisterTemplates();
     ArenaScene::Register();
+    TrailerVideoCaptionsMaker::RegisterScene();
     MapLoader::CurrentMatchSpawnCells = CurrentMatchSpawnCells;
     Service<ArenaMatchServices>::Install(std::make_unique<MatchArenaServices>());
 }

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "match/AllCharactersForMenu.h"
 #include "match/NewKruvWinLose.h"
+#include "match/VersusScreen.h"
 #include "match/WinLoseMenuHandler.h"
 
 namespace {
@@ -20,18 +21,6 @@ namespace {
 constexpr float SideOffset = 4;
 // The sides' characters stand this high above the screen's centre.
 constexpr float CharacterHeight = 3.1f;
-
-// A centred line of the given height in world units, its middle y above the side's centre, over the arena.
-engine::TextMesh* Label(const char* name, engine::GameObject& parent, float y, float height) {
-    engine::GameObject* object = engine::CreateGameObject(name, &parent.transform());
-    object->transform().SetLocalPosition({0, y, 0});
-    auto* label = object->AddComponent<engine::TextMesh>();
-    label->anchor = engine::TextAnchor::MiddleCenter;
-    label->fontSize = 100;
-    label->characterSize = height / 10;
-    label->sortingLayerName = "ultraontop";
-    return label;
-}
 
 // The tick stays hidden until its player first asks for a rematch or leaves.
 Rematch* BuildTick(engine::GameObject& side) {
@@ -74,9 +63,9 @@ WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& scr
     side->Banner = BuildBanner(*object);
     side->Characters = AllCharactersForMenu::AddTo(*object, 1.7f);
     side->Characters->transform().SetLocalPosition({0, CharacterHeight, 0});
-    side->CharacterName = Label("CharacterName", *object, 1.6f, 1);
-    side->UserName = Label("UserName", *object, 0.6f, 0.6f);
-    side->Score = Label("Score", *object, -1, 2);
+    side->CharacterName = MatchScreenTemplates::Label("CharacterName", *object, 1.6f, 1);
+    side->UserName = MatchScreenTemplates::Label("UserName", *object, 0.6f, 0.6f);
+    side->Score = MatchScreenTemplates::Label("Score", *object, -1, 2);
     side->RematchReady = BuildTick(*object);
     return side;
 }
@@ -106,9 +95,20 @@ void BuildWinLoseMenu(engine::GameObject& root) {
 
 }  // namespace
 
+engine::TextMesh* MatchScreenTemplates::Label(const char* name, engine::GameObject& parent, float y, float height) {
+    engine::GameObject* object = engine::CreateGameObject(name, &parent.transform());
+    object->transform().SetLocalPosition({0, y, 0});
+    auto* label = object->AddComponent<engine::TextMesh>();
+    label->anchor = engine::TextAnchor::MiddleCenter;
+    label->fontSize = 100;
+    label->characterSize = height / 10;
+    label->sortingLayerName = "ultraontop";
+    return label;
+}
+
 void MatchScreenTemplates::Register() {
     const Prefabs names;
-    engine::Templates::Register(names.Versus, [](engine::GameObject&) {});
+    engine::Templates::Register(names.Versus, newVS::Build);
     engine::Templates::Register(names.NewWinLose, BuildWinLose);
     engine::Templates::Register(names.WinLoseMenu, BuildWinLoseMenu);
 }

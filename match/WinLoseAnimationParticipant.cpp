@@ -4,14 +4,10 @@
 
 #include "arena/art/MaterialColourers.h"
 #include "match/AllCharactersForMenu.h"
+#include "match/CharacterArt.h"
 #include "match/Player.h"
 
 namespace {
-
-const char* NameOf(Characters body) {
-    static const char* const names[] = {"ZaptorVexa", "RoboTron", "Ninjama", "KingDog", "Sally", "Pig"};
-    return names[static_cast<int>(body)];
-}
 
 void Show(const engine::Handle<engine::TextMesh>& label, const std::string& text) {
     if (label) label->text = text;
@@ -29,5 +25,5 @@ void WinLoseAnimationParticipant::Init(Player& playa) {
     Show(UserName, record.AI ? "" : record.Name);
     // A computer opponent without a personality keeps its character's name.
     Show(CharacterName,
-         record.AI && record._AIPersonality ? record._AIPersonality->Name : NameOf(body));
+         record.AI && record._AIPersonality ? record._AIPersonality->Name : std::string(CharacterArt::ArtName(body)));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arena/zaptor/ZaptorBeam.h"
 #include "core/References.h"
 #include "core/services/PlayerColours.h"
 #include "engine/GameObject.h"
@@ -127,11 +128,17 @@ void MenuAnimationHandler::SetAZaptorBallColor(engine::MeshRenderer* ren, const 
     ren->material.SetColor("_Color0", pal.BaseColour);
 }
 
+void MenuAnimationHandler::SetAZaptorBeamColor(KruvZaptorBeam* beam, const ColourPalette& pal) {
+    if (beam) beam->SetColour(pal);
+}
+
 void MenuAnimationHandler::SetupZaptorsBallsAndBeams(int myColor, int theirColor) {
     const ColourPalette mine = Palette(myColor);
     const ColourPalette theirs = Palette(theirColor);
     for (const auto& ball : MyBalls) SetAZaptorBallColor(ball.get(), mine);
     for (const auto& ball : TheirBalls) SetAZaptorBallColor(ball.get(), theirs);
+    for (const auto& beam : MyBeams) SetAZaptorBeamColor(beam.get(), mine);
+    for (const auto& beam : TheirBeams) SetAZaptorBeamColor(beam.get(), theirs);
 }
 
 void MenuAnimationHandler::SetMyMenuCharacter(bool setAllZaptorsToMe) {

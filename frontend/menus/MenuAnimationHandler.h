@@ -16,6 +16,7 @@
 #include "engine/Renderer.h"
 
 class AllCharactersForMenu;
+class KruvZaptorBeam;
 
 // The backdrop's state machine: the state playing and the switches that move it on.
 struct MenuBackdropAnimator {
@@ -38,6 +39,7 @@ public:
     engine::Handle<AllCharactersForMenu> ZtronColourer, VexaColourer;
     engine::Handle<engine::GameObject> TitleRen;
     std::vector<engine::Handle<engine::MeshRenderer>> MyBalls, TheirBalls;
+    std::vector<engine::Handle<KruvZaptorBeam>> MyBeams, TheirBeams;
 
     void GotoMenu(Menus whichmenu);
     void GoForward();
@@ -56,6 +58,7 @@ public:
     static Characters GetTronIndex();
     void SetupZaptorsBallsAndBeams(int myColor, int theirColor);
     static void SetAZaptorBallColor(engine::MeshRenderer* ren, const ColourPalette& pal);
+    static void SetAZaptorBeamColor(KruvZaptorBeam* beam, const ColourPalette& pal);
 
     // Where the figures stand at each depth of the tree, in world units from the centre.
     static constexpr float StageSpread[4] = {6.0f, 6.0f, 5.0f, 4.0f};

@@ -1,5 +1,7 @@
 #include "frontend/menus/MenuScene.h"
 
+#include "arena/zaptor/ZaptorBeam.h"
+#include "arena/zaptor/ZaptorTemplates.h"
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "core/services/TutorialServices.h"
@@ -25,6 +27,7 @@
 #include "frontend/menus/MenuPositioner.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuSpawner.h"
+#include "frontend/menus/TrailerKey.h"
 #include "frontend/music/MenuLoop.h"
 #include "frontend/music/MusicClips.h"
 #include "frontend/music/SceneMusic.h"
@@ -93,22 +96,30 @@ MenuAnimationHandler* BuildBackdrop() {
     auto* logoRen = logo->AddComponent<engine::SpriteRenderer>();
     logoRen->color = engine::Color(0.2f, 0.5f, 0.9f, 0.35f);
     handler->LogoRen = logoRen;
-    auto side = [&](const char* name, float x, std::vector<engine::Handle<engine::MeshRenderer>>& balls) {
+    auto side = [&](const char* name, float x, std::vector<engine::Handle<engine::MeshRenderer>>& balls,
+                    std::vector<engine::Handle<KruvZaptorBeam>>& beams) {
         GameObject* stand = engine::CreateGameObject(name, &backdrop->transform());
         stand->transform().SetLocalPosition({x, MenuAnimationHandler::FigureY, 0});
         AllCharactersForMenu* figure = AllCharactersForMenu::AddTo(*stand, 2.6f);
+        const float inwards = x < 0 ? 1 : -1;
         for (int i = 0; i < 3; ++i) {
             GameObject* ball = engine::CreateGameObject("Ball", &stand->transform());
-            ball->transform().SetLocalPosition({(x < 0 ? 1.6f : -1.6f), 1.2f - 0.9f * static_cast<float>(i), -1});
+            ball->transform().SetLocalPosition({inwards * 1.6f, 1.2f - 0.9f * static_cast<float>(i), -1});
             ball->transform().SetLocalScale({0.45f, 0.45f, 1});
             auto* mesh = ball->AddComponent<engine::MeshRenderer>();
             mesh->mesh = "EnergyBall";
             balls.emplace_back(mesh);
         }
+        // Each side's beam reaches from its top ball towards the middle, under the balls.
+        GameObject* beam = engine::CreateGameObject("Beam", &stand->transform());
+        beam->transform().SetLocalPosition({inwards * 2.9f, 1.2f, -0.5f});
+        beam->transform().SetLocalScale({inwards * 2.6f, 0.28f, 1});
+        beams.emplace_back(&ZaptorTemplates::AddBeamPair(*beam, "Default"));
         return figure;
     };
-    handler->VexaColourer = side("Me", -MenuAnimationHandler::StageSpread[0], handler->MyBalls);
-    handler->ZtronColourer = side("Rival", MenuAnimationHandler::StageSpread[0], handler->TheirBalls);
+    handler->VexaColourer = side("Me", -MenuAnimationHandler::StageSpread[0], handler->MyBalls, handler->MyBeams);
+    handler->ZtronColourer =
+        side("Rival", MenuAnimationHandler::StageSpread[0], handler->TheirBalls, handler->TheirBeams);
     return handler;
 }
 
@@ -177,6 +188,7 @@ void MenuScene::Build() {
 
     VisualDebugger::AddTo(*ui);
     DebugOverlays::AddTo(*ui, false);
+    ui->AddComponent<TrailerKey>();
     GameObject* version = UIObject("Version", {static_cast<float>(engine::Screen::width()) - 90, 16, 0}, {170, 20});
     version->AddComponent<VersionSetter>()->Tmesh = Label(*version, "", 14);
 
