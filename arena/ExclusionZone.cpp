@@ -38,21 +38,10 @@ void ExclusionZone::SetData(const MapExclusionZoneData& data) {
 
 void ExclusionZone::SetLine() {
     if (engine::LineRenderer* line = Lren.get()) {
-        const std::optional<CoordRect> shown = ShownPart();
-        line->positions = shown ? shown->GetCornersVec3() : std::vector<engine::Vector3>{};
+        line->positions = Volume.GetCornersVec3();
         line->loop = true;
     }
     Deactivate(Volume.Size.x >= minDimension && Volume.Size.y >= minDimension);
-}
-
-std::optional<CoordRect> ExclusionZone::ShownPart() const {
-    const VolumesManager* volumes = VolumesManager::Instance.get();
-    if (!volumes || volumes->Volumes.empty()) return Volume;
-    const CoordRect arena = volumes->GetMegaVolume();
-    const Coord low{std::max(Volume.XMin(), arena.XMin()), std::max(Volume.YMin(), arena.YMin())};
-    const Coord high{std::min(Volume.XMax(), arena.XMax()), std::min(Volume.YMax(), arena.YMax())};
-    if (low.x > high.x || low.y > high.y) return std::nullopt;
-    return CoordRect(low, {high.x - low.x + 1, high.y - low.y + 1});
 }
 
 void ExclusionZone::SetColor(const ColourPalette& pal) {

@@ -33,9 +33,6 @@ public:
     void SetData(const MapExclusionZoneData& data);
     // Outlines Volume and switches the zone on only when it has a positive width and height.
     void SetLine();
-    // The part of Volume the outline is drawn round: where it meets the arena's floor (beyond
-    // lie only the black margins), or nothing when it meets none of it (arena without volumes: all).
-    std::optional<CoordRect> ShownPart() const;
     void SetColor(const ColourPalette& pal);
     // Shows or hides the zone; a hidden zone excludes nobody and stops growing.
     void Deactivate(bool onoff);

@@ -130,19 +130,8 @@ engine::Routine HoleFade::SplodeFlight() {
         transform().SetPosition(transform().position() + splodeVec * (dt * Constants::EballSplodeSpeed));
         elapsed += dt;
     }
+    // The ball fades; the ring stays lying where it landed.
     FadeOut();
-    // The ring fades with its ball: a burst display leaves no debris on the floor.
-    flash_ = StartRoutine(RingFade());
-}
-
-engine::Routine HoleFade::RingFade() {
-    const engine::Color from = Spren ? Spren->color : emptyColor;
-    const float fade = Constants::BallHoleFadeTime;
-    for (float t = 0; t + kSlack < fade; t += engine::Time::deltaTime()) {
-        SetRingColour({from.r, from.g, from.b, from.a * (1 - t / fade)});
-        co_await engine::NextFrame();
-    }
-    if (engine::SpriteRenderer* ring = Spren.get()) ring->SetEnabled(false);
 }
 
 engine::Routine HoleFade::MoneyFlash() {

@@ -1,7 +1,7 @@
 #pragma once
 // One hole of a receptacle display: a ring and, when full, a still energy ball in it. The ball flies
-// in and out, fades when used, and the whole hole flies off when its display bursts, fading away
-// where it lands. The ring flashes
+// in and out, fades when used, and the whole hole flies off when its display bursts; its ball
+// fades where it lands and its ring stays lying there. The ring flashes
 // when a buyer cannot pay; that flash runs alongside whatever else the hole is doing.
 
 #include "engine/Component.h"
@@ -33,8 +33,8 @@ public:
     void Empty(const engine::Vector3& emptytopos);
     // The ball fades away at the hole over the fade time and stays there, transparent.
     void FadeOut();
-    // The hole flies off in a random direction for a random time, then its ball and ring fade out
-    // where it landed.
+    // The hole flies off in a random direction for a random time, then its ball fades out where it
+    // landed; the ring stays.
     void Splode();
     // The ring flashes to the warning colour and back.
     void NotEnoughMoney();
@@ -49,7 +49,6 @@ private:
     engine::Routine Lerp(engine::Vector3 from, engine::Vector3 to, bool hideOnArrival);
     engine::Routine Fade();
     engine::Routine SplodeFlight();
-    engine::Routine RingFade();
     engine::Routine MoneyFlash();
     void SetBallAlpha(float alpha);
     void SetRingColour(const engine::Color& colour);

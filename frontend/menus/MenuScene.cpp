@@ -1,5 +1,6 @@
 #include "frontend/menus/MenuScene.h"
 
+#include "arena/art/FigureColourers.h"
 #include "arena/zaptor/ZaptorBeam.h"
 #include "arena/zaptor/ZaptorTemplates.h"
 #include "core/Constants.h"
@@ -158,6 +159,16 @@ void MenuScene::Build() {
     GameObject* parent = engine::CreateGameObject("MenuParent", &menus->transform());
     auto* spawner = menus->AddComponent<MenuSpawner>();
     spawner->MenuParent = parent;
+    // A small character by the title, in the menu icon's colours.
+    GameObject* icon = engine::CreateGameObject("ZaptorVexaIcon");
+    icon->transform().SetPosition({-6.1f, 3.4f, 0});
+    icon->transform().SetLocalScale({0.9f, 0.9f, 1});
+    auto* iconFigure = icon->AddComponent<engine::SkeletonFigure>();
+    iconFigure->skeleton = "ZaptorVexa";
+    iconFigure->SetAnimation(0, "side_idle", true);
+    auto* iconColours = icon->AddComponent<SpineColourer>();
+    iconColours->Mren = iconFigure;
+    spawner->ZaptorVexaIcon = iconColours;
     spawner->SelectSFX = Sfx(*menus, MusicClips::Select);
     spawner->ActivateSFX = Sfx(*menus, MusicClips::Activate);
     spawner->Negatory = Sfx(*menus, MusicClips::Negatory);

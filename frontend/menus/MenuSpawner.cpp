@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/art/FigureColourers.h"
 #include "core/Constants.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
@@ -181,4 +182,10 @@ BigMenuItem* MenuSpawner::SpawnBigMenu(const std::string& templateName) {
 
 void MenuSpawner::Play(const engine::Handle<engine::AudioSource>& source) {
     if (engine::AudioSource* sound = source.get()) sound->Play();
+}
+
+void MenuSpawner::Start() {
+    Instance = this;
+    if (SpineColourer* icon = ZaptorVexaIcon.get(); icon && Refs::Ref)
+        icon->Colourize(Refs::Ref->GetPalette(playerColours::MenuIcon));
 }

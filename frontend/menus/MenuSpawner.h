@@ -13,6 +13,7 @@
 #include "engine/Handle.h"
 
 class MyMenuItem;
+class SpineColourer;
 class BigMenuItem;
 class MenuVolControl;
 
@@ -26,6 +27,8 @@ public:
     engine::Vector3 Offset{0, -62, 0};
     // The lowest a menu's last row may reach; menus built lower are raised.
     float LowestPointForMenu = 40;
+    // A character icon of the menu, in the menu icon's palette.
+    engine::Handle<SpineColourer> ZaptorVexaIcon;
     engine::Handle<engine::AudioSource> SelectSFX, ActivateSFX, Negatory;
     // Built in the arena: the rows there leave the match, not the menu scene.
     bool Arena = false;
@@ -75,7 +78,7 @@ public:
     void PlayNegatory() { Play(Negatory); }
 
 protected:
-    void Start() override { Instance = this; }
+    void Start() override;
 
 private:
     void Build(Menus whichMenu);

@@ -49,14 +49,14 @@ TEST_F(ZoneTest, OnlyOtherTeamsAreKeptOutOfAnActiveZone) {
     EXPECT_FALSE(zones().AmIExcludedFromHere({4, 5}, 2));
 }
 
-// The default zones reach far past the floor; their outlines stay off the black margins.
-TEST_F(ZoneTest, TheOutlineIsDrawnWhereTheZoneMeetsTheArena) {
+// The default zones reach far past the floor; their outlines still run round the whole volume.
+TEST_F(ZoneTest, TheOutlineRunsRoundTheVolumesFourCorners) {
     world.CreateGameObject("volumes")->AddComponent<VolumesManager>()->AddVolume(CoordRect({1, 0}, {15, 11}));
     ExclusionZone& zone = MakeZone(1, CoordRect({-8, -4}, {13, 19}));
-    EXPECT_EQ(zone.Lren->positions, CoordRect({1, 0}, {4, 11}).GetCornersVec3());
-    EXPECT_TRUE(zones().AmIExcludedFromHere({-8, -4}, 2)) << "the zone itself is whole";
+    EXPECT_EQ(zone.Lren->positions, CoordRect({-8, -4}, {13, 19}).GetCornersVec3());
+    EXPECT_TRUE(zone.Lren->loop);
     ExclusionZone& outside = MakeZone(1, CoordRect({20, 0}, {2, 2}));
-    EXPECT_TRUE(outside.Lren->positions.empty());
+    EXPECT_EQ(outside.Lren->positions, CoordRect({20, 0}, {2, 2}).GetCornersVec3());
     EXPECT_TRUE(outside.Active);
 }
 

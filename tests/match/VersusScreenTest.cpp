@@ -77,7 +77,9 @@ TEST_F(VersusScreenTest, AComputerOpponentShowsItsPersonalityAndNoPlayerName) {
     newVS& screen = MakeScreen();
     for (VSCharacter* side : {screen.LeftVsCharacter.get(), screen.RightVsCharacter.get()}) {
         const bool computer = side->CharacterName->text == AIPersonalities::GetPersonality(AIPersonas::Vedeviz)->Name;
-        if (computer) EXPECT_EQ(side->PlayerName->text, "");
+        if (computer) {
+            EXPECT_EQ(side->PlayerName->text, "");
+        }
     }
     const int computers = (screen.LeftVsCharacter->PlayerName->text.empty() ? 1 : 0) +
                           (screen.RightVsCharacter->PlayerName->text.empty() ? 1 : 0);

@@ -162,18 +162,26 @@ TEST_F(ReceptaclesTest, ATurretsHolesRunEvenlyFromTheMuzzleToTheBackOfTheLine) {
     EXPECT_EQ(lone.HolesInUse(), 1);
 }
 
-TEST_F(ReceptaclesTest, ABurstDisplayKeepsItsHolesWhereTheyLandedBallsAndRingsFadedOut) {
+TEST_F(ReceptaclesTest, ABurstDisplayKeepsItsHolesWhereTheyLandedBallsFadedRingsLeftLying) {
     Receptacles& display = Slot(3);
     display.SetBallAmount(2, {});
+    const std::vector<HoleFade*> holes = HolesInUse(display);
+    std::vector<engine::Color> rings;
+    std::vector<bool> ringsShown;
+    for (const HoleFade* hole : holes) {
+        rings.push_back(hole->Spren->color);
+        ringsShown.push_back(hole->Spren->enabled());
+    }
     display.Splode();
     EXPECT_EQ(display.currentballs, 0);
-    const std::vector<HoleFade*> holes = HolesInUse(display);
     RunFrames(150);  // the longest flight, 2 s, and the fade after it
     std::vector<engine::Vector3> landed;
-    for (const HoleFade* hole : holes) {
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        const HoleFade* hole = holes[k];
         landed.push_back(hole->transform().position());
         EXPECT_EQ(hole->BallAlpha(), 0);
-        EXPECT_FALSE(hole->Spren->enabled()) << "no debris left on the floor";
+        EXPECT_EQ(hole->Spren->enabled(), ringsShown[k]) << "the ring stays lying where it landed";
+        EXPECT_EQ(hole->Spren->color, rings[k]);
         EXPECT_LE((landed.back() - kAt).magnitude(), 2.0f * 22 + 1);
     }
     EXPECT_NE(landed[0], (kAt + engine::Vector3{0, 0.32f, 0}));

@@ -1,0 +1,174 @@
+// The presentation pieces as a player sees them, kept as pictures beside this file's folder
+// (tests/app/pictures). A picture changed on purpose is made again by running the test with
+// BEAMFIELD_WRITE_PICTURES=1, then looked at before it is kept.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "arena/art/Shake.h"
+#include "arena/art/VFX.h"
+#include "core/Prefabs.h"
+#include "core/services/AIPersonalities.h"
+#include "engine/Camera.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "frontend/character/CharacterCreator.h"
+#include "frontend/options/LoadSavedOptions.h"
+#include "support/PictureCompare.h"
+
+namespace apptest {
+namespace {
+
+using namespace picturetest;
+
+class PresentationPicturesTest : public GameTest {
+protected:
+    PresentationPicturesTest() { LoadSavedOptions::loaded = false; }
+    ~PresentationPicturesTest() override {
+        LoadSavedOptions::loaded = false;
+        for (const std::string& path : drawn) std::filesystem::remove(path);
+    }
+
+    // Draws the world as it stands and compares it with the kept picture of that name.
+    void ExpectPicture(const std::string& name) {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("beamfield-" + name + "-" + std::to_string(::getpid()) + ".png"))
+                                     .string();
+        drawn.push_back(path);
+        auto backend = engine::sdl::SdlRenderBackend::Offscreen(engine::Screen::width(), engine::Screen::height());
+        ASSERT_TRUE(backend && backend->SaveScreenshot(world, path));
+        const std::string kept = std::filesystem::path(BEAMFIELD_RESOURCES).parent_path().string() +
+                                 "/tests/app/pictures/" + name + ".png";
+        if (std::getenv("BEAMFIELD_WRITE_PICTURES"))
+            std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing);
+        const Surface before = LoadArgb(kept), now = LoadArgb(path);
+        ASSERT_TRUE(before) << kept;
+        ASSERT_TRUE(now);
+        ASSERT_EQ(now->w, before->w);
+        ASSERT_EQ(now->h, before->h);
+        const Difference d = Compare(*before, *now);
+        EXPECT_TRUE(LooksAlike(d)) << name << ": mean channel difference " << d.meanChannel << ", pixels astray "
+                                   << d.pixelsAstray;
+    }
+
+    // The arena of a new match, at the first frame of its count-in.
+    void ArriveInMatch(bool againstComputer) {
+        GameMaster* gm = GameStart::Begin();
+        ASSERT_TRUE(gm);
+        if (againstComputer) {
+            gm->StartAIMatch(AIPersonas::Vedeviz);
+        } else {
+            std::string error;
+            const auto choice = MapChoice::Named("Arena", error);
+            ASSERT_TRUE(choice) << error;
+            choice->Launch(*gm, false);
+        }
+        PlayUntilNewArena();
+    }
+    // The player's record takes these looks, and the character its colours.
+    void Dress(int num, const std::string& name, Characters body, int colour) {
+        P(num).Pinfo->Name = name;
+        P(num).Pinfo->Appearance.BodyNum = static_cast<int>(body);
+        P(num).Pinfo->Appearance.Colour = colour;
+        P(num).SetColour();
+    }
+    // The count-in's versus screen made again for the players as they now are.
+    void ShowVersusAgain() {
+        if (engine::GameObject* shown = ThreeTwoOneGo::Instance->MatchFoundOb.get()) engine::Destroy(shown);
+        ThreeTwoOneGo::Instance->MatchFoundOb = engine::Instantiate(Prefabs().Versus);
+        Frames(2);
+    }
+
+    std::vector<std::string> drawn;
+};
+
+TEST_F(PresentationPicturesTest, TheVersusScreenOfTwoPeople) {
+    ArriveInMatch(false);
+    Dress(1, "Ada", Characters::Sally, 0);
+    Dress(2, "Bo", Characters::KingDog, 1);
+    ShowVersusAgain();
+    ExpectPicture("versus-people");
+}
+
+TEST_F(PresentationPicturesTest, TheVersusScreenAgainstTheComputer) {
+    ArriveInMatch(true);
+    Dress(1, "Cy", Characters::Pig, 4);
+    ShowVersusAgain();
+    ExpectPicture("versus-computer");
+}
+
+TEST_F(PresentationPicturesTest, TheCharacterCreatorWithABodyAndColourChosen) {
+    GameStart::BeginInMenus(Menus::CharacterCreator);
+    Frames(1);
+    Refs::Ref->LocalAppearance = {3, 0, static_cast<int>(Characters::RoboTron), 0, 0};
+    GameStart::OpenMenu(Menus::CharacterCreator);
+    Frames(3);
+    for (CharacterSelectButton* button : engine::FindObjectsOfType<CharacterSelectButton>())
+        if (button->NonMysteryCharacter && button->WhichOne == Characters::Ninjama) button->ButtonPressed();
+    engine::FindObjectOfType<ChooseColorPaletter>()->Buttons()[6]->ButtonPressed();
+    Frames(30);
+    ExpectPicture("character-creator");
+}
+
+TEST_F(PresentationPicturesTest, TheMenuBackdropWithItsBeams) {
+    GameStart::BeginInMenus(Menus::MainMenu);
+    Frames(1);
+    GameStart::OpenMenu(Menus::MainMenu);
+    Frames(60);
+    ExpectPicture("menu-backdrop");
+}
+
+TEST_F(PresentationPicturesTest, RingsAndTheCameraTremblesColourSplit) {
+    ArriveInMatch(false);
+    for (int i = 0; i < 600 && ThreeTwoOneGo::Instance; ++i) world.RunFrame();
+    VFX& vfx = *Refs::Ref->_VFX;
+    vfx.Ringu(CellOf(1).ToVec3(0), 1);
+    vfx.MultiRingu(CellOf(2).ToVec3(0), 2, 3, 0.12f);
+    vfx.Ringu({8, 5, 0}, 99);  // nobody's: the plain ring without its line
+    Shake::TrembleCamera();
+    Frames(16);
+    ExpectPicture("effects-rings-split");
+}
+
+TEST_F(PresentationPicturesTest, TheArenasExclusionZonesOutlinedRoundTheirWholeVolumes) {
+    Begin();
+    Frames(30);
+    ExpectPicture("zone-outlines");
+}
+
+TEST_F(PresentationPicturesTest, ThreeFramesOfATween) {
+    ArriveInMatch(false);
+    for (int i = 0; i < 600 && ThreeTwoOneGo::Instance; ++i) world.RunFrame();
+    const engine::Vector3 centre = engine::Camera::main()->transform().position();
+    engine::GameObject* badge = engine::CreateGameObject("Badge");
+    badge->transform().SetPosition({centre.x, centre.y, 0});
+    auto* sprite = badge->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "Square";
+    sprite->sortingLayerName = "ultraontop";
+    auto* grow = badge->AddComponent<engine::TweenScale>();
+    grow->Magnitude = 2;
+    auto* turn = badge->AddComponent<engine::TweenRotate>();
+    turn->Rotation = {0, 0, 90};
+    auto* shade = badge->AddComponent<engine::TweenColor>();
+    shade->Sprite = sprite;
+    shade->ColorSequence = engine::Gradient::Between(engine::Color(1, 0.9f, 0.2f, 1), engine::Color(0.2f, 0.5f, 1, 1));
+    Frames(1);
+    for (engine::Tween* tween : std::vector<engine::Tween*>{grow, turn, shade}) tween->Begin(nullptr);
+    for (int step = 0; step < 3; ++step) {
+        ExpectPicture("tween-" + std::to_string(step));
+        Frames(9);
+    }
+}
+
+}  // namespace
+}  // namespace apptest
