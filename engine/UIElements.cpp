@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -82,6 +84,50 @@ void ScrollView::SetVerticalNormalizedPosition(float value) {
 }
 void ScrollView::SetHorizontalNormalizedPosition(float value) {
     position_.x = Mathf::Clamp01(value);
+}
+
+void ScrollView::UpdateContentPosition() {
+    const auto* view = GetComponent<UIRect>();
+    GameObject* moved = content.get();
+    const auto* box = moved ? moved->GetComponent<UIRect>() : nullptr;
+    if (!view || !box) return;
+    Vector3 at = moved->transform().localPosition();
+    if (vertical) {
+        // The content's top at the view's top, raised by the part scrolled past.
+        const float hidden = std::max(0.0f, box->size.y - view->size.y);
+        at.y = view->size.y * (1 - view->pivot.y) - box->size.y * (1 - box->pivot.y) + hidden * (1 - position_.y);
+    }
+    if (horizontal) {
+        const float hidden = std::max(0.0f, box->size.x - view->size.x);
+        at.x = -view->size.x * view->pivot.x + box->size.x * box->pivot.x - hidden * position_.x;
+    }
+    moved->transform().SetLocalPosition(at);
+}
+
+void ScrollView::Update() {
+    const Vector2 wheel = Input::mouseScrollDelta();
+    const auto* view = GetComponent<UIRect>();
+    const GameObject* moved = content.get();
+    const auto* box = moved ? moved->GetComponent<UIRect>() : nullptr;
+    if ((wheel.x == 0 && wheel.y == 0) || !view || !box || !view->screenRect().Contains(Input::mousePosition()))
+        return;
+    // A notch up shows what lies above.
+    if (vertical && box->size.y > view->size.y)
+        SetVerticalNormalizedPosition(position_.y + wheel.y * scrollSensitivity / (box->size.y - view->size.y));
+    if (horizontal && box->size.x > view->size.x)
+        SetHorizontalNormalizedPosition(position_.x + wheel.x * scrollSensitivity / (box->size.x - view->size.x));
+}
+
+const UIRect* ClippingBox(const GameObject& object) {
+    const Component* clipper = object.GetComponent<ScrollView>();
+    if (!clipper || !clipper->isActiveAndEnabled()) clipper = object.GetComponent<RectMask>();
+    return clipper && clipper->isActiveAndEnabled() ? object.GetComponent<UIRect>() : nullptr;
+}
+
+bool ShowsPoint(const GameObject& object, Vector2 screen) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        if (const UIRect* box = ClippingBox(*t->gameObject()); box && !box->screenRect().Contains(screen)) return false;
+    return true;
 }
 
 }  // namespace engine

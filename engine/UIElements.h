@@ -80,17 +80,39 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 };
 
-// A scrolling area over a content object. Positions are 0..1: vertical 1 is the top, 0 the bottom.
+// Clips the drawing and pointer hits of its children (not its own graphics) to its box.
+class RectMask : public Component {};
+
+// The box an object clips its children to (it has an enabled scroll view or mask), or null.
+const UIRect* ClippingBox(const GameObject& object);
+// Whether a screen point lies inside every clipping box above the object.
+bool ShowsPoint(const GameObject& object, Vector2 screen);
+
+// A scrolling window over a content object (a child of the view, with a UIRect as tall as the
+// content). Each frame the content is placed so that the part the position asks for lies inside
+// the view's box; it clips as a RectMask does, and the mouse
+// wheel over the view scrolls it. Positions are 0..1: vertical 1 shows the top, 0 the bottom;
+// horizontal 0 shows the left edge, 1 the right. A content no larger than the view sits at its
+// top (left) edge.
 class ScrollView : public Component {
 public:
     Handle<GameObject> content;
     bool horizontal = false;
     bool vertical = true;
+    // Pixels moved per notch of the mouse wheel.
+    float scrollSensitivity = 40;
 
     float verticalNormalizedPosition() const { return position_.y; }
     float horizontalNormalizedPosition() const { return position_.x; }
     void SetVerticalNormalizedPosition(float value);
     void SetHorizontalNormalizedPosition(float value);
+
+    // Places the content for the current position at once (it is also done every frame).
+    void UpdateContentPosition();
+
+protected:
+    void Update() override;
+    void LateUpdate() override { UpdateContentPosition(); }
 
 private:
     Vector2 position_{0, 1};

@@ -109,7 +109,7 @@ GameObject* EventSystem::RaycastAt(Vector2 screen) const {
     for (const UIRect* box : UIRect::Live()) {
         GameObject* object = box->gameObject();
         if (!box->screenRect().Contains(screen) || !CatchesPointer(*object) ||
-            !CanvasGroup::AllowsRaycasts(*object))
+            !CanvasGroup::AllowsRaycasts(*object) || !ShowsPoint(*object, screen))
             continue;
         if (!best || DrawsAfter(&object->transform(), &best->transform())) best = object;
     }

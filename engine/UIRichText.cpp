@@ -124,4 +124,31 @@ float MeasureTextWidth(std::string_view utf8, int fontSize) {
     return Measure()(utf8, fontSize);
 }
 
+std::string WrapText(std::string_view text, int fontSize, float width) {
+    std::string wrapped;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        std::string current;
+        std::size_t at = 0;
+        while (at <= line.size()) {
+            const std::size_t space = std::min(line.find(' ', at), line.size());
+            const std::string_view word = line.substr(at, space - at);
+            const std::string tried = current.empty() ? std::string(word) : current + " " + std::string(word);
+            if (!current.empty() && MeasureTextWidth(StripRichText(tried), fontSize) > width) {
+                wrapped += current + "\n";
+                current = std::string(word);
+            } else {
+                current = tried;
+            }
+            at = space + 1;
+        }
+        wrapped += current;
+        if (end < text.size()) wrapped += '\n';
+        start = end + 1;
+    }
+    return wrapped;
+}
+
 }  // namespace engine

@@ -27,5 +27,10 @@ std::string StripRichText(std::string_view text);
 using TextMeasure = std::function<float(std::string_view utf8, int fontSize)>;
 void SetTextMeasure(TextMeasure measure);
 float MeasureTextWidth(std::string_view utf8, int fontSize);
+// The height of one line of text at that size (the font's line skip, near enough everywhere).
+inline float TextLineHeight(int fontSize) { return static_cast<float>(fontSize) * 1.2f; }
+// The text with line breaks put between words wherever a line would be wider than width (its
+// tags kept, not measured); its own line breaks stay. A word wider than width stands alone.
+std::string WrapText(std::string_view text, int fontSize, float width);
 
 }  // namespace engine

@@ -76,15 +76,20 @@ void Painter::SetBlend(Blend blend) {
 }
 
 void Painter::SetClip(const Rect* clip) {
-    Flush();
-    clipped_ = clip != nullptr;
     if (!clip) {
+        Flush();
+        clipped_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
     const int x1 = static_cast<int>(std::ceil(clip->xMax())), y1 = static_cast<int>(std::ceil(clip->yMax()));
-    clip_ = {x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
+    // The same clip again keeps the pending batch.
+    if (clipped_ && SDL_RectEquals(&wanted, &clip_)) return;
+    Flush();
+    clipped_ = true;
+    clip_ = wanted;
     SDL_RenderSetClipRect(renderer_, &clip_);
 }
 

@@ -63,7 +63,14 @@ private:
         bool used;
     };
 
-    void DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box);
+    // One object's graphics, inside clip (window pixels).
+    void DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box, const Rect& clip);
+
+    // An object waiting to be drawn and the window part its scroll views leave it.
+    struct UIWalkStep {
+        const GameObject* object;
+        Rect clip;
+    };
     // The camera's screen effect over what it drew (ApplyPostProcess.h).
     void ApplyScreenEffect(const Camera& camera, const CameraView& view);
 
@@ -72,7 +79,7 @@ private:
     ArtCanvas canvas_;
     ArtBaker baker_;
     PictureTextures pictures_;
-    std::vector<const GameObject*> walk_;
+    std::vector<UIWalkStep> walk_;
     std::vector<CameraFloor> floors_;
     bool keepFloors_ = true;
     std::vector<std::uint32_t> splitScratch_;

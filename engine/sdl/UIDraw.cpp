@@ -2,6 +2,7 @@
 // in creation order, each parent before its children), faded by their canvas groups. An image
 // shows the run-time picture of its sprite's name when there is one, else that procedural art.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -15,28 +16,45 @@
 
 namespace engine::sdl {
 
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x), std::max(0.0f, std::min(a.yMax(), b.yMax()) - y)};
+}
+
+// The part of the window an object's children may draw in: a scroll view's or mask's box cuts it down.
+Rect ClipForChildren(const GameObject& object, const Rect& clip, const Letterbox& box) {
+    const UIRect* rect = ClippingBox(object);
+    return rect ? Intersection(clip, box.CanvasRectToWindow(rect->screenRect())) : clip;
+}
+
+}  // namespace
+
 void SceneDrawer::DrawUI(const World& world, const Letterbox& box) {
     const Rect canvasRect = box.CanvasRectToWindow(
         {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});
-    painter_.SetClip(&canvasRect);
     DrawContext context{canvas_, baker_, text_, Time::time()};
     walk_.clear();
     const auto& objects = world.objects();
     // Pushed in reverse so that the stack hands them out in order.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        if (!(*it)->transform().parent() && (*it)->activeInHierarchy()) walk_.push_back(it->get());
+        if (!(*it)->transform().parent() && (*it)->activeInHierarchy()) walk_.push_back({it->get(), canvasRect});
     while (!walk_.empty()) {
-        const GameObject* object = walk_.back();
+        const UIWalkStep step = walk_.back();
         walk_.pop_back();
-        DrawUIObject(context, *object, box);
-        const auto& children = object->transform().children();
+        if (step.clip.width <= 0 || step.clip.height <= 0) continue;
+        DrawUIObject(context, *step.object, box, step.clip);
+        const Rect inner = ClipForChildren(*step.object, step.clip, box);
+        const auto& children = step.object->transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->gameObject()->activeInHierarchy()) walk_.push_back((*it)->gameObject());
+            if ((*it)->gameObject()->activeInHierarchy()) walk_.push_back({(*it)->gameObject(), inner});
     }
     painter_.SetClip(nullptr);
 }
 
-void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box) {
+void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, const Letterbox& box,
+                               const Rect& clip) {
     const UIRect* rect = nullptr;
     bool looked = false;
     float alpha = -1;
@@ -54,6 +72,7 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
         Color colour = graphic->color;
         colour.a *= alpha;
         if (colour.a <= 0) continue;
+        painter_.SetClip(&clip);
         if (what == DrawRole::What::UIText) {
             const auto* text = static_cast<const Text*>(graphic);
             if (text->text.empty()) continue;
@@ -79,18 +98,14 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
             const float fill = Mathf::Clamp01(image->fillAmount);
             if (fill <= 0) continue;
             if (fill < 1) {
-                const Rect part{area.x, area.y, area.width * fill, area.height};
+                const Rect part = Intersection(clip, {area.x, area.y, area.width * fill, area.height});
+                if (part.width <= 0 || part.height <= 0) continue;
                 painter_.SetClip(&part);
             }
             // An image without a sprite is a plain box.
             const ArtStyle style{image->sprite.empty() ? "Square" : std::string_view(image->sprite), colour,
                                  colour, fill, 0};
             DrawArt(context, style, {area.center(), {area.width, 0}, {0, -area.height}});
-            if (fill < 1) {
-                const Rect whole = box.CanvasRectToWindow(
-                    {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});
-                painter_.SetClip(&whole);
-            }
         }
     }
 }

@@ -33,8 +33,13 @@ engine::Routine GotoScrollViewElement::SnapAtEndOfFrame(engine::Handle<engine::U
 void ScrollToMeWhenSelected::Update() {
     const auto* control = GetComponent<engine::Selectable>();
     const bool selected = control && control->isSelected();
-    if (selected && !wasSelected_)
+    if (selected && !wasSelected_) {
+        if (!ScrollViewGoto)
+            for (engine::Transform* t = transform().parent(); t && !ScrollViewGoto; t = t->parent())
+                ScrollViewGoto = t->gameObject()->GetComponent<GotoScrollViewElement>();
+        if (!Parent) Parent = GetComponent<engine::UIRect>();
         if (GotoScrollViewElement* scroll = ScrollViewGoto.get())
             if (engine::UIRect* parent = Parent.get()) scroll->SnapTo(*parent);
+    }
     wasSelected_ = selected;
 }

@@ -22,7 +22,9 @@ private:
     engine::Routine SnapAtEndOfFrame(engine::Handle<engine::UIRect> element);
 };
 
-// On a selectable of the list: brings Parent into view whenever the selectable is selected.
+// On a selectable of the list: brings Parent into view whenever the selectable is selected. Left
+// unset, ScrollViewGoto is the nearest one above the object and Parent the object's own box, so
+// that copies of a list entry need no wiring.
 class ScrollToMeWhenSelected : public engine::Component {
 public:
     engine::Handle<GotoScrollViewElement> ScrollViewGoto;
