@@ -5,7 +5,11 @@
 namespace engine {
 
 const std::vector<float>& AudioClip::samples() const {
-    if (make_) std::call_once(made_, [this] { samples_ = make_(); });
+    if (make_)
+        std::call_once(made_, [this] {
+            samples_ = make_();
+            ready_.store(true, std::memory_order_release);
+        });
     return samples_;
 }
 

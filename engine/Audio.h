@@ -2,6 +2,7 @@
 // Sound data: clips (synthesised by the game, so they carry their own samples) and the mixer with
 // its exposed volume parameters "mastervol", "musicvol" and "sfxvol" in decibels.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -32,6 +33,8 @@ public:
     // maker makes them on the first call (from any thread, once): only a backend that plays
     // sound asks, so headless runs, which time clips by their length, never synthesise them.
     const std::vector<float>& samples() const;
+    // The samples are there: asking for them will not wait for them to be made.
+    bool ready() const { return !make_ || ready_.load(std::memory_order_acquire); }
 
 private:
     std::string name_;
@@ -40,6 +43,7 @@ private:
     mutable std::vector<float> samples_;
     SampleMaker make_;
     mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 enum class MixerGroup { Master, Music, Sfx };

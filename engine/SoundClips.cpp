@@ -1,5 +1,7 @@
 #include "engine/SoundClips.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -167,10 +169,17 @@ std::shared_ptr<const AudioClip> SoundClips::Synthesised(std::string name, float
 }
 
 void SoundClips::PrebuildAll() {
-    Library& library = TheLibrary();
-    const std::lock_guard guard(library.lock);
-    for (const auto& [name, maker] : library.makers)
-        if (const std::shared_ptr<const AudioClip> clip = GetLocked(library, name)) clip->samples();
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    {
+        Library& library = TheLibrary();
+        const std::lock_guard guard(library.lock);
+        for (const auto& [name, maker] : library.makers)
+            if (std::shared_ptr<const AudioClip> clip = GetLocked(library, name)) clips.push_back(std::move(clip));
+    }
+    // Made outside the lock, so that Get never waits on them; the short sounds first, so that the
+    // interface's sounds are there long before the songs.
+    std::stable_sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) { return a->length() < b->length(); });
+    for (const auto& clip : clips) clip->samples();
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // "refusal", "explosion", "beam start", and the beam hums made to loop seamlessly, one per side and
 // size: "beam hum 1 small", "beam hum 2 small", "beam hum 1 big", "beam hum 2 big". Their lengths are
 // known at once, so headless runs time them exactly as the window plays them; their samples are
-// synthesised only when a backend that plays sound asks (PrebuildAll, at its start), never
-// headless and never in the middle of a match. The game may add its own.
+// synthesised only when a backend that plays sound asks (PrebuildAll, which the audible backend
+// runs in the background from its start), never headless. The game may add its own.
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,8 @@ public:
     // A clip of that length whose samples synthesise makes on first play.
     static std::shared_ptr<const AudioClip> Synthesised(std::string name, float seconds,
                                                         std::function<std::vector<float>()> synthesise);
-    // Makes every registered clip with its samples: the audible backend calls it as it starts.
+    // Makes every registered clip with its samples, the shortest first; safe on another thread
+    // (Get does not wait for it).
     static void PrebuildAll();
 };
 

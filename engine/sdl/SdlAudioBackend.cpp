@@ -83,7 +83,9 @@ private:
 SdlAudioBackend::SdlAudioBackend(NoDevice) : mixer_(synth::kSampleRate) {}
 
 SdlAudioBackend::SdlAudioBackend() : mixer_(synth::kSampleRate) {
-    SoundClips::PrebuildAll();  // now, not on a sound's first play in the middle of a match
+    // In the background: the first frame does not wait for the music, and a sound whose clip is
+    // not made yet starts, where its source has got to, once it is.
+    builder_ = std::thread(&SoundClips::PrebuildAll);
     int rate = synth::kSampleRate;
     device_ = OpenDevice(&SdlAudioBackend::Callback, this, rate);
     if (!device_) return;
@@ -92,6 +94,7 @@ SdlAudioBackend::SdlAudioBackend() : mixer_(synth::kSampleRate) {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    if (builder_.joinable()) builder_.join();
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -131,7 +134,8 @@ void SdlAudioBackend::Sync(const AudioSource& source, Track& track) {
         track.clip = source.clip.get();
     }
     mixer_.SetLevels(track.voice, gain, source.panStereo, source.pitch);
-    track.wasPlaying = playing;
+    // Not started because its clip is still being made: tried again next frame.
+    track.wasPlaying = playing && (track.voice >= 0 || source.clip->ready());
 }
 
 void SdlAudioBackend::Update(World&, float unscaledDelta) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -50,6 +51,7 @@ private:
 
     SDL_AudioDeviceID device_ = 0;
     VoiceMixer mixer_;
+    std::thread builder_;  // makes the clips' samples
     std::vector<Track> tracks_;
 };
 

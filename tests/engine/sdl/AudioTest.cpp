@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioSource.h"
@@ -140,6 +143,30 @@ TEST_F(AudioBackendTest, PlayingAgainRestartsTheClip) {
     EXPECT_EQ(backend.mixer().playingVoices(), 0);
     sell->Play();
     EXPECT_GT(Left(Frame()), 0.01f);
+}
+
+
+TEST_F(AudioBackendTest, AClipStillBeingMadeHoldsNoFrameUpAndStartsWhereItsSourceHasGotTo) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    // A song that takes as long to make as the test says, its samples rising with time.
+    auto song = std::make_shared<const AudioClip>("slow song", 2.0f, 44100, AudioClip::SampleMaker([released] {
+        released.wait();
+        std::vector<float> samples(88200);
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / 88200.0f;
+        return samples;
+    }));
+    std::thread maker([song] { song->samples(); });
+    AudioSource* music = Source("slow song", false);
+    music->clip = song;
+    music->Play();
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(Left(Frame()), 0) << "silent, and the frame went on";
+    EXPECT_NEAR(music->time(), 0.5f, 1e-3) << "the source keeps its time meanwhile";
+    release.set_value();
+    maker.join();
+    const auto out = Frame(10);
+    // Half a second in, the rising samples stand near a quarter of the way up.
+    EXPECT_NEAR(out[0], 0.25f, 0.02f);
 }
 
 }  // namespace
