@@ -1,6 +1,6 @@
 #pragma once
-// The size in pixels of what the game draws on: the window, or a canvas of the same size in
-// headless runs. The window backend sets it when the window changes.
+// The size in pixels of the canvas the game draws on, in a window (which scales the canvas to fit)
+// and headless alike.
 
 namespace engine {
 

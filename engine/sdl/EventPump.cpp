@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
 #include "engine/sdl/KeyMap.h"
 
@@ -52,7 +53,7 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // Auto-repeat is not a new press: the key stays held.
-            if (event.key.repeat) break;
+            if (event.key.repeat || SwitchesFullscreen(event.key)) break;
             if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::None)
                 Input::QueueKey(key, event.type == SDL_KEYDOWN);
             break;
@@ -130,6 +131,22 @@ int EventPump::FingerId(SDL_FingerID finger, bool lifting) {
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
     if (!lifting) fingers_.emplace_back(finger, id);
     return id;
+}
+
+bool EventPump::SwitchesFullscreen(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (!(code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)))) return false;
+    // The release goes nowhere either, so the game never sees half a key.
+    if (key.type != SDL_KEYDOWN || !window_) return true;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("The window could not switch full screen: ") + SDL_GetError());
+        return true;
+    }
+    PlayerPrefs::SetInt(FullscreenPref, full ? 0 : 1);
+    PlayerPrefs::Save();
+    return true;
 }
 
 void EventPump::OpenController(int deviceIndex) {

@@ -3,7 +3,8 @@
 // the mouse (in canvas pixels through the letterbox, and as a single finger until a touch screen
 // is first touched), the fingers of a touch screen, the wheel, game controllers (plugged in or
 // out at any time), and the window's close request. Escape is just a key: the game decides what
-// it does.
+// it does. F11 and Alt + Enter are the window's own: they switch between a window and the
+// desktop's full screen, and the choice is stored (FullscreenPref).
 
 #include <SDL.h>
 
@@ -13,6 +14,9 @@
 #include "engine/sdl/Letterbox.h"
 
 namespace engine::sdl {
+
+// The stored preference: 1 opens the window on the desktop's full screen.
+inline constexpr const char* FullscreenPref = "fullscreen";
 
 class EventPump {
 public:
@@ -39,6 +43,8 @@ private:
     // The engine's id of an SDL finger: small numbers from 1 up, kept while the finger is down
     // (0 is the mouse's finger).
     int FingerId(SDL_FingerID finger, bool lifting);
+    // True when the key press was the full-screen switch (and is not handed to the game).
+    bool SwitchesFullscreen(const SDL_KeyboardEvent& key);
 
     SDL_Window* window_;
     bool quit_ = false;

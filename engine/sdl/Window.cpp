@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
+#include "engine/sdl/EventPump.h"
 
 namespace engine::sdl {
 
@@ -11,8 +14,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         Log::Error(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Full screen as the player left it (F11, EventPump.h).
+    const Uint32 fullscreen = PlayerPrefs::GetInt(FullscreenPref) == 1 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!window) {
         Log::Error(std::string("No window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -34,9 +39,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
                        std::string_view(info.name) != "software";
     Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + (vsync ? ", vsync" : ""));
     std::unique_ptr<Window> made(new Window(window, presenter, vsync));
-    int w = width, h = height;
-    SDL_GetRendererOutputSize(presenter, &w, &h);
-    if (!made->Resize(w, h)) return nullptr;
+    if (!made->Resize(Screen::width(), Screen::height())) return nullptr;
     return made;
 }
 
@@ -58,36 +61,27 @@ bool Window::Resize(int width, int height) {
         Log::Error(std::string("No picture for the window's frames: ") + SDL_GetError());
         return false;
     }
+    // Smooth when the window is larger or smaller than the canvas.
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
     canvas_ = std::move(canvas);
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = frame;
     return true;
 }
 
-void Window::OutputPixels(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(presenter_, &width, &height) != 0 || width <= 0 || height <= 0) {
-        width = canvas_->width();
-        height = canvas_->height();
-    }
-}
-
 bool Window::SizeChanged() const {
-    int width = 0, height = 0;
-    OutputPixels(width, height);
-    return width != canvas_->width() || height != canvas_->height();
+    return Screen::width() != canvas_->width() || Screen::height() != canvas_->height();
 }
 
 void Window::Rebuild() {
-    int width = 0, height = 0;
-    OutputPixels(width, height);
-    Resize(width, height);  // on failure the old size stays
+    Resize(Screen::width(), Screen::height());  // on failure the old size stays
 }
 
 void Window::Present() {
     SDL_RenderFlush(canvas_->renderer());
     const SDL_Surface* pixels = canvas_->surface();
     SDL_UpdateTexture(frame_, nullptr, pixels->pixels, pixels->pitch);
-    SDL_RenderCopy(presenter_, frame_, nullptr, nullptr);
+    PresentLetterboxed(presenter_, frame_, canvas_->width(), canvas_->height());
     SDL_RenderPresent(presenter_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The game's window. Frames are drawn by SDL's software renderer into a picture the size of the
-// window's pixels, then handed to the window's own renderer in one copy (with vsync when the
-// display offers it). Drawing in software costs the same everywhere, where the window's renderer
-// on a machine without a graphics card pays dearly for every separate copy.
+// The game's window. Frames are drawn by SDL's software renderer into a picture of the canvas's
+// own size (Screen), whatever the window's size, and the window's renderer scales that picture
+// into the window's letterbox in one copy (on the graphics card where there is one; with vsync
+// when the display offers it). So a frame costs the same in a small window and on a 4K screen.
 
 #include <SDL.h>
 
@@ -19,7 +19,7 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
     ~Window() override;
 
-    // The picture frames are drawn into; it is made anew (a new renderer) when the window's size
+    // The picture frames are drawn into; it is made anew (a new renderer) when the canvas's size
     // changes.
     SDL_Renderer* renderer() const override { return canvas_->renderer(); }
     SDL_Surface* pixels() const override { return canvas_->pixels(); }
@@ -34,8 +34,7 @@ public:
 private:
     Window(SDL_Window* window, SDL_Renderer* presenter, bool vsync)
         : window_(window), presenter_(presenter), vsync_(vsync) {}
-    void OutputPixels(int& width, int& height) const;
-    // A canvas and a texture of the window's pixel size.
+    // A picture and a texture of the canvas's size.
     bool Resize(int width, int height);
 
     SDL_Window* window_;

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <optional>
 
+#include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
+#include "engine/sdl/Window.h"
 
 namespace engine::sdl {
 namespace {
@@ -154,6 +162,53 @@ TEST_F(EventPumpTest, TheCloseRequestIsNoticed) {
     SDL_PushEvent(&quit);
     pump.Pump();
     EXPECT_TRUE(pump.quitRequested());
+}
+
+
+// F11 and Alt + Enter are the window's: they switch it to the desktop's full screen and back, the
+// game never sees them, and the next window opens as the player left it.
+TEST(FullscreenSwitchTest, F11AndAltEnterSwitchTheWindowStoreTheChoiceAndNeverReachTheGame) {
+    const std::string config = ::testing::TempDir() + "beamfield-fullscreen-" + std::to_string(::getpid());
+    Files::SetConfigPath(config);
+    PlayerPrefs::Unload();
+    Input::Reset();
+    Screen::SetSize(1280, 720);
+    std::unique_ptr<Window> window = Window::Open("fullscreen", 320, 180);
+    ASSERT_TRUE(window);
+    const auto full = [&] {
+        return (SDL_GetWindowFlags(window->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    };
+    {
+        EventPump pump(window->window());
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        pump.Handle(key);
+        Input::BeginFrame(1.0f / 60);
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::F11));
+        EXPECT_TRUE(full());
+        EXPECT_EQ(PlayerPrefs::GetInt(FullscreenPref), 1);
+
+        key.key.keysym.sym = SDLK_RETURN;
+        key.key.keysym.mod = KMOD_LALT;
+        pump.Handle(key);
+        Input::BeginFrame(1.0f / 60);
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return)) << "Alt + Enter does not also press the menu's Return";
+        EXPECT_FALSE(full());
+        EXPECT_EQ(PlayerPrefs::GetInt(FullscreenPref), 0);
+        pump.Handle(key);
+    }
+    window.reset();
+    PlayerPrefs::Unload();
+    window = Window::Open("fullscreen", 320, 180);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(full()) << "the stored choice";
+    window.reset();
+    PlayerPrefs::Unload();
+    Files::SetConfigPath("");
+    std::filesystem::remove_all(config);
+    Input::Reset();
 }
 
 }  // namespace
