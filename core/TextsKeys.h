@@ -165,6 +165,10 @@ enum class RandomStrings {
     SchemeAnalog = 154,
     SchemeEightButton = 155,
     SchemeFreeMove = 156,
+    // What the replay viewer says with no replay saved.
+    NoReplaysYet = 157,
+    // The two-player tutorial's skip hint for the keyboard (PressStartToSkip is the gamepads').
+    PressHToSkip = 158,
 };
 
 // Keys of the guided tutorial's text table.

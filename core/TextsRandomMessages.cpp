@@ -127,7 +127,7 @@ constexpr std::array RandomMessageRows = {
     Five(K::UGotKicked, "Host ejected you from game", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::MatchInProgress, "Match In Progress, cannot join now", AsEnglish, AsEnglish, AsEnglish,
          AsEnglish),
-    Five(K::Replays, "Replays", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
+    Five(K::Replays, "Replays", "Rediffusions", AsEnglish, "Repeticiones", "Repetições"),
     Five(K::MapMaker, "Map-Maker", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::Extra, "Extra", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::MapSaved, "Map Saved", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
@@ -218,6 +218,12 @@ constexpr std::array RandomMessageRows = {
     Five(K::SchemeAnalog, "Analog", "Analogique", AsEnglish, "Analógico", "Analógico"),
     Five(K::SchemeEightButton, "Eight buttons", "Huit boutons", AsEnglish, "Ocho botones", "Oito botões"),
     Five(K::SchemeFreeMove, "Free move", "Déplacement libre", AsEnglish, "Movimiento libre", "Movimento livre"),
+    Five(K::NoReplaysYet, "No replays yet: rounds of custom matches are saved here.",
+         "Aucune rediffusion pour l'instant : les manches des parties personnalisées sont enregistrées ici.",
+         AsEnglish, "Aún no hay repeticiones: aquí se guardan las rondas de las partidas personalizadas.",
+         "Nenhuma repetição ainda: as rodadas das partidas personalizadas são salvas aqui."),
+    Five(K::PressHToSkip, "Press 'H' to skip tutorial", "Appuyez sur 'H' pour passer le tutoriel", AsEnglish,
+         "Pulsa 'H' para saltar el tutorial", "Pressione 'H' para pular o tutorial"),
 };
 
 }  // namespace

@@ -88,7 +88,11 @@ float Tools::Wobble(float Magnitude, float Speed) {
 
 std::string Tools::TruncateString(const std::string& input, int MaxLength) {
     if (MaxLength < 0) MaxLength = 0;
-    return input.size() > std::size_t(MaxLength) ? input.substr(0, std::size_t(MaxLength)) : input;
+    if (input.size() <= std::size_t(MaxLength)) return input;
+    // Never through the middle of a UTF-8 character.
+    std::size_t cut = std::size_t(MaxLength);
+    while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
+    return input.substr(0, cut);
 }
 
 bool Tools::RandomBool() {

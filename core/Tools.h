@@ -47,6 +47,7 @@ struct Tools {
     // Between 1 and 1 + Magnitude, swinging with the scene's scaled time.
     static float Wobble(float Magnitude, float Speed);
 
+    // At most MaxLength bytes, cut at a character boundary of UTF-8.
     static std::string TruncateString(const std::string& input, int MaxLength);
     // Even odds, from the simulation's random stream.
     static bool RandomBool();

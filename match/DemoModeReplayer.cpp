@@ -17,8 +17,11 @@ void DemoModeReplayer::EnterDemoReplayMode() {
 
 void DemoModeReplayer::PlayNextReplay() {
     if (WhichRecordingToPlay < 0 || WhichRecordingToPlay >= int(Recordings.size())) return;
-    if (GameMaster* gm = GameMaster::Current())
-        gm->CustomMatchReplayLaunched(Recordings[WhichRecordingToPlay], true, false);
+    // The list holds only what the viewer shows; the replay is read whole when its turn comes, and
+    // one that cannot be read any more gives its turn to the next.
+    std::shared_ptr<MatchRecording> whole = ViewReplays::DeserializeJson(Recordings[WhichRecordingToPlay]->FilePath);
+    if (!whole) return OneReplayDone();
+    if (GameMaster* gm = GameMaster::Current()) gm->CustomMatchReplayLaunched(whole, true, false);
 }
 
 void DemoModeReplayer::OneReplayDone() {

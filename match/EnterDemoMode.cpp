@@ -30,6 +30,8 @@ void EnterDemoMode::Update() {
     if (AnyInputHeld()) {
         noInputTime = 0;
     } else if (noInputTime > IdleTime) {
+        // Counted afresh: with no replays the menus stay, and the next try is a minute away.
+        noInputTime = 0;
         DemoModeEnter();
     }
 }

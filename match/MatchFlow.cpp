@@ -38,7 +38,6 @@ void MatchFlow::Register() {
     ArenaTemplates::Register();
     MapTemplates::Register();
     MatchTemplates::Register();
-    ViewReplays::RegisterTemplates();
     ArenaScene::Register();
     TrailerVideoCaptionsMaker::RegisterScene();
     MapLoader::CurrentMatchSpawnCells = CurrentMatchSpawnCells;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/UISelectables.h"
 #include "match/GameMaster.h"
+#include "match/ViewReplays.h"
 
 namespace {
 
@@ -36,13 +37,20 @@ void ReplayMenuItem::Init(std::shared_ptr<MatchRecording> rec) {
 void ReplayMenuItem::ButtonHit() {
     if (!recording) return;
     engine::Log::Info(recording->FilePath);
+    // The list holds only what it shows; the replay is read whole now (a file gone bad is logged).
+    std::shared_ptr<MatchRecording> whole = ViewReplays::DeserializeJson(recording->FilePath);
+    if (!whole) return;
+    recording = std::move(whole);
     if (GameMaster* gm = GameMaster::Current()) gm->CustomMatchReplayLaunched(recording, false, false);
 }
 
 std::string ReplayMenuItem::GetNames(const MatchRecording& rec) {
     std::string names;
+    std::size_t shown = 0;
     for (const PlayerMatchData& player : rec.MatchData.Players) {
         if (!names.empty()) names += ", ";
+        // A file may list any number of players; the line has room for a few.
+        if (++shown > MaxNamesShown) return names + "...";
         names += GetName(player);
     }
     return names;
@@ -50,7 +58,9 @@ std::string ReplayMenuItem::GetNames(const MatchRecording& rec) {
 
 std::string ReplayMenuItem::GetName(const PlayerMatchData& player) {
     const engine::Color colour = Refs::Ref ? Refs::Ref->GetPalette(player.Col).HighLightColour : engine::Color(1, 1, 1, 1);
-    return Tools::ColorAStringForUI(colour, Tools::EscapeRichText(player.Name));
+    // Cut as the lobby cuts names: a file may hold any length.
+    return Tools::ColorAStringForUI(colour,
+                                    Tools::EscapeRichText(Tools::TruncateString(player.Name, MatchData::MaxNameLength)));
 }
 
 std::string ReplayMenuItem::GetTime(const MatchRecording& rec) { return ReplayDates::HourMinute(rec.DatePlayed); }
@@ -59,7 +69,8 @@ std::string ReplayMenuItem::GetDate(const MatchRecording& rec) { return ReplayDa
 
 std::string ReplayMenuItem::GetMapName(const MatchRecording& rec) {
     const MatchMapData& choice = rec.MatchData.MapData;
-    if (choice.MapType == DefaultMapType::Custom) return choice.MapData ? choice.MapData->Name : std::string();
+    if (choice.MapType == DefaultMapType::Custom)
+        return choice.MapData ? Tools::TruncateString(choice.MapData->Name, MaxMapNameLength) : std::string();
     const int type = int(choice.MapType);
     return type >= 0 && type < int(std::size(kMapTypeNames)) ? kMapTypeNames[type] : std::string();
 }

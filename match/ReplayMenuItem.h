@@ -12,16 +12,24 @@
 
 class ReplayMenuItem : public engine::Component {
 public:
-    static constexpr float Height = 40;
+    // The space one entry takes in the list.
+    static constexpr float Height = 62;
+
+    // A custom map's name from a file is cut to this many bytes.
+    static constexpr int MaxMapNameLength = 40;
+    // Names past this many are shown as "...".
+    static constexpr std::size_t MaxNamesShown = 8;
 
     engine::Handle<engine::Text> Title, TimeTxt, DateTxt, MapName;
     std::shared_ptr<MatchRecording> recording;
 
     void Init(std::shared_ptr<MatchRecording> recording);
-    // Plays the replay as an ordinary one; the menus return to the viewer afterwards.
+    // Reads the replay whole and plays it as an ordinary one; the menus return to the viewer
+    // afterwards. A file that cannot be read any more is logged and nothing is played.
     void ButtonHit();
 
-    // The players' names, each in its palette's highlight colour, joined with ", ".
+    // The players' names, each cut to MatchData::MaxNameLength and in its palette's highlight
+    // colour, joined with ", " (past MaxNamesShown, "...").
     static std::string GetNames(const MatchRecording& recording);
     static std::string GetName(const PlayerMatchData& player);
     static std::string GetTime(const MatchRecording& recording);

@@ -7,17 +7,29 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/UIElements.h"
+#include "engine/UIEventSystem.h"
 #include "engine/UISelectables.h"
 #include "engine/World.h"
 #include "match/ReplayFilePaths.h"
+#include "match/ReplayListFields.h"
 #include "match/ReplayMenuItem.h"
 
 std::vector<std::shared_ptr<MatchRecording>> ViewReplays::GetSavedMatchRecordings() {
     std::vector<std::shared_ptr<MatchRecording>> recordings;
     for (const std::string& path :
          engine::Files::ListFiles(ReplayFilePaths::GetFilePath(), ReplayFilePaths::rectype))
-        if (auto recording = DeserializeJson(path)) recordings.push_back(std::move(recording));
+        if (auto recording = ReadListEntry(path)) recordings.push_back(std::move(recording));
     return recordings;
+}
+
+std::shared_ptr<MatchRecording> ViewReplays::ReadListEntry(const std::string& filepath) {
+    const std::optional<engine::Json> fields = ReplayListFields::Read(filepath, MaxReplayFileBytes);
+    if (!fields) return nullptr;
+    auto recording = std::make_shared<MatchRecording>();
+    if (!engine::FromJsonValue(*fields, *recording, filepath + " Playback deserialize failed!!")) return nullptr;
+    recording->DeSerialize();
+    recording->FilePath = filepath;
+    return recording;
 }
 
 std::shared_ptr<MatchRecording> ViewReplays::DeserializeJson(const std::string& filepath) {
@@ -39,52 +51,32 @@ void ViewReplays::Start() {
     std::vector<std::shared_ptr<MatchRecording>> recordings = GetSavedMatchRecordings();
     std::stable_sort(recordings.begin(), recordings.end(),
                      [](const auto& a, const auto& b) { return a->DatePlayed > b->DatePlayed; });
+    if (recordings.size() > MaxEntriesShown) recordings.resize(MaxEntriesShown);
+    std::vector<engine::Selectable*> column;
     engine::GameObject* original = ReplayMenuItemOriginal.get();
-    if (original && ContentParent) {
+    engine::GameObject* content = ContentParent.get();
+    if (original && content) {
         for (std::size_t i = 0; i < recordings.size(); ++i) {
-            engine::GameObject* entry = engine::Instantiate(*original, &ContentParent->transform());
+            engine::GameObject* entry = engine::Instantiate(*original, &content->transform());
             auto* item = entry ? entry->GetComponent<ReplayMenuItem>() : nullptr;
             if (!item) continue;
-            entry->transform().SetLocalPosition({0, -float(i) * ReplayMenuItem::Height, 0});
+            // Entries stack down from the content's top edge.
+            entry->transform().SetLocalPosition({0, -(float(i) + 0.5f) * ReplayMenuItem::Height, 0});
             entry->SetActive(true);
             item->Init(recordings[i]);
+            if (auto* button = entry->GetComponent<engine::Selectable>()) column.push_back(button);
         }
+        if (auto* box = content->GetComponent<engine::UIRect>())
+            box->size.y = float(recordings.size()) * ReplayMenuItem::Height;
     }
     if (original) engine::Destroy(original);
-}
-
-namespace {
-
-engine::Text* Label(engine::GameObject& parent, const char* name, float x, float width) {
-    engine::GameObject* object = engine::CreateGameObject(name, &parent.transform());
-    object->transform().SetLocalPosition({x, 0, 0});
-    object->AddComponent<engine::UIRect>()->size = {width, ReplayMenuItem::Height};
-    auto* label = object->AddComponent<engine::Text>();
-    label->fontSize = 24;
-    label->alignment = engine::TextAnchor::MiddleLeft;
-    return label;
-}
-
-}  // namespace
-
-void ViewReplays::RegisterTemplates() {
-    engine::Templates::Register(EntryTemplate, [](engine::GameObject& entry) {
-        entry.AddComponent<engine::UIRect>()->size = {900, ReplayMenuItem::Height};
-        auto* item = entry.AddComponent<ReplayMenuItem>();
-        entry.AddComponent<engine::Button>();
-        item->Title = Label(entry, "Title", -450, 420);
-        item->TimeTxt = Label(entry, "TimeTxt", -20, 90);
-        item->DateTxt = Label(entry, "DateTxt", 80, 160);
-        item->MapName = Label(entry, "MapName", 250, 200);
-    });
-}
-
-ViewReplays* ViewReplays::BuildPanel(engine::GameObject& root) {
-    auto* view = root.AddComponent<ViewReplays>();
-    view->ContentParent = engine::CreateGameObject("Content", &root.transform());
-    if (engine::GameObject* entry = engine::Instantiate(EntryTemplate, &root.transform())) {
-        entry->SetActive(false);
-        view->ReplayMenuItemOriginal = entry;
+    if (engine::GameObject* notice = EmptyNotice.get()) notice->SetActive(recordings.empty());
+    if (engine::Selectable* back = BackButton.get()) column.push_back(back);
+    // Up and down walk the entries and the way back, round from the last to the first.
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        column[i]->navigation.up = column[(i + column.size() - 1) % column.size()];
+        column[i]->navigation.down = column[(i + 1) % column.size()];
     }
-    return view;
+    if (engine::EventSystem* events = engine::EventSystem::current(); events && !column.empty())
+        events->SetSelectedGameObject(column.front()->gameObject());
 }

@@ -28,6 +28,8 @@ void BuildEntry(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {EntryWidth, EntryHeight};
     widgets::Fill(root, engine::Color(1, 1, 1, 0.35f), "Frame");
     auto* item = root.AddComponent<MapMenuItem>();
+    // Opaque, so that the menus' backdrop (the characters and their balls) never shows through.
+    widgets::Fill(widgets::Box(&root, "Backing", {}, {EntryWidth - 6, EntryHeight - 6}), engine::Color(0.03f, 0.035f, 0.06f, 1));
     GameObject& lit = widgets::Box(&root, "BG", {}, {EntryWidth - 6, EntryHeight - 6});
     item->BG = &widgets::Fill(lit, engine::Color(0.3f, 0.85f, 1.0f, 0.45f));
     item->MapPic = &widgets::Fill(widgets::Box(&root, "MapPic", {-EntryWidth / 2 + 40, 0, 0}, {64, 32}),

@@ -11,9 +11,10 @@
 #include "frontend/menus/MenuControls.h"
 #include "frontend/menus/MenuSpawner.h"
 #include "frontend/menus/MyMenuItem.h"
+#include "frontend/menus/OldVersionPanel.h"
+#include "frontend/menus/ReplayViewerPanel.h"
 #include "frontend/options/MenuVolControl.h"
 #include "match/InMatchMenu.h"
-#include "match/ViewReplays.h"
 
 namespace {
 
@@ -83,10 +84,8 @@ void MenuTemplates::Register() {
     engine::Templates::Register(Row, BuildRow);
     engine::Templates::Register(VolumeRow, BuildVolumeRow);
     engine::Templates::Register(Prefabs().InGameMenu, BuildInGameMenu);
-    engine::Templates::Register(Prefabs().ReplayMenu, [](engine::GameObject& root) {
-        root.AddComponent<BigMenuItem>();
-        ViewReplays::BuildPanel(root);
-    });
+    ReplayViewerPanel::Register();
+    OldVersionPanel::Register();
 }
 
 const std::string* MenuTemplates::PanelOf(Menus menu) {

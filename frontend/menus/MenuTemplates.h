@@ -1,6 +1,7 @@
 #pragma once
-// The menu pieces made from templates: the standard text row, the volume row and the arena's
-// in-match menu; and which template each panel menu of the tree is made from.
+// The menu pieces made from templates: the standard text row, the volume row, the arena's in-match
+// menu, the replay viewer and the old-version notice; and which template each panel menu of the
+// tree is made from.
 
 #include <string>
 

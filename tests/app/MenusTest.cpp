@@ -114,6 +114,22 @@ TEST_F(MenusTest, EscapeFromEveryMenuOfTheTreeLeadsToItsBackTarget) {
     }
 }
 
+TEST_F(MenusTest, AnOutOfDateClientMeetsTheUpdateNoticeAndItsBackButton) {
+    GameStart::BeginInMenus(Menus::OldVersionNoOnline);
+    Frames(1);
+    GameStart::OpenMenu(Menus::OldVersionNoOnline);
+    Frames(2);
+    std::vector<std::string> shown;
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) shown.push_back(text->text);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "New version available!"), shown.end());
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [](const std::string& text) { return text.starts_with("Sorry but this version"); }),
+              shown.end());
+    Tap(KeyCode::Return);
+    Frames(2);
+    EXPECT_EQ(Current(), Menus::PlayMenu) << "Back is selected first and leads to the play menu";
+}
+
 TEST_F(MenusTest, AVolumeRowStepsTheMixerByTwentySixthsOfTwentyDecibelsAndStoresEachStep) {
     OpenMenus();
     Choose("Options");

@@ -71,6 +71,7 @@ TEST(Tools, CurveTextsAndEnumNames) {
     EXPECT_EQ(Tools::Curve(2), 1);
     EXPECT_EQ(Tools::TruncateString("abcdef", 3), "abc");
     EXPECT_EQ(Tools::TruncateString("abcdef", 6), "abcdef");
+    EXPECT_EQ(Tools::TruncateString("caf\xC3\xA9", 4), "caf") << "never half a character";
     EXPECT_EQ(Tools::EnumToStringArray<Direction>(),
               (std::vector<std::string>{"Up", "Down", "Left", "Right"}));
     EXPECT_EQ(Tools::EnumToStringArray<Things>().at(17), "IndieShop");

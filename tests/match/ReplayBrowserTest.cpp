@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "MatchFixture.h"
+#include "core/Constants.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "maps/SaveFiles.h"
@@ -54,68 +55,84 @@ protected:
         rec.Serialize();
         SaveFiles::SaveFileJson(ReplayFilePaths::GetFilePath(), file, rec);
     }
-    std::vector<ReplayMenuItem*> Entries() {
-        engine::GameObject* root = engine::CreateGameObject("ReplayMenu");
-        ViewReplays::BuildPanel(*root);
-        RunFrames(2);
-        std::vector<ReplayMenuItem*> entries;
-        for (ReplayMenuItem* item : engine::FindObjectsOfType<ReplayMenuItem>())
-            if (item->recording) entries.push_back(item);
-        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) {
-            return a->transform().localPosition().y > b->transform().localPosition().y;
-        });
-        return entries;
-    }
-
     std::filesystem::path dataDir;
 };
 
-TEST_F(ReplayBrowserTest, OnlyReadableReplaysOfTheFolderItselfAreListed) {
+TEST_F(ReplayBrowserTest, TheListReadsOnlyWhatItShowsOfReadableReplaysOfTheFolderItself) {
     EXPECT_TRUE(ViewReplays::GetSavedMatchRecordings().empty()) << "no folder yet";
     Save("a.zvrec2", 1, {"Ann", "Bob"});
     Save("b.zvrec3", 2, {"Ann", "Bob"});
     std::filesystem::create_directories(dataDir / "Replays" / "old");
     Save("old/c.zvrec2", 3, {"Ann", "Bob"});
-    std::ofstream(dataDir / "Replays" / "broken.zvrec2") << "{\"Turns\":[{\"dir\":";
+    const std::filesystem::path replays = dataDir / "Replays";
+    std::ofstream(replays / "broken.zvrec2") << "{\"DatePlayedTicks\":5,\"MatchData\":{\"Players\":[";
+    std::ofstream(replays / "deep.zvrec2") << "{\"MatchData\":" << std::string(100, '[');
+    std::ofstream(replays / "array.zvrec2") << "[1,2]";
+    // What the list shows comes first; the actions after it are not read, so a tail gone bad
+    // shows only when the replay is played.
+    std::ifstream good(replays / "a.zvrec2");
+    std::string text((std::istreambuf_iterator<char>(good)), {});
+    text.resize(text.find("\"Turns\""));
+    std::ofstream(replays / "tail.zvrec2") << text << "\"Turns\":[{\"dir\":";
+
     const auto recordings = ViewReplays::GetSavedMatchRecordings();
-    ASSERT_EQ(recordings.size(), 1u);
+    ASSERT_EQ(recordings.size(), 2u);
     EXPECT_EQ(engine::Files::FileName(recordings[0]->FilePath), "a.zvrec2");
-    EXPECT_EQ(recordings[0]->Actions.size(), 1u) << "prepared for playback";
-    EXPECT_TRUE(log.Contains("broken.zvrec2 Playback deserialize failed!!"));
+    EXPECT_EQ(engine::Files::FileName(recordings[1]->FilePath), "tail.zvrec2");
+    for (const auto& listed : recordings) {
+        EXPECT_EQ(listed->DatePlayed, (LocalDateTime{local_days{year{2026} / March / 1}} + hours{9} + minutes{5}));
+        ASSERT_EQ(listed->MatchData.Players.size(), 2u);
+        EXPECT_EQ(listed->MatchData.Players[1].Name, "Bob");
+        EXPECT_TRUE(listed->Actions.empty()) << "the actions are read when the replay is played";
+    }
+    for (const char* bad : {"broken.zvrec2", "deep.zvrec2", "array.zvrec2"})
+        EXPECT_TRUE(log.Contains(std::string(bad) + ": the replay's list fields could not be read")) << bad;
+
+    const auto whole = ViewReplays::DeserializeJson(recordings[0]->FilePath);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Actions.size(), 1u) << "read whole and prepared for playback";
+    EXPECT_FALSE(ViewReplays::DeserializeJson(recordings[1]->FilePath));
+    EXPECT_TRUE(log.Contains("tail.zvrec2 Playback deserialize failed!!"));
 }
 
-TEST_F(ReplayBrowserTest, EntriesListNewestFirstWithColouredNamesTimeDateAndMap) {
-    Save("1.zvrec2", 3, {"Ann", "Bob"});
-    Save("2.zvrec2", 7, {"Cid", "<b>Dee</b>", "Eve"}, DefaultMapType::ArenaWithWall);
-    Save("3.zvrec2", 3, {"Fay", "Gus"});
-    const auto entries = Entries();
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(engine::Files::FileName(entries[0]->recording->FilePath), "2.zvrec2");
-    EXPECT_EQ(engine::Files::FileName(entries[1]->recording->FilePath), "1.zvrec2") << "equal dates keep folder order";
-    EXPECT_EQ(engine::Files::FileName(entries[2]->recording->FilePath), "3.zvrec2");
-    const ReplayMenuItem& three = *entries[0];
-    EXPECT_EQ(engine::StripRichText(three.Title->text), "Cid, <\u200Bb>Dee<\u200B/b>, Eve")
-        << "three coloured names; a name's own markup shows as written";
-    EXPECT_EQ(engine::ParseRichText(three.Title->text, {}).front().color, Refs::Ref->GetPalette(0).HighLightColour);
-    EXPECT_EQ(three.TimeTxt->text, "9:05");
-    EXPECT_EQ(three.DateTxt->text, "7 Mar 2026");
-    EXPECT_EQ(three.MapName->text, "ArenaWithWall");
+TEST_F(ReplayBrowserTest, EntriesShowColouredNamesCutAsTheLobbyCutsThemTimeDateAndMap) {
+    MatchRecording rec;
+    rec.DatePlayed = LocalDateTime{local_days{year{2026} / March / 7}} + hours{9} + minutes{5};
+    rec.MatchData.MapData.MapType = DefaultMapType::ArenaWithWall;
+    for (std::string name : {std::string("Cid"), std::string("<b>Dee</b>"), std::string(1 << 20, 'x')}) {
+        PlayerMatchData p;
+        p.Name = name;
+        p.Col = int(rec.MatchData.Players.size());
+        rec.MatchData.Players.push_back(p);
+    }
+    const std::string names = ReplayMenuItem::GetNames(rec);
+    EXPECT_EQ(engine::StripRichText(names), "Cid, <\u200Bb>Dee<\u200B/b>, " + std::string(MatchData::MaxNameLength, 'x'))
+        << "three coloured names; a name's own markup shows as written; a name from a file is cut";
+    EXPECT_EQ(engine::ParseRichText(names, {}).front().color, Refs::Ref->GetPalette(0).HighLightColour);
+    EXPECT_EQ(ReplayMenuItem::GetTime(rec), "9:05");
+    EXPECT_EQ(ReplayMenuItem::GetDate(rec), "7 Mar 2026");
+    EXPECT_EQ(ReplayMenuItem::GetMapName(rec), "ArenaWithWall");
+
+    const PlayerMatchData cid = rec.MatchData.Players[0];
+    rec.MatchData.Players.assign(50'000, cid);
+    EXPECT_EQ(engine::StripRichText(ReplayMenuItem::GetNames(rec)).substr(5 * 8), "...")
+        << "past eight names the line ends";
 
     MatchRecording custom;
     custom.MatchData.MapData.MapType = DefaultMapType::Custom;
-    custom.MatchData.MapData.MapData->Name = "Moat";
-    EXPECT_EQ(ReplayMenuItem::GetMapName(custom), "Moat");
+    custom.MatchData.MapData.MapData->Name = std::string(5000, 'm');
+    EXPECT_EQ(ReplayMenuItem::GetMapName(custom), std::string(ReplayMenuItem::MaxMapNameLength, 'm'));
 }
 
-TEST_F(ReplayBrowserTest, ChoosingAnEntryPlaysItAndReturnsToTheViewer) {
-    Save("1.zvrec2", 3, {"Ann", "Bob"});
-    const auto entries = Entries();
-    ASSERT_EQ(entries.size(), 1u);
-    entries[0]->ButtonHit();
-    EXPECT_EQ(match().Recording, entries[0]->recording);
-    EXPECT_EQ(FrontEndServices::WhichMenuToGoto, Menus::ReplayViewer);
-    PlayArena();
-    EXPECT_TRUE(PlayBack::Instance->record);
+TEST_F(ReplayBrowserTest, AnIdleExhibitionWithoutReplaysTriesTheDemoOnceAMinuteNotEveryFrame) {
+    Constants::DemoBuild = true;
+    EnterDemoMode* enter = engine::CreateGameObject("EnterDemoMode")->AddComponent<EnterDemoMode>();
+    RunFrames(FramesFor(EnterDemoMode::IdleTime) + 2);
+    EXPECT_FALSE(gm()._Match) << "no replays: the menus stay";
+    EXPECT_LT(enter->noInputTime, 1.0f) << "the idle minute is counted afresh";
+    RunFrames(30);
+    EXPECT_GT(enter->noInputTime, 0.4f);
+    Constants::DemoBuild = false;
 }
 
 TEST_F(ReplayBrowserTest, TheAttractLoopCyclesTheReplaysAndWaitsBetweenThem) {
