@@ -6,9 +6,15 @@
 #include "core/References.h"
 #include "core/services/AIServices.h"
 #include "core/services/FrontEndServices.h"
+#include "core/services/InputServices.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIElements.h"
+#include "engine/UIRichText.h"
+#include "match/CameraManager.h"
 #include "match/GameMaster.h"
 #include "match/Immobiliser.h"
 #include "match/Player.h"
@@ -74,6 +80,7 @@ ConTuteMessage* ConTute::CurrentStep() const {
 void ConTute::StartConventionalTurorial() {
     if (IsComputer(ComputerPlayer)) SinglePlayer = true;
     SetTwoPlayer();
+    MakeRoomForThePanel();
     FitToArena();
     Immobiliser::ImmobilisePlayers(true);
     Immobiliser::PlayersCantPickup(true);
@@ -83,7 +90,13 @@ void ConTute::StartConventionalTurorial() {
 
 void ConTute::SetTwoPlayer() {
     if (SinglePlayer) return;
-    if (SkipText) SkipText->SetActive(true);
+    if (SkipText) {
+        SkipText->SetActive(true);
+        // Told the key of the way they play: a pad's Start, or the keyboard's H.
+        if (auto* label = SkipText->GetComponent<engine::Text>())
+            label->text = Constants::GetRandomString(Input().AnyGamepadIsThere() ? RandomStrings::PressStartToSkip
+                                                                                 : RandomStrings::PressHToSkip);
+    }
     if (PressARed) PressARed->SetActive(false);
     PressARed = OldPressARed;
     if (HighlightsRParent) HighlightsRParent->SetActive(true);
@@ -94,6 +107,17 @@ void ConTute::SetTwoPlayer() {
     ShowChildren(PressABlue.get());
     ShowChildren(DoneBlue.get());
     ShowChildren(DoneRed.get());
+}
+
+void ConTute::MakeRoomForThePanel() {
+    CameraManager* framing = CameraManager::Instance.get();
+    engine::Camera* camera = engine::Camera::main();
+    if (!framing || !camera) return;
+    // The panel takes the canvas's bottom PanelTop pixels; the arena gets the rest.
+    const float share = PanelTop / (float(engine::Screen::height()) - PanelTop);
+    const engine::Rect bounds = framing->GetCameraBounds();
+    framing->AddPoint({bounds.x, bounds.y - bounds.height * share, 0});
+    framing->SetCameraToVolumeBounds(camera);
 }
 
 void ConTute::FitToArena() {
@@ -148,7 +172,12 @@ void ConTute::AdvancePartTwo() {
 }
 
 void ConTute::SetMessage() {
-    if (const ConTuteMessage* step = CurrentStep(); step && MainTxt) MainTxt->text = step->Message.GetString();
+    if (const ConTuteMessage* step = CurrentStep(); step && MainTxt) {
+        // Wrapped to the panel: a long step (or a longer language) never runs past its edges.
+        const auto* box = MainTxt->GetComponent<engine::UIRect>();
+        MainTxt->text = box ? engine::WrapText(step->Message.GetString(), MainTxt->fontSize, box->size.x)
+                            : step->Message.GetString();
+    }
 }
 
 void ConTute::SetHighLight() {

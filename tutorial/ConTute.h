@@ -47,6 +47,8 @@ public:
     bool SinglePlayer = false;
 
     static constexpr float PauseBetweenSteps = 0.3f;
+    // The step panel's top edge, in canvas pixels above the bottom.
+    static constexpr float PanelTop = 165;
     static constexpr float AIStepTimeout = 30;
     // A computer player may take a moment to start on a command before it reads as busy.
     static constexpr float AIStartGrace = 0.5f;
@@ -85,6 +87,8 @@ private:
     // Places the highlights round what each index points at, on each player's half, and opens the
     // masks' windows onto the same.
     void FitToArena();
+    // Frames the arena above the step panel, so that the panel covers no square a step points at.
+    void MakeRoomForThePanel();
     // Blue's half counts as done, with the reason logged, when the computer player cannot finish it.
     void ComputerCouldNotDo(const char* why);
     void CheckComputerStillOnIt(ConTuteMessage& step);

@@ -67,8 +67,8 @@ ConTute* ConTute::AddTo(engine::GameObject& object) {
     engine::GameObject* visuals = engine::CreateGameObject("Visuals", &object.transform());
     visuals->SetActive(false);
     driver->Visuals = visuals;
-    TutorialUI::Box("Panel", *visuals, w / 2, 95, {w * 0.7f, 130}, TutorialUI::PanelColour);
-    driver->MainTxt = TutorialUI::Label("MainTxt", *visuals, w / 2, 110, {w * 0.66f, 90}, 26);
+    TutorialUI::Box("Panel", *visuals, w / 2, PanelTop - 70, {w * 0.7f, 130}, TutorialUI::PanelColour);
+    driver->MainTxt = TutorialUI::Label("MainTxt", *visuals, w / 2, PanelTop - 55, {w * 0.66f, 90}, 26);
     const std::string& space = Constants::GetRandomString(RandomStrings::PressSpace);
     const std::string& enter = Constants::GetRandomString(RandomStrings::PressEnter);
     const std::string& done = Constants::GetRandomString(RandomStrings::Done);
@@ -80,7 +80,8 @@ ConTute* ConTute::AddTo(engine::GameObject& object) {
     driver->DoneRed = WithChild(Labelled("DoneRed", object, w * 0.3f, 200, done, DoneColour, false), "", DoneColour);
     driver->DoneBlue =
         WithChild(Labelled("DoneBlue", object, w * 0.7f, 200, "", DoneColour, false), done, DoneColour);
-    driver->SkipText = Labelled("SkipText", object, w / 2, h - 90,
+    // Along the top edge, above the arena's top row.
+    driver->SkipText = Labelled("SkipText", object, w / 2, h - 22,
                                 Constants::GetRandomString(RandomStrings::PressStartToSkip), hint, false);
 
     engine::GameObject* left = engine::CreateGameObject("Highlights", &object.transform());

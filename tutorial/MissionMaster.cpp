@@ -39,7 +39,8 @@ MissionMaster* MissionMaster::Build() {
 }
 
 void MissionMaster::Start() {
-    if (!InMissionMatch()) return;
+    // Any other match (one a shortcut started, say) ends the missions and their music.
+    if (!InMissionMatch()) return ProperTutorialMan::CleanUp();
     TutorialButtons::Show(true);
     const int map = ProperTutorialMan::CurrentMap;
     if (map >= 0 && map < int(Missions.size()) && Missions[map]) Missions[map]->SetActive(true);
@@ -47,9 +48,14 @@ void MissionMaster::Start() {
 
 void YouWinTutorial::Start() { StartRoutine(WaitThenNext()); }
 
+void YouWinTutorial::Awake() { Instance = this; }
+
 engine::Routine YouWinTutorial::WaitThenNext() {
     co_await engine::WaitSeconds(0.4f);
     co_await StartRoutine(Immobiliser::WaitForTap());
+    // Gone before what follows shows: the next map, or the last card over the same arena.
+    engine::Destroy(gameObject());
+    gameObject()->SetActive(false);
     ProperTutorialMan::YouWinTutorialDone();
 }
 

@@ -23,7 +23,12 @@ protected:
 
 // Waits 0.4 s, then for a tap, then moves on to the next map.
 class YouWinTutorial : public engine::Component {
+public:
+    // The card up now; a mission won again while one waits adds none.
+    inline static engine::Handle<YouWinTutorial> Instance;
+
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

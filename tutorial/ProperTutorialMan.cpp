@@ -11,6 +11,7 @@
 #include "match/GameMaster.h"
 #include "match/PlayerInfoFromNET.h"
 #include "tutorial/LeaveToMenu.h"
+#include "tutorial/MissionMaster.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ PlayerInfos ProperTutorialMan::GetPlayer(const MapData& nextmap) {
 }
 
 void ProperTutorialMan::NextTuteMap() {
+    // One card at a time, so one tap moves on one map.
+    if (YouWinTutorial::Instance) return;
     if (const Prefabs* prefabs = Templates()) engine::Instantiate(prefabs->YouWinTutorial);
 }
 

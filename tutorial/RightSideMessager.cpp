@@ -1,10 +1,14 @@
 #include "tutorial/RightSideMessager.h"
 
+#include <algorithm>
+
 #include "arena/Block.h"
 #include "arena/build/Build.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
+#include "engine/Screen.h"
 #include "engine/Templates.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "match/Player.h"
 
@@ -14,9 +18,32 @@ const Prefabs* Templates() { return Refs::Ref ? Refs::Ref->_Prefabs.get() : null
 
 }  // namespace
 
+void RightSideOfScreenMessage::FitToText() {
+    engine::Text* text = Message.get();
+    engine::UIRect* panel = Panel.get();
+    auto* label = text ? text->GetComponent<engine::UIRect>() : nullptr;
+    if (!text || !panel || !label) return;
+    text->text = engine::WrapText(text->text, text->fontSize, label->size.x);
+    const float lines = float(std::count(text->text.begin(), text->text.end(), '\n') + 1);
+    const float textHeight = lines * engine::TextLineHeight(text->fontSize);
+    const float height = std::max(panel->size.y, textHeight + TextMarginTop + TextMarginBottom);
+    engine::Vector3 centre = panel->transform().position();
+    // Grown about its centre, but never past the canvas's top or bottom edge.
+    const float canvas = float(engine::Screen::height());
+    centre.y = std::clamp(centre.y, std::min(height / 2, canvas / 2), std::max(canvas - height / 2, canvas / 2));
+    panel->size.y = height;
+    panel->transform().SetPosition(centre);
+    const float top = centre.y + height / 2;
+    label->size.y = height - TextMarginTop - TextMarginBottom;
+    label->transform().SetPosition({centre.x, top - TextMarginTop - label->size.y / 2, 0});
+    if (engine::GameObject* hint = TapToDismiss.get())
+        hint->transform().SetPosition({centre.x, centre.y - height / 2 + TextMarginBottom / 2, 0});
+}
+
 void RightSideOfScreenMessage::Init(const std::string& msg, EmptyCallback callback, bool permo) {
     permanent = permo;
     if (Message) Message->text = msg;
+    FitToText();
     if (permo) {
         if (TapToDismiss) TapToDismiss->SetActive(false);
         return;

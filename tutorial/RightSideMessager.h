@@ -15,6 +15,8 @@ class RightSideOfScreenMessage : public engine::Component {
 public:
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> TapToDismiss;  // the dismiss hint; none on some templates
+    // The panel behind the text: it grows to the text, which wraps to the panel's width.
+    engine::Handle<engine::UIRect> Panel;
     EmptyCallback imDoneCallback;
     bool permanent = false;
 
@@ -26,8 +28,14 @@ public:
     static constexpr float CallBackDelay = 0.4f;
     static constexpr float DestroyDelay = 0.05f;
 
+    // Room above and below the text inside the panel; the dismiss hint sits in the lower part.
+    static constexpr float TextMarginTop = 14, TextMarginBottom = 34;
+
 private:
     engine::Routine WaitToCallBack();
+    // Wraps the text to the panel, grows the panel to the text (kept on screen) and puts the hint
+    // under the text.
+    void FitToText();
 };
 
 class RightSideMessager : public engine::Component {

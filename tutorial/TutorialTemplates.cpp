@@ -24,9 +24,14 @@ float H() { return float(engine::Screen::height()); }
 // A message panel centred at (x, y) of that size, with the dismiss hint under its text.
 void Message(engine::GameObject& root, float x, float y, engine::Vector2 size) {
     auto* message = root.AddComponent<RightSideOfScreenMessage>();
-    TutorialUI::Box("Panel", root, x, y, size, TutorialUI::PanelColour);
-    message->Message = TutorialUI::Label("Message", root, x, y + 12, {size.x - 30, size.y - 40}, 22);
-    engine::Text* hint = TutorialUI::Label("TapToDismiss", root, x, y - size.y / 2 + 18, {size.x - 30, 26}, 16);
+    message->Panel = TutorialUI::Box("Panel", root, x, y, size, TutorialUI::PanelColour)->GetComponent<engine::UIRect>();
+    const float textHeight = size.y - RightSideOfScreenMessage::TextMarginTop - RightSideOfScreenMessage::TextMarginBottom;
+    message->Message = TutorialUI::Label("Message", root, x,
+                                         y + size.y / 2 - RightSideOfScreenMessage::TextMarginTop - textHeight / 2,
+                                         {size.x - 30, textHeight}, 22);
+    engine::Text* hint = TutorialUI::Label("TapToDismiss", root, x,
+                                           y - size.y / 2 + RightSideOfScreenMessage::TextMarginBottom / 2,
+                                           {size.x - 30, 26}, 16);
     hint->text = Constants::GetRandomString(RandomStrings::PressSpace);
     hint->color = TutorialUI::HintColour;
     message->TapToDismiss = hint->gameObject();

@@ -3,6 +3,8 @@
 #include "GuidedFixture.h"
 #include "core/Constants.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
+#include "tutorial/ScreenMask.h"
 #include "tutorial/ConTuteTriggers.h"
 #include "tutorial/TutorialButtons.h"
 
@@ -33,6 +35,31 @@ TEST_F(GuidedTutorialTest, TwoPlayersPlayEveryStepThenTheMatchGoesOnAsALocalMatc
             EXPECT_EQ(block->WhatAmI, ting);
         }
     }
+}
+
+TEST_F(GuidedTutorialTest, EverySquareAStepPointsAtShowsAboveTheStepPanel) {
+    Begin(false);
+    ShowStep(0);
+    int squares = 0;
+    for (const auto& step : Driver().Messages) {
+        const auto* place = dynamic_cast<const ConTuteMessagePlace*>(step.get());
+        if (!place) continue;
+        for (Coord cell : {place->redcord, place->bluecord}) {
+            const auto shown = ScreenMask::OnCanvas({float(cell.x) - 0.5f, float(cell.y) - 0.5f, 1, 1});
+            ASSERT_TRUE(shown) << cell.ToString();
+            EXPECT_GE(shown->y, ConTute::PanelTop - 0.5f) << cell.ToString() << " lies under the step panel";
+            EXPECT_LE(shown->yMax(), float(engine::Screen::height()) + 0.5f) << cell.ToString();
+            ++squares;
+        }
+    }
+    EXPECT_GT(squares, 4);
+}
+
+TEST_F(GuidedTutorialTest, WithoutAGamepadTheSkipHintNamesTheKeyboardsKey) {
+    Begin(false);
+    ASSERT_TRUE(Driver().SkipText);
+    EXPECT_TRUE(Driver().SkipText->activeSelf());
+    EXPECT_EQ(Driver().SkipText->GetComponent<engine::Text>()->text, "Press 'H' to skip tutorial");
 }
 
 TEST_F(GuidedTutorialTest, AStepWaitsForBothHalvesEachOnItsOwnCondition) {

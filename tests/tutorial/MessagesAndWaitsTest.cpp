@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "TutorialFixture.h"
+#include "core/Constants.h"
 #include "engine/Input.h"
+#include "engine/UIRichText.h"
+#include "engine/World.h"
 #include "match/Immobiliser.h"
 #include "tutorial/ConTuteShortcuts.h"
 #include "tutorial/InterTitleMan.h"
@@ -74,6 +77,35 @@ TEST_F(MessagesAndWaitsTest, ReplacingWithoutAPermanentMessageShowsTheNewOneAtOn
     ASSERT_TRUE(RightSideMessager::Instance->LastMessage);
     EXPECT_EQ(RightSideMessager::Instance->LastMessage->GetComponent<RightSideOfScreenMessage>()->Message->text,
               "next");
+}
+
+TEST_F(MessagesAndWaitsTest, AMessagePanelGrowsToItsTextWhichWrapsAndStaysAboveTheHint) {
+    const std::string lists = Constants::GetRandomString(RandomStrings::YouBuyBlocksHere);
+    const std::string longLine(60, 'w');  // no spaces: stands alone however wide
+    const std::string sentence =
+        "This message is far longer than any line of the panel could hold, so it runs on over several lines";
+    for (const std::string& text : {lists, sentence + " " + longLine}) {
+        SCOPED_TRACE(text);
+        engine::GameObject* object = RightSideMessager::CreatePermanentMessage(text);
+        ASSERT_TRUE(object);
+        const auto& message = *object->GetComponent<RightSideOfScreenMessage>();
+        const engine::UIRect& label = *message.Message->GetComponent<engine::UIRect>();
+        const engine::Rect panel = message.Panel->screenRect(), box = label.screenRect();
+        const std::string& shown = message.Message->text;
+        const float lines = float(std::count(shown.begin(), shown.end(), '\n') + 1);
+        EXPECT_GE(box.height, lines * engine::TextLineHeight(message.Message->fontSize)) << "the text fits its box";
+        EXPECT_GE(box.y, panel.y + RightSideOfScreenMessage::TextMarginBottom - 0.5f) << "above the hint's row";
+        EXPECT_LE(box.yMax(), panel.yMax());
+        EXPECT_GE(panel.y, 0);
+        for (std::size_t start = 0; start < shown.size();) {
+            const std::size_t end = std::min(shown.find('\n', start), shown.size());
+            const std::string line = shown.substr(start, end - start);
+            if (line != longLine)
+                EXPECT_LE(engine::MeasureTextWidth(line, message.Message->fontSize), box.width) << line;
+            start = end + 1;
+        }
+        engine::Destroy(object);
+    }
 }
 
 TEST_F(MessagesAndWaitsTest, ATitleCardIgnoresEarlyPressesAndAMouseClickEndsTheWaitForATap) {

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "maps/MapSerializer.h"
 #include "tutorial/GoalOutlineManager.h"
+#include "tutorial/InterTitleMan.h"
 #include "tutorial/LeaveToMenu.h"
 #include "tutorial/MissionMaster.h"
 
@@ -48,6 +49,45 @@ TEST_F(MissionSequenceTest, LeftShiftKCountsTheMissionAsWonAndTheTapLoadsTheNext
     engine::Input::ReleaseKey(engine::KeyCode::LeftShift);
     ASSERT_TRUE(NextMap());
     EXPECT_EQ(ProperTutorialMan::CurrentMap, 1);
+}
+
+TEST_F(MissionSequenceTest, TheSkipPressedAgainOrAfterAWinKeepsOneCardAndOneTapMovesOneMap) {
+    BeginMissions();
+    ASSERT_TRUE(Tap()) << "the Training card";
+    engine::Input::PressKey(engine::KeyCode::LeftShift);
+    for (int press = 0; press < 2; ++press) {
+        engine::Input::TapKey(engine::KeyCode::K);
+        RunFrames(2);
+    }
+    engine::Input::ReleaseKey(engine::KeyCode::LeftShift);
+    EXPECT_EQ(engine::FindObjectsOfType<YouWinTutorial>().size(), 1u);
+    ASSERT_TRUE(NextMap());
+    EXPECT_EQ(ProperTutorialMan::CurrentMap, 1) << "one map per tap";
+}
+
+TEST_F(MissionSequenceTest, TheLastCardGoesBeforeTheFinalTestCardShows) {
+    ProperTutorialMan::GetAllTuteMaps();
+    ProperTutorialMan::CurrentMap = 5;
+    ProperTutorialMan::LoadTuteMap();
+    PlayArena();
+    ProperTutorialMan::NextTuteMap();
+    ProperTutorialMan::NextTuteMap();
+    ASSERT_TRUE(YouWinShown());
+    ASSERT_TRUE(Tap());
+    RunFrames(2);
+    EXPECT_FALSE(YouWinUp()) << "nothing of the you-win card shows through the final test";
+    EXPECT_EQ(ProperTutorialMan::CurrentMap, 6);
+    EXPECT_EQ(engine::FindObjectsOfType<InterTitleMan>().size(), 1u) << "one final test card";
+}
+
+TEST_F(MissionSequenceTest, AnotherMatchStartedDuringTheMissionsEndsThemAndTheirMusic) {
+    BeginMissions();
+    ASSERT_TRUE(ProperTutorialMan::Music);
+    gm().CreateLocalMatchInfo(1);
+    gm().LoadArena();
+    PlayArena();
+    EXPECT_FALSE(ProperTutorialMan::Music);
+    EXPECT_FALSE(ProperTutorialMan::TuteMaps);
 }
 
 TEST_F(MissionSequenceTest, DyingReloadsTheSameMapFromItsStart) {
