@@ -4,6 +4,7 @@
 
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessTutorial.h"
+#include "app/game/NameChoice.h"
 #include "online/BackendAddress.h"
 
 const char* const kUsage =
@@ -100,7 +101,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             options.record = args[++i];
         } else if (arg == "--tutorial") {
-            options.tutorial = hasValue && IsTutorialMode(args[i + 1]) ? args[++i] : "guided";
+            options.tutorial = "guided";
+            // The kind is optional; a word that is not an option must be one of the kinds.
+            if (hasValue && args[i + 1].rfind("--", 0) != 0) {
+                if (!IsTutorialMode(args[i + 1])) {
+                    error = UnknownName("tutorial kind", args[i + 1], TutorialModes());
+                    return std::nullopt;
+                }
+                options.tutorial = args[++i];
+            }
         } else if (arg == "--replays") {
             options.menu = "ReplayViewer";
         } else if (arg == "--menu") {

@@ -5,6 +5,7 @@
 
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessStart.h"
+#include "app/game/NameChoice.h"
 #include "core/Constants.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -58,7 +59,7 @@ std::string MatchStarted(const engine::World& world) {
 bool RunHeadlessMenu(const MenuRun& run, std::string& error, PictureTaker takePicture) {
     const std::optional<Menus> menu = MenuTree::Named(run.menu);
     if (!menu) {
-        error = "there is no menu " + run.menu;
+        error = UnknownName("menu", run.menu, MenuTree::Names());
         return false;
     }
     const bool picture = !run.screenshot.empty();

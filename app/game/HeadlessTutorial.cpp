@@ -1,5 +1,7 @@
 #include "app/game/HeadlessTutorial.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "app/game/HeadlessStart.h"
@@ -36,8 +38,14 @@ bool MissionMapsMissing(std::string& error, bool started) {
 
 }  // namespace
 
+const std::vector<std::string>& TutorialModes() {
+    static const std::vector<std::string> modes = {"guided", "bot", "missions", "intro"};
+    return modes;
+}
+
 bool IsTutorialMode(const std::string& mode) {
-    return mode == "guided" || mode == "bot" || mode == "missions" || mode == "intro";
+    const auto& modes = TutorialModes();
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
 }
 
 bool RunHeadlessTutorial(const TutorialRun& run, std::string& error, PictureTaker takePicture) {

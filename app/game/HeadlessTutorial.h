@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/game/PictureTaking.h"
 
@@ -23,6 +24,8 @@ struct TutorialRun {
     std::string screenshot;
 };
 
+// guided, bot, missions, intro.
+const std::vector<std::string>& TutorialModes();
 bool IsTutorialMode(const std::string& mode);
 // False, with the reason in error, when the picture cannot be drawn or written; the picture is
 // taken by takePicture (app/game/PictureTaking.h).

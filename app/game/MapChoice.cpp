@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/game/NameChoice.h"
 #include "core/DirectionTools.h"
 #include "core/services/OnlineServices.h"
 #include "engine/Files.h"
@@ -26,11 +27,19 @@ constexpr const char* kBuiltInNames[] = {"Arena",          "ArenaWithWall",    "
                                          "ArenaSidewar",   "ArenaSuper",       "Random",
                                          "Procedural"};
 static_assert(std::size(kBuiltInMaps) == std::size(kBuiltInNames));
+constexpr const char* kPractice = "practice";
 
+// In any letter case: "arena" is the built-in map, never a file or folder of that name.
 std::optional<DefaultMapType> BuiltInMapNamed(const std::string& name) {
     for (std::size_t i = 0; i < std::size(kBuiltInNames); ++i)
-        if (name == kBuiltInNames[i]) return kBuiltInMaps[i];
+        if (SameLetters(name, kBuiltInNames[i])) return kBuiltInMaps[i];
     return std::nullopt;
+}
+
+std::vector<std::string> MapNames() {
+    std::vector<std::string> names(std::begin(kBuiltInNames), std::end(kBuiltInNames));
+    names.push_back(kPractice);
+    return names;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -68,7 +77,7 @@ void SeatOnSpawnSquares(OldMatch& match, const MapData& map) {
 }  // namespace
 
 std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
-    if (name == "practice") return MapChoice{true, DefaultMapType::Custom, nullptr};
+    if (SameLetters(name, kPractice)) return MapChoice{true, DefaultMapType::Custom, nullptr};
     if (std::optional<DefaultMapType> type = BuiltInMapNamed(name)) return MapChoice{false, *type, nullptr};
     // A path that is there but cannot be followed (a link loop, a folder without access) is no
     // unknown map: say what is wrong with it.
@@ -78,9 +87,12 @@ std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& 
         error = "the map file " + name + " cannot be read: " + unreachable.message();
         return std::nullopt;
     }
+    if (engine::Files::IsDirectory(name)) {
+        error = name + " is a folder, not a map file";
+        return std::nullopt;
+    }
     if (!engine::Files::Exists(name)) {
-        error = "unknown map " + name + ": give a built-in map type (Arena, ArenaWithWall, ...), practice, " +
-                "or the path of a map file";
+        error = UnknownName("map", name, MapNames()) + " (or give the path of a map file)";
         return std::nullopt;
     }
     std::shared_ptr<MapData> record = ReadMapFile(name);

@@ -14,6 +14,7 @@
 #include "app/game/HeadlessMatch.h"
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
+#include "app/game/NameChoice.h"
 #include "app/game/ReplayRun.h"
 #include "app/game/SaveFailureNotice.h"
 #include "app/game/ScriptFile.h"
@@ -88,7 +89,7 @@ int RunWindow(const CommandLine& options) {
     if (!options.replay.empty()) {
         if (!StartReplay(options.replay, error)) return Failed(error);
     } else if (const std::optional<Menus> menu = MenuTree::Named(options.menu); !options.menu.empty()) {
-        if (!menu) return Failed("there is no menu " + options.menu);
+        if (!menu) return Failed(UnknownName("menu", options.menu, MenuTree::Names()));
         GameStart::BeginInMenus(*menu);
         GameStart::OpenMenu(*menu);
     } else {

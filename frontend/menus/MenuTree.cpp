@@ -63,3 +63,9 @@ std::optional<Menus> MenuTree::Named(std::string_view name) {
         if (entry.name == name) return entry.menu;
     return std::nullopt;
 }
+
+std::vector<std::string> MenuTree::Names() {
+    std::vector<std::string> names;
+    for (const MenuTreeEntry& entry : All()) names.emplace_back(entry.name);
+    return names;
+}

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/services/FrontEndServices.h"
 
@@ -24,4 +26,6 @@ struct MenuTree {
     static const MenuTreeEntry& Of(Menus menu);
     // The menu of that name ("MainMenu", "Options"...); none for an unknown name.
     static std::optional<Menus> Named(std::string_view name);
+    // Every menu's name, in the tree's order.
+    static std::vector<std::string> Names();
 };

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/game/CommandLine.h"
+#include "app/game/MapChoice.h"
+#include "app/game/NameChoice.h"
+#include "frontend/menus/MenuTree.h"
 
 namespace {
 
@@ -61,10 +65,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--headless", "--tutorial", "--frames", "30", "--screenshot", "t.png"}, true},
                       Case{{"--headless", "--tutorial", "missions"}, true},
                       Case{{"--headless", "--tutorial", "intro", "--frames", "600"}, true},
+                      Case{{"--headless", "--tutorial", "foo"}, false},
                       Case{{"--tutorial"}, false}, Case{{"--headless", "--tutorial", "--map", "Arena"}, false},
                       Case{{"--headless", "--tutorial", "--report"}, false},
                       Case{{"--headless", "--opponent", "Dueler", "--record", "r.txt"}, true},
                       Case{{"--opponent", "Dueler", "--record", "r.txt"}, false},
                       Case{{"--headless", "--record", "r.txt", "--report"}, false}));
+
+// A name that is not one of the game's is answered with the valid names and the closest one; a
+// built-in map's name in any letter case is that map, even beside a folder of that name.
+TEST(NameChoiceTest, UnknownNamesListTheValidOnesAndTheClosestAndMapNamesIgnoreCase) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--tutorial", "misions"}, error));
+    EXPECT_EQ(error, "there is no tutorial kind misions: the tutorial kinds are guided, bot, missions, intro; "
+                     "the closest is missions");
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "arena";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.parent_path());
+    const auto arena = MapChoice::Named("arena", error);
+    ASSERT_TRUE(arena) << error;
+    EXPECT_EQ(arena->type, DefaultMapType::Arena);
+    EXPECT_FALSE(arena->record);
+    ASSERT_TRUE(MapChoice::Named("PRACTICE", error));
+    EXPECT_TRUE(MapChoice::Named("PRACTICE", error)->practice);
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_FALSE(MapChoice::Named("ArenaSuperr", error));
+    EXPECT_TRUE(error.starts_with("there is no map ArenaSuperr: the maps are Arena, ArenaWithWall, ")) << error;
+    EXPECT_NE(error.find("the closest is ArenaSuper"), std::string::npos) << error;
+    EXPECT_FALSE(MapChoice::Named(std::filesystem::temp_directory_path().string(), error));
+    EXPECT_NE(error.find("is a folder, not a map file"), std::string::npos) << error;
+
+    EXPECT_EQ(ClosestName("mainmenu", MenuTree::Names()), "MainMenu");
+    EXPECT_EQ(ClosestName("Optoins", MenuTree::Names()), "Options");
+}
 
 }  // namespace
