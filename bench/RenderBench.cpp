@@ -1,11 +1,15 @@
 // The SDL backend drawing offscreen at 1280 x 720: a fixed synthetic load (a floor of cells, a few
 // hundred blocks of every kind, energy balls with trails, connection lines, beams, particles, world
-// texts and UI texts), and the busy arena of the simulation benchmarks framed by the match camera.
+// texts and UI texts), and the busy arena of the simulation benchmarks framed by the match camera,
+// also for windows of 1920 x 1080 and 3840 x 2160 (drawn at the canvas's size and scaled in one
+// copy, as the window does). The yardstick: one alpha-blended pass over a 1280 x 720 frame, so that
+// the frames' costs read as a number of such passes on any machine, quiet or loaded.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BusyArena.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/Camera.h"
@@ -18,6 +22,7 @@
 #include "engine/Screen.h"
 #include "engine/UIElements.h"
 #include "engine/World.h"
+#include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "match/ArenaScene.h"
 #include "match/CameraManager.h"
@@ -147,8 +152,16 @@ void BuildSyntheticArena(World& world) {
 // (untimed, drawing nothing) before each drawing, so that what moves in a match moves here; the
 // timing starts after two and a half seconds of drawing, once the backend has made its pictures
 // (the longest loops of moving art last 2.4 s) and kept what stands still, as in a match under way.
-void TimeOffscreenFrames(benchmark::State& state, World& world) {
-    auto backend = sdl::SdlRenderBackend::Offscreen(1280, 720);
+// Frames for a window of that size: drawn at the canvas's size, then scaled into the window's
+// picture when it is larger.
+void TimeOffscreenFrames(benchmark::State& state, World& world, int windowWidth = 1280, int windowHeight = 720) {
+    std::unique_ptr<sdl::SdlRenderBackend> backend;
+    if (windowWidth == Screen::width() && windowHeight == Screen::height()) {
+        backend = sdl::SdlRenderBackend::Offscreen(windowWidth, windowHeight);
+    } else if (auto target = sdl::ScaledOffscreenTarget::Create(Screen::width(), Screen::height(), windowWidth,
+                                                                windowHeight)) {
+        backend = std::make_unique<sdl::SdlRenderBackend>(std::move(target));
+    }
     if (!backend) {
         state.SkipWithError("no offscreen renderer");
         return;
@@ -184,16 +197,39 @@ BENCHMARK(BM_RenderBusyArenaOffscreen)->Unit(benchmark::kMillisecond);
 // their hit effects, the banks full), seen by a main camera framed as a match frames its arena:
 // the playable area, the bases, the pipes and the blocks all in view.
 void BM_RenderBusyMatchOffscreen(benchmark::State& state) {
+    Log::SetThreshold(LogLevel::Warning);
     Screen::SetSize(1280, 720);
     World world;
     CameraManager& framing = BuildBusyArena(world);
     GameObject* cameraObject = world.CreateGameObject("Main Camera");
     cameraObject->transform().SetPosition({0, 0, ArenaScene::CameraDepth});
     framing.SetCameraToVolumeBounds(cameraObject->AddComponent<Camera>());
-    TimeOffscreenFrames(state, world);
+    TimeOffscreenFrames(state, world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.counters["balls"] = BallsInFlight();
     state.counters["firing"] = FiringTurrets();
 }
-BENCHMARK(BM_RenderBusyMatchOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyMatchOffscreen)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick: one alpha-blended fill over every pixel of a 1280 x 720 frame.
+void BM_AlphaBlendedPass1280x720(benchmark::State& state) {
+    auto target = sdl::OffscreenTarget::Create(1280, 720);
+    if (!target) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    SDL_Renderer* renderer = target->renderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    Uint8 shade = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, shade++, 90, 200, 128);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_RenderFlush(renderer);
+    }
+}
+BENCHMARK(BM_AlphaBlendedPass1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace
