@@ -127,7 +127,7 @@ constexpr std::array RandomMessageRows = {
     Five(K::UGotKicked, "Host ejected you from game", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::MatchInProgress, "Match In Progress, cannot join now", AsEnglish, AsEnglish, AsEnglish,
          AsEnglish),
-    Five(K::Replays, "Replays", "Rediffusions", AsEnglish, "Repeticiones", "Repetições"),
+    Five(K::Replays, "Replays", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::MapMaker, "Map-Maker", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::Extra, "Extra", AsEnglish, AsEnglish, AsEnglish, AsEnglish),
     Five(K::MapSaved, "Map Saved", AsEnglish, AsEnglish, AsEnglish, AsEnglish),

@@ -80,7 +80,10 @@ private:
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend(NoDevice) : mixer_(synth::kSampleRate) {}
+SdlAudioBackend::SdlAudioBackend(NoDevice) : mixer_(synth::kSampleRate) {
+    // Nothing makes the clips in the background here: each is made as it first plays.
+    mixer_.makesClipsOnStart = true;
+}
 
 SdlAudioBackend::SdlAudioBackend() : mixer_(synth::kSampleRate) {
     // In the background: the first frame does not wait for the music, and a sound whose clip is

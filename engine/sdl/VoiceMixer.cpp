@@ -6,8 +6,7 @@
 namespace engine::sdl {
 
 int VoiceMixer::Start(std::shared_ptr<const AudioClip> clip, float fromSeconds, bool loop) {
-    // A clip still being made in the background is not waited for.
-    if (!clip || !clip->ready() || clip->samples().empty()) return -1;
+    if (!clip || (!makesClipsOnStart && !clip->ready()) || clip->samples().empty()) return -1;
     for (int i = 0; i < kVoices; ++i) {
         Voice& v = voices_[static_cast<std::size_t>(i)];
         if (v.playing) continue;

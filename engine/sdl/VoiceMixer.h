@@ -17,7 +17,12 @@ public:
 
     explicit VoiceMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 44100) {}
 
-    // A voice id, or -1 when every voice is busy or the clip has no samples.
+    // Off: a clip whose samples are not made yet is not waited for (they are being made in the
+    // background; its source tries again). On, with nothing making them behind the mixer, a clip
+    // is made when it first starts.
+    bool makesClipsOnStart = false;
+
+    // A voice id, or -1 when every voice is busy, the clip has no samples or they are not made yet.
     int Start(std::shared_ptr<const AudioClip> clip, float fromSeconds, bool loop);
     void Stop(int voice);
     // Linear gain; pan -1 left .. 1 right; pitch 1 plays at the clip's own speed.

@@ -25,8 +25,9 @@ TEST(MapChoiceTest, NamesTheBuiltInMapsPracticeAndFilesAndRefusesTheRest) {
     std::string error;
     EXPECT_EQ(MapChoice::Named("ArenaDiagonal", error)->type, DefaultMapType::ArenaDiagonal);
     EXPECT_TRUE(MapChoice::Named("practice", error)->practice);
-    EXPECT_FALSE(MapChoice::Named("arena", error)) << "names are exact";
-    EXPECT_NE(error.find("unknown map arena"), std::string::npos);
+    EXPECT_EQ(MapChoice::Named("arena", error)->type, DefaultMapType::Arena) << "in any letter case";
+    EXPECT_FALSE(MapChoice::Named("Arenna", error));
+    EXPECT_NE(error.find("there is no map Arenna"), std::string::npos);
 
     const std::filesystem::path junk = std::filesystem::temp_directory_path() / "beamfield-junk.zvmap3";
     { std::ofstream(junk) << "not a map"; }

@@ -145,8 +145,8 @@ TEST_F(ReplayViewerTest, OnlyTheNewestEntriesAreListedAndAChosenOneIsReadWholeAn
 
 // The viewer as a player sees it, compared with the picture kept beside the other pictures. When it
 // changes on purpose, make it again with
-//     mkdir -p /tmp/viewer/Replays && cp tests/app/pictures/replays/*.zvrec2 /tmp/viewer/Replays &&
-//     BEAMFIELD_DATA_DIR=/tmp/viewer beamfield --headless --menu ReplayViewer --frames 30 \
+//     mkdir -p /tmp/viewer/Replays && cp tests/app/pictures/replays/*.zvrec2 /tmp/viewer/Replays
+//     BEAMFIELD_DATA_DIR=/tmp/viewer beamfield --headless --menu ReplayViewer --frames 30
 //         --screenshot tests/app/pictures/replay-viewer.png
 TEST(ReplayViewerPictureTest, TheViewerLooksAsItWasKept) {
     const std::filesystem::path root = std::filesystem::path(BEAMFIELD_RESOURCES).parent_path();

@@ -88,7 +88,9 @@ TEST_F(TextsTest, TableShapes) {
         ASSERT_NE(entry, nullptr) << key;
         EXPECT_EQ(entry->Count(), 5u) << key;
     }
-    EXPECT_EQ(Constants::RandomMessages().Size(), 156u);
+    // Then the replay viewer's empty list and the keyboard's skip hint, also in every language.
+    for (K key : {K::NoReplaysYet, K::PressHToSkip}) EXPECT_EQ(Entry(key).Count(), 5u) << int(key);
+    EXPECT_EQ(Constants::RandomMessages().Size(), 158u);
     EXPECT_EQ(Entry(K::CustomizeChar).Count(), 1u);
     EXPECT_EQ(Entry(K::Thisisyourbase).Count(), 1u);
 

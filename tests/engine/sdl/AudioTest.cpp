@@ -156,6 +156,8 @@ TEST_F(AudioBackendTest, AClipStillBeingMadeHoldsNoFrameUpAndStartsWhereItsSourc
         for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / 88200.0f;
         return samples;
     }));
+    // As the audible backend: its clips are made in the background, never waited for.
+    backend.mixer().makesClipsOnStart = false;
     std::thread maker([song] { song->samples(); });
     AudioSource* music = Source("slow song", false);
     music->clip = song;
