@@ -178,7 +178,9 @@ void SoundClips::PrebuildAll() {
     }
     // Made outside the lock, so that Get never waits on them; the short sounds first, so that the
     // interface's sounds are there long before the songs.
-    std::stable_sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) { return a->length() < b->length(); });
+    std::sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) {
+        return a->length() != b->length() ? a->length() < b->length() : a->name() < b->name();
+    });
     for (const auto& clip : clips) clip->samples();
 }
 
