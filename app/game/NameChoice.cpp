@@ -44,7 +44,7 @@ std::string ClosestName(std::string_view given, const std::vector<std::string>& 
 }
 
 std::string UnknownName(std::string_view kind, std::string_view given, const std::vector<std::string>& names) {
-    std::string message = "there is no " + std::string(kind) + " " + std::string(given.substr(0, 100)) + ": the " +
+    std::string message = "unknown " + std::string(kind) + " " + std::string(given.substr(0, 100)) + ": the " +
                           std::string(kind) + "s are ";
     for (std::size_t i = 0; i < names.size(); ++i) message += (i ? ", " : "") + names[i];
     if (!names.empty()) message += "; the closest is " + ClosestName(given, names);

@@ -10,7 +10,7 @@
 // The name nearest to given by edits of single letters, letter case aside; the first of equals.
 // Empty when there are no names.
 std::string ClosestName(std::string_view given, const std::vector<std::string>& names);
-// "there is no <kind> <given>: the <kind>s are A, B, C; the closest is B".
+// "unknown <kind> <given>: the <kind>s are A, B, C; the closest is B".
 std::string UnknownName(std::string_view kind, std::string_view given, const std::vector<std::string>& names);
 // Equal but for letter case.
 bool SameLetters(std::string_view a, std::string_view b);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NameChoiceTest, UnknownNamesListTheValidOnesAndTheClosestAndMapNamesIgnoreCase) {
     std::string error;
     EXPECT_FALSE(ParseCommandLine({"--headless", "--tutorial", "misions"}, error));
-    EXPECT_EQ(error, "there is no tutorial kind misions: the tutorial kinds are guided, bot, missions, intro; "
+    EXPECT_EQ(error, "unknown tutorial kind misions: the tutorial kinds are guided, bot, missions, intro; "
                      "the closest is missions");
 
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "arena";
@@ -94,7 +94,7 @@ TEST(NameChoiceTest, UnknownNamesListTheValidOnesAndTheClosestAndMapNamesIgnoreC
     std::filesystem::remove_all(folder);
 
     EXPECT_FALSE(MapChoice::Named("ArenaSuperr", error));
-    EXPECT_TRUE(error.starts_with("there is no map ArenaSuperr: the maps are Arena, ArenaWithWall, ")) << error;
+    EXPECT_TRUE(error.starts_with("unknown map ArenaSuperr: the maps are Arena, ArenaWithWall, ")) << error;
     EXPECT_NE(error.find("the closest is ArenaSuper"), std::string::npos) << error;
     EXPECT_FALSE(MapChoice::Named(std::filesystem::temp_directory_path().string(), error));
     EXPECT_NE(error.find("is a folder, not a map file"), std::string::npos) << error;

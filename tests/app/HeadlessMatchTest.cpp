@@ -27,7 +27,7 @@ TEST(MapChoiceTest, NamesTheBuiltInMapsPracticeAndFilesAndRefusesTheRest) {
     EXPECT_TRUE(MapChoice::Named("practice", error)->practice);
     EXPECT_EQ(MapChoice::Named("arena", error)->type, DefaultMapType::Arena) << "in any letter case";
     EXPECT_FALSE(MapChoice::Named("Arenna", error));
-    EXPECT_NE(error.find("there is no map Arenna"), std::string::npos);
+    EXPECT_NE(error.find("unknown map Arenna"), std::string::npos);
 
     const std::filesystem::path junk = std::filesystem::temp_directory_path() / "beamfield-junk.zvmap3";
     { std::ofstream(junk) << "not a map"; }
