@@ -186,6 +186,13 @@ void Input::SetDpi(float dotsPerInch) {
     State().dpi = dotsPerInch;
 }
 
+bool Input::cursorVisible() {
+    return State().cursorVisible;
+}
+void Input::SetCursorVisible(bool visible) {
+    State().cursorVisible = visible;
+}
+
 void Input::ConnectPad(int deviceId, const std::string& name, int buttonCount, int axisCount) {
     Event& event = Queue(EventType::PadConnect, deviceId);
     event.b = buttonCount;

@@ -100,6 +100,10 @@ public:
     // Display density in dots per inch; 0 when the platform does not know.
     static float dpi();
 
+    // Whether the platform draws its mouse cursor; scenes with their own pointer hide it.
+    static bool cursorVisible();
+    static void SetCursorVisible(bool visible);
+
     // Connected gamepads, indexed from 0 in connection order; indices close up when one leaves.
     static const std::vector<Gamepad>& gamepads();
     static const Gamepad* GetGamepad(int index);

@@ -63,6 +63,7 @@ struct InputState {
     std::vector<TouchRecord> touchRecords;
     std::vector<Touch> touches;
     float dpi = 0;
+    bool cursorVisible = true;
     std::vector<Gamepad> pads;
     std::vector<std::string> slotNames;
     std::vector<Event> queue;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/AudioBackend.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderBackend.h"
 #include "engine/WebLinks.h"
@@ -46,6 +47,12 @@ double RefreshRate() {
     return SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60.0;
 }
 
+// The game asks for the cursor through Input; only a change reaches SDL.
+void ShowCursorAsAsked() {
+    const int wanted = Input::cursorVisible() ? SDL_ENABLE : SDL_DISABLE;
+    if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
+}
+
 }  // namespace
 
 bool RunWindowed(World& world, const WindowOptions& options) {
@@ -68,6 +75,7 @@ bool RunWindowed(World& world, const WindowOptions& options) {
     while (!pump.quitRequested() && (options.maxFrames <= 0 || frames < options.maxFrames)) {
         if (options.beforeFrame) options.beforeFrame(frames);
         world.RunFrame();
+        ShowCursorAsAsked();
         ++frames;
         pacer.Wait();
     }

@@ -1,8 +1,6 @@
 #include "input/dev/CheatCodeInput.h"
 
-#include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Transform.h"
 
 void CheatCodeInput::Update() {
     const std::string& typed = engine::Input::inputString();
@@ -17,11 +15,4 @@ void CheatCodeInput::Update() {
         return;
     }
     currentIndex = 0;
-}
-
-void MousePointer::Start() { gameObject()->SetActive(false); }
-
-void MousePointer::Update() {
-    const engine::Vector2 mouse = engine::Input::mousePosition();
-    transform().SetPosition({mouse.x, mouse.y, transform().position().z});
 }

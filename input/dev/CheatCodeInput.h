@@ -1,5 +1,5 @@
 #pragma once
-// Small developer inputs. A typed code word: each frame's typed text must be exactly the code's next letter; anything
+// A typed code word: each frame's typed text must be exactly the code's next letter; anything
 // else starts the count again. The whole word raises CheatCodeEntered.
 
 #include <functional>
@@ -16,13 +16,5 @@ public:
     int currentIndex = 0;
 
 protected:
-    void Update() override;
-};
-
-// A pointer that follows the mouse in screen pixels while some scene code shows it; it starts
-// hidden.
-class MousePointer : public engine::Component {
-protected:
-    void Start() override;
     void Update() override;
 };

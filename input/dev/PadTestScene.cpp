@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "input/dev/MouseCursors.h"
 #include "input/dev/PadTestDisplays.h"
 #include "match/TestPCG.h"
 
@@ -51,6 +52,8 @@ void Build() {
     scene->SecondAxis = &Marker(nullptr, "SecondAxis", {0, -2.5f, 0}, 0.05f, engine::Color(1, 1, 1, 0));
     manager->AddComponent<TestGamepads>();
     manager->AddComponent<TestPadLibrary>();
+    // Pads only here: the cursor would sit over the displays.
+    manager->AddComponent<NoMouseCursor>();
     if (GameObject* triggers = engine::Instantiate(TriggersDisplay, {9, 0, 0}, {}))
         triggers->GetComponent<TestGamepadTriggers>()->Init(1, "Triggers");
     GameObject* circle = engine::CreateGameObject("SquareToCircle");

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "InputFixture.h"
+#include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "input/dev/CheatCodeInput.h"
+#include "input/dev/MouseCursors.h"
 #include "input/dev/PadTestDisplays.h"
 #include "input/dev/PadTestScene.h"
 
@@ -119,6 +121,37 @@ TEST_F(DevToolsTest, LeftShiftAndCOpenThePadTestScene) {
     Input::PressKey(engine::KeyCode::C);
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_FALSE(engine::FindObjectsOfType<TestGamePadsSceneMan>().empty());
+}
+
+TEST_F(DevToolsTest, ThePadSceneHidesTheCursorUntilItIsLeft) {
+    engine::SceneManager::Register(Constants::SceneName_MainMenu, [] {});
+    engine::SceneManager::LoadScene(PadTestScene::Name);
+    Frame();
+    Frame();
+    ASSERT_FALSE(engine::FindObjectsOfType<TestGamePadsSceneMan>().empty());
+    EXPECT_FALSE(Input::cursorVisible());
+    Input::PressKey(engine::KeyCode::Escape);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(engine::FindObjectsOfType<TestGamePadsSceneMan>().empty());
+    EXPECT_TRUE(Input::cursorVisible());
+}
+
+TEST_F(DevToolsTest, TheMousePointerStartsHiddenAndOnceShownFollowsTheMouse) {
+    engine::GameObject* pointer = world.CreateGameObject("pointer");
+    pointer->transform().SetPosition({0, 0, 5});
+    pointer->AddComponent<MousePointer>();
+    Input::SetMousePosition({120, 80});
+    Frame();
+    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_EQ(pointer->transform().position().x, 0);
+    pointer->SetActive(true);
+    Frame();
+    Input::SetMousePosition({300, 40});
+    Frame();
+    const engine::Vector3 at = pointer->transform().position();
+    EXPECT_EQ(at.x, 300);
+    EXPECT_EQ(at.y, 40);
+    EXPECT_EQ(at.z, 5);  // keeps its depth
 }
 
 }  // namespace
