@@ -9,6 +9,7 @@
 #include "ai/ReachableSquares.h"
 #include "ai/SetAsidePlans.h"
 #include "arena/zaptor/Zaptor.h"
+#include "engine/Random.h"
 
 namespace aitest {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(PlanSitesTest, TheShopSquaresAndTheSquaresInFrontOfThemAreNeverSites) {
                  {1, {1, 5}, true},  {1, {2, 4}, true},  {1, {2, 6}, true},  {1, {3, 5}, false}, {1, {15, 5}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(Bot(c.player).NeverBuildHere(c.square), c.never) << c.player << " " << c.square.ToString();
+}
+
+// A generated map with fuel nodes on both sides' middle shop squares: the first reactor never
+// goes there, whichever side.
+TEST_F(PlanSitesTest, AFuelNodeOnAShopSquareIsNeverAReactorSite) {
+    engine::Random::InitState(3);
+    Begin({{1, AIPersonas::Default}, {2, AIPersonas::Default}}, true, DefaultMapType::Procedural);
+    ASSERT_TRUE(Refs::Ref->_PowerNodes.IsSomethingHere({15, 5})) << "the generated map has changed";
+    ASSERT_TRUE(Refs::Ref->_PowerNodes.IsSomethingHere({1, 5}));
+    for (int player : {1, 2}) {
+        const Coord site = AIToolPgenSiteChooser::IdentifyBestPgenSite(Bot(player));
+        EXPECT_NE(site, Coord(0, 0));
+        EXPECT_FALSE(Bot(player).NeverBuildHere(site)) << site.ToString();
+    }
 }
 
 // The built-in map whose inner fuel nodes are closed in by weak walls: only (13, 9) is open to
