@@ -24,7 +24,9 @@ const char* const kUsage =
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
     "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]\n"
-    "       beamfield [--headless] --replays   (the replay viewer; as --menu ReplayViewer)";
+    "       beamfield [--headless] --replays   (the replay viewer; as --menu ReplayViewer)\n"
+    "       beamfield --editor [--map NAME]   (the map editor; docs/editor.md)\n"
+    "       beamfield --headless --editor [--map NAME] [--frames N] [--script FILE] [--report] [--screenshot out.png]";
 
 namespace {
 
@@ -110,6 +112,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 }
                 options.tutorial = args[++i];
             }
+        } else if (arg == "--editor") {
+            options.editor = true;
         } else if (arg == "--replays") {
             options.menu = "ReplayViewer";
         } else if (arg == "--menu") {
@@ -167,6 +171,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (options.editor) {
+        if (!options.menu.empty() || !options.online.empty() || !options.tutorial.empty() || !options.replay.empty() ||
+            !options.record.empty() || options.roundRobin || options.mirror || options.computers.Any()) {
+            error = "--editor goes with --map, --frames, --script, --report and --screenshot only";
+            return std::nullopt;
+        }
+        if (options.report && !options.headless) {
+            error = "--report with --editor needs --headless";
+            return std::nullopt;
+        }
+        if (!options.screenshot.empty() && options.frames < 1) {
+            error = "--screenshot needs at least one frame: the picture is of the last frame run";
+            return std::nullopt;
+        }
+        return options;
     }
     if (!options.online.empty() && (!options.headless || !options.report || !options.map.empty())) {
         error = "--online goes with --headless and --report, without --map";

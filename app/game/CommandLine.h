@@ -6,6 +6,7 @@
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] [--screenshot PNG]
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--seed S] [--script FILE] --report
 //     beamfield --headless --tutorial [guided|bot|missions|intro] [--frames N] [--seed S] [--screenshot PNG]
+//     beamfield [--headless] --editor [--map NAME] [--frames N] [--script FILE] [--report] [--screenshot PNG]
 // Every mode but --record, --replay and --round-robin takes --script FILE (docs/scripts.md).
 //     beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]
 // Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
@@ -34,6 +35,8 @@ struct CommandLine {
     // scene headless.
     std::string map;
     bool mirror = false;
+    // --editor: the map editor scene, with --map the map it opens (app/game/EditorRun.h).
+    bool editor = false;
     // A menu of the tree by its name ("MainMenu"): the menu scene opens on it.
     std::string menu;
     // Player steps and device events besides any real input (match/InputScript.h).

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/game/EditorRun.h"
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessMenu.h"
@@ -118,6 +119,11 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
     }
     const bool headless = options->headless || !options->screenshot.empty();
     if (!drawing && (!headless || !options->screenshot.empty())) return HandToDrawingProgram(argv);
+    if (options->editor && headless) {
+        const EditorRun run{options->map, options->frames, options->seed, options->script, options->screenshot,
+                            options->report};
+        return RunHeadlessEditor(run, error, drawing ? drawing->takePicture : nullptr) ? 0 : Failed(error);
+    }
     // The window always plays online when it can; headless runs only when asked to.
     if (!options->headless || !options->server.empty())
         GameStart::BackendClientFactory =

@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "core/services/OnlineServices.h"
+#include "editor/EditorService.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -40,6 +41,7 @@ GameMaster* GameStart::Begin() {
     if (!Service<AIServices>::Installed()) AIService::Install();
     if (!Service<TutorialServices>::Installed()) TutorialService::Install();
     if (!Service<FrontEndServices>::Installed()) FrontEndService::Install();
+    if (!Service<EditorServices>::Installed()) EditorService::Install();
     MatchFlow::Register();
     ChooseAITemplate::Register();
     if (!EnterAITest::Instance) AddComputerOpponentShortcut();

@@ -10,6 +10,7 @@
 #include "app/game/NameChoice.h"
 #include "core/DirectionTools.h"
 #include "core/services/OnlineServices.h"
+#include "editor/EditorMaps.h"
 #include "engine/Files.h"
 #include "maps/GetLocalSavedMaps.h"
 #include "maps/MapData.h"
@@ -36,9 +37,12 @@ std::optional<DefaultMapType> BuiltInMapNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// The built-in types, practice, then the resource and custom maps by name.
 std::vector<std::string> MapNames() {
     std::vector<std::string> names(std::begin(kBuiltInNames), std::end(kBuiltInNames));
     names.push_back(kPractice);
+    for (const EditorMaps::Listed& listed : EditorMaps::All())
+        if (!BuiltInMapNamed(listed.name)) names.push_back(listed.name);
     return names;
 }
 
@@ -79,6 +83,12 @@ void SeatOnSpawnSquares(OldMatch& match, const MapData& map) {
 std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
     if (SameLetters(name, kPractice)) return MapChoice{true, DefaultMapType::Custom, nullptr};
     if (std::optional<DefaultMapType> type = BuiltInMapNamed(name)) return MapChoice{false, *type, nullptr};
+    for (const EditorMaps::Listed& listed : EditorMaps::All()) {
+        if (!SameLetters(listed.name, name)) continue;
+        if (listed.map) return MapChoice{false, DefaultMapType::Custom, listed.map};
+        error = "the custom map " + name + " could not be read";
+        return std::nullopt;
+    }
     // A path that is there but cannot be followed (a link loop, a folder without access) is no
     // unknown map: say what is wrong with it.
     std::error_code unreachable;

@@ -1,7 +1,7 @@
 #pragma once
 // What --map names and how its match begins: the practice room, a built-in map type ("Arena",
-// "ArenaSidewar", ...), or a map read from its file (".zvmap3", or a legacy ".zvmap"), played as a
-// custom map in a local two-player match.
+// "ArenaSidewar", ...), a resource map or a custom map of the device by its name, or a map read
+// from its file (".zvmap3", or a legacy ".zvmap"), played as a custom map in a local two-player match.
 
 #include <memory>
 #include <optional>

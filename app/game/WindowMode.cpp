@@ -10,6 +10,7 @@
 
 #include "app/game/CommandLine.h"
 #include "app/game/ComputerSeats.h"
+#include "app/game/EditorRun.h"
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessMatch.h"
 #include "app/game/MapChoice.h"
@@ -75,7 +76,7 @@ int RunWindow(const CommandLine& options) {
     std::string error;
     // Computer players without a map play on "Arena"; otherwise no map opens the menus.
     std::optional<MapChoice> map;
-    if (!options.map.empty() || options.computers.Any()) {
+    if ((!options.map.empty() && !options.editor) || options.computers.Any()) {
         map = MapChoice::Named(options.map.empty() ? "Arena" : options.map, error);
         if (!map) return Failed(error);
     }
@@ -86,7 +87,10 @@ int RunWindow(const CommandLine& options) {
     std::optional<InputScript> script = ReadScriptFile(options.script, error);
     if (!script) return Failed(error);
     engine::RegisterDemoScene();
-    if (!options.replay.empty()) {
+    if (options.editor) {
+        GameStart::Begin();
+        if (!OpenEditor(options.map, error)) return Failed(error);
+    } else if (!options.replay.empty()) {
         if (!StartReplay(options.replay, error)) return Failed(error);
     } else if (const std::optional<Menus> menu = MenuTree::Named(options.menu); !options.menu.empty()) {
         if (!menu) return Failed(UnknownName("menu", options.menu, MenuTree::Names()));

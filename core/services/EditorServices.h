@@ -33,6 +33,8 @@ public:
     virtual void LoadThisMap(MapData& customMapData) { (void)customMapData; }
     // The menu scene has loaded for the editor's play-test: start what the play-test asked for.
     virtual void MenuSceneLoadedForTest() {}
+    // The menu scene has loaded (after a play-test its menus offer the way back to the editor).
+    virtual void MenuSceneLoaded() {}
 };
 
 inline EditorServices& Editor() {

@@ -60,6 +60,8 @@ public:
 
     // The menu to open when the menu scene loads next (MenuSceneMan.WhichMenuToGoto).
     inline static Menus WhichMenuToGoto = Menus::StartMenu;
+    // Set by the editor's play-test with WhichMenuToGoto Lobby (MenuSceneMan.TestEditorMap).
+    inline static bool TestEditorMap = false;
 
     // The arena's menu builder: clears the menu, then (unless dontspawn) gives input to the menus
     // and builds whichMenu.

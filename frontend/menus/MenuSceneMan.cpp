@@ -67,6 +67,7 @@ void MenuSceneMan::Awake() {
 // After every component of the scene is enabled, so the stored language is in place before the
 // first row is labelled.
 void MenuSceneMan::Start() {
+    Editor().MenuSceneLoaded();
     MenuLoop* music = Music.get();
     Menus& next = FrontEndServices::WhichMenuToGoto;
     switch (next) {

@@ -20,7 +20,7 @@ class MenuSceneMan : public engine::Component {
 public:
     inline static engine::Handle<MenuSceneMan> Instance;
     // Set by the editor's play-test before it loads the scene.
-    inline static bool TestEditorMap = false;
+    inline static bool& TestEditorMap = FrontEndServices::TestEditorMap;
     // The start sequence opens nothing (the tournament start-up).
     inline static bool DontGotoStart = false;
 

@@ -1,0 +1,17 @@
+#pragma once
+// The preview picture of a saved map: the map record drawn as the map lists draw the built-in maps
+// (floor, pipes, bases, fuel nodes, blocks), its volumes centred, at the previews' 502 x 256.
+
+#include <string>
+
+#include "maps/MapPreviewImage.h"
+
+class MapData;
+
+struct PreviewImageMaker {
+    PreviewImageMaker() = delete;
+
+    static MapPreviewImage Draw(const MapData& map);
+    // Writes name + ".zvmap2" into the custom maps' preview folder; false, logged, on failure.
+    static bool SaveCustomMapPreviewImage(const MapData& map, const std::string& name);
+};

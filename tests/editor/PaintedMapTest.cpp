@@ -1,0 +1,124 @@
+// A small two-base map painted by mouse and keys as a person would paint it, saved under a typed
+// name, played as a custom map, and tested from the editor and back.
+#include "EditorFixture.h"
+
+#include "app/game/HeadlessReport.h"
+#include "app/game/MapChoice.h"
+#include "editor/EditorReport.h"
+#include "editor/MapMakerBase.h"
+#include "editor/MapMakerSegmentPipe.h"
+#include "editor/PlayTest.h"
+#include "editor/SaveMapButton.h"
+#include "engine/Json.h"
+#include "maps/MapData.h"
+
+namespace editortest {
+namespace {
+
+using engine::KeyCode;
+
+class PaintedMapTest : public EditorTest {
+protected:
+    void SetUp() override { Open(); }
+
+    // Two bases facing each other across a 9 x 5 arena (cells 1 to 9, 1 to 5), blocks of both teams, a pipe from base 1,
+    // a fuel node, a spawn square per team, an exclusion zone and a trigger zone.
+    void PaintTwoBaseMap() {
+        Choose("Volume");
+        Click({5, 3});
+        Choose("Select");
+        Click({5, 3});
+        Drag({6, 4}, {{8, 5}, {9, 5}});  // top-right corner out to (9, 5)
+        Click({5, 3});
+        Drag({4, 2}, {{2, 1}, {1, 1}});  // bottom-left corner out to (1, 1)
+        Choose("Base");
+        Click({0, 3});
+        Click({10, 3});
+        Choose("Select");
+        Click({9, 3});  // the second base's collider, one cell behind its facing
+        ClickButton("Previous");  // from Right to Left: it faces the first base
+        Key(KeyCode::Alpha1);
+        Choose("Block");
+        Click({4, 2});
+        Key(KeyCode::Alpha2);
+        Click({6, 4});
+        Key(KeyCode::Alpha1);
+        Choose("Pipe");
+        Drag({3, 4}, {{3, 5}});
+        Choose("Fuel node");
+        Click({5, 1});
+        Choose("Spawn");
+        Click({3, 3});
+        Click({7, 3});
+        Choose("Exclusion");
+        Click({5, 3});
+        Choose("Trigger");
+        Click({7, 1});
+        Choose("Select");
+    }
+};
+
+TEST_F(PaintedMapTest, APaintedMapIsSavedUnderATypedNameAndPlayedAsACustomMap) {
+    PaintTwoBaseMap();
+    const auto bases = Elements<MapMakerBase>();
+    ASSERT_EQ(bases.size(), 2u);
+    EXPECT_EQ(bases[0]->Team, 1);
+    EXPECT_EQ(bases[1]->Team, 2);
+    EXPECT_EQ(bases[1]->Facing, Direction::Left);
+    ClickButton("Save");
+    Type("Two Bases");
+    Key(KeyCode::Return);
+    ASSERT_EQ(SaveMapButton::Instance->LastMessage, "Map Saved") << EditorReport::Json();
+
+    std::string error;
+    const std::optional<MapChoice> choice = MapChoice::Named("Two Bases", error);
+    ASSERT_TRUE(choice) << error;
+    const MapData& map = *choice->record;
+    EXPECT_EQ(map.Volumes.at(0).Vol, CoordRect({0, 0}, {9, 5}));
+    ASSERT_EQ(map.SpawnPoints.size(), 2u);
+    EXPECT_EQ(map.SpawnPoints[0].Wall, Coord(-1, 2)) << "moved with the volume's lowest cell to (0, 0)";
+    EXPECT_EQ(map.SpawnPoints[1].LR, LeftRight::Right);
+    EXPECT_EQ(map.MapBlocks.size(), 2u);
+    EXPECT_EQ(map.MapBlocks[1].Tm, 2);
+    EXPECT_EQ(map.Pipes.size(), 2u);
+    EXPECT_EQ(map.FuelNodes.size(), 1u);
+    EXPECT_EQ(map.SpawnSquares.size(), 2u);
+    EXPECT_EQ(map.ExZones.size(), 1u);
+    EXPECT_EQ(map.Triggers.size(), 1u);
+    EXPECT_EQ(TestMapButton::WhyItCannotStart(map), std::nullopt);
+}
+
+TEST_F(PaintedMapTest, APlayTestPlaysTheMapAndTheWayBackReopensItByName) {
+    PaintTwoBaseMap();
+    SaveMapButton::Instance->MapName = "Tested";
+    const std::string before = EditorReport::Json();
+    ClickButton("Play-test");
+    Frames(5);
+    EXPECT_EQ(world.activeScene(), "Room_Arena_Protolike");
+    Key(KeyCode::Escape);  // a local match is left at once
+    Frames(5);
+    ASSERT_EQ(world.activeScene(), "KruvMenu");
+    ClickButton("BackToEditor");
+    Frames(3);
+    ASSERT_EQ(world.activeScene(), "MapEditor");
+    EXPECT_EQ(SaveMapButton::Instance->MapName, "Tested");
+    const engine::Json after = engine::Json::parse(EditorReport::Json());
+    EXPECT_EQ(after["elements"].size(), engine::Json::parse(before)["elements"].size());
+}
+
+TEST_F(PaintedMapTest, AMapWithoutASecondBaseIsSavedButNotPlayTested) {
+    Choose("Volume");
+    Click({5, 3});
+    Choose("Base");
+    Click({4, 3});
+    Choose("Spawn");
+    Click({5, 3});
+    Click({6, 3});
+    ClickButton("Play-test");
+    Frames(2);
+    EXPECT_EQ(world.activeScene(), "MapEditor");
+    EXPECT_EQ(TestMapButton::LastRefusal, "Can't play-test: Team 2 has no base");
+}
+
+}  // namespace
+}  // namespace editortest
