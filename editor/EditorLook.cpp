@@ -35,9 +35,11 @@ engine::LineRenderer* EditorLook::Outline(engine::GameObject& object, const engi
     line->startColor = line->endColor = colour;
     line->startWidth = line->endWidth = width;
     line->sortingLayerName = "ontop";
-    line->useWorldSpace = false;
-    line->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     return line;
+}
+
+void EditorLook::SetOutline(engine::LineRenderer& line, const CoordRect& area) {
+    line.positions = area.GetCornersVec3();
 }
 
 engine::GameObject* EditorLook::LiveObject(const std::string& templateName, engine::Transform& parent, float z) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/CoordRect.h"
 #include "core/services/ColourPalette.h"
 #include "engine/Mathf.h"
 
@@ -24,8 +25,9 @@ struct EditorLook {
     static engine::SpriteRenderer* Sprite(engine::Transform& parent, const std::string& sprite,
                                           const engine::Color& colour, const engine::Vector3& at,
                                           const engine::Vector3& scale, int order = 0);
-    // A closed outline of the object's unit square, so it follows the object's place and scale.
+    // A closed outline in world space (its corners set with SetOutline).
     static engine::LineRenderer* Outline(engine::GameObject& object, const engine::Color& colour, float width);
+    static void SetOutline(engine::LineRenderer& line, const CoordRect& area);
     // An instance of the template under the parent at local (0, 0, z); null when it is unknown.
     static engine::GameObject* LiveObject(const std::string& templateName, engine::Transform& parent, float z = 0);
 };

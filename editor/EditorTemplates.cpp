@@ -108,14 +108,22 @@ void BuildVolume(GameObject& root) {
         volume.TheRealVolume = live->GetComponent<Volume>();
 }
 
+engine::LineRenderer* AddOutline(GameObject& root, MapMakerVolume& zone, const Color& colour, float width) {
+    GameObject* object = engine::CreateGameObject("Outline", &root.transform());
+    auto* outline = object->AddComponent<ZoneOutline>();
+    outline->Zone = &zone;
+    outline->Line = EditorLook::Outline(*object, colour, width);
+    return outline->Line.get();
+}
+
 void BuildExclusionZone(GameObject& root) {
     auto& zone = AddArea<MapMakerExclusionZone>(root, MapEditorToolMode::ExclusionZone, EditorTemplates::ZoneSize);
-    zone.Outline = EditorLook::Outline(*zone.gameObject(), Color::white(), 0.12f);
+    zone.Outline = AddOutline(root, zone, Color::white(), 0.12f);
 }
 
 void BuildTriggerZone(GameObject& root) {
     auto& zone = AddArea<MapMakerTriggerZone>(root, MapEditorToolMode::Trigger, EditorTemplates::ZoneSize);
-    zone.Outline = EditorLook::Outline(*zone.gameObject(), Color(1, 0.85f, 0.2f, 1), 0.08f);
+    zone.Outline = AddOutline(root, zone, Color(1, 0.85f, 0.2f, 1), 0.08f);
 }
 
 }  // namespace

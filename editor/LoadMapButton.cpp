@@ -5,6 +5,7 @@
 #include "editor/EditorUI.h"
 #include "editor/GameOptionsButton.h"
 #include "editor/SaveMapButton.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -13,6 +14,12 @@
 #include "maps/MapData.h"
 #include "maps/MapLoader.h"
 #include "match/SpecialMatchType.h"
+
+namespace {
+
+constexpr float kRoomForTheTools = 1.3f;
+
+}  // namespace
 
 void LoadMapButton::LoadMapStatic(std::shared_ptr<MapData> customMapData) {
     MapToLoad = std::move(customMapData);
@@ -25,6 +32,8 @@ void LoadMapButton::Start() {
         // handed over stays as it was.
         auto copy = std::make_shared<MapData>(*map);
         MapLoader::LoadMap(DefaultMapType::Custom, copy, PurposeForLoadMap::Editor, false, SpecialMatchType::Online);
+        // Framed on the map, the camera stands back so the palette and the buttons leave it whole.
+        if (engine::Camera* camera = engine::Camera::main()) camera->orthographicSize *= kRoomForTheTools;
         if (GameOptionsButton* options = GameOptionsButton::Instance.get()) options->GameOptionsData = map->GameOptions;
         if (SaveMapButton* save = _SaveMapButton.get()) save->MapName = map->Name;
     }

@@ -4,10 +4,21 @@
 
 #include "core/Tools.h"
 #include "editor/EditorEnums.h"
+#include "editor/EditorLook.h"
 #include "editor/EditorTeams.h"
 #include "editor/MapMakerBase.h"
 #include "editor/MapMakerElementInfoBox.h"
 #include "engine/RendererLines.h"
+
+void ZoneOutline::LateUpdate() {
+    const MapMakerVolume* zone = Zone.get();
+    engine::LineRenderer* line = Line.get();
+    if (!zone || !line) return;
+    const CoordRect area = zone->Area();
+    if (drawn_ == area) return;
+    drawn_ = area;
+    EditorLook::SetOutline(*line, area);
+}
 
 void MapMakerExclusionZone::StartUp() {
     if (!setup && !ImACopy) {

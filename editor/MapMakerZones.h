@@ -1,7 +1,10 @@
 #pragma once
 // The two zone kinds of the editor, areas like volumes: an exclusion zone of a team that grows or
 // shrinks over a time, and a trigger zone with a purpose the tutorial missions read. Each is drawn
-// as an outline of its area (the team's colour, or the trigger's yellow) on its scaled object.
+// as an outline of its area (the team's colour, or the trigger's yellow), redrawn whenever the
+// zone is moved or resized.
+
+#include <optional>
 
 #include "arena/TriggerZonePurpose.h"
 #include "editor/MapMakerVolume.h"
@@ -11,6 +14,19 @@
 namespace engine {
 class LineRenderer;
 }
+
+// The outline of a zone, kept on its area.
+class ZoneOutline : public engine::Component {
+public:
+    engine::Handle<engine::LineRenderer> Line;
+    engine::Handle<MapMakerVolume> Zone;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    std::optional<CoordRect> drawn_;
+};
 
 class MapMakerExclusionZone : public MapMakerVolume {
 public:

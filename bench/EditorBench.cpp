@@ -1,0 +1,75 @@
+// The map editor: building the largest built-in map into editor elements (the builder and the
+// elements' first frame), and saving it with its preview picture into a scratch data folder.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game/EditorRun.h"
+#include "app/game/HeadlessStart.h"
+#include "editor/EditorMaps.h"
+#include "editor/LoadMapMapMaker.h"
+#include "editor/SaveMapButton.h"
+#include "engine/Log.h"
+#include "maps/DefaultMapType.h"
+#include "maps/MapData.h"
+
+namespace {
+
+std::size_t ElementCount(const MapData& map) {
+    return map.Volumes.size() + map.SpawnPoints.size() + map.SpawnSquares.size() + map.Pipes.size() +
+           map.FuelNodes.size() + map.MapBlocks.size() + map.RotBlocks.size() + map.Shops.size() + map.ExZones.size() +
+           map.Triggers.size();
+}
+
+std::shared_ptr<MapData> LargestBuiltInMap() {
+    std::shared_ptr<MapData> largest;
+    for (const EditorMaps::Listed& listed : EditorMaps::BuiltIn())
+        if (!largest || ElementCount(*listed.map) > ElementCount(*largest)) largest = listed.map;
+    return largest;
+}
+
+// The editor scene open headless, its user folders in a scratch folder.
+struct OpenEditor {
+    OpenEditor() : game(1) {
+        std::filesystem::create_directories(folder);
+        setenv("BEAMFIELD_DATA_DIR", (folder / "data").c_str(), 1);
+        setenv("BEAMFIELD_CONFIG_DIR", (folder / "config").c_str(), 1);
+        std::string error;
+        game.Begin(error);
+        ::OpenEditor("", error);
+        game.World().RunFrames(2);
+        map = LargestBuiltInMap();
+    }
+    ~OpenEditor() { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "beamfield-editor-bench";
+    engine::LogCapture quiet{false};
+    HeadlessGame game;
+    std::shared_ptr<MapData> map;
+};
+
+void BM_EditorBuildLargestMap(benchmark::State& state) {
+    OpenEditor editor;
+    for (auto _ : state) {
+        LoadMapMapMaker::LoadMap(*editor.map, static_cast<int>(PurposeForLoadMap::Editor));
+        editor.game.World().RunFrame();
+    }
+    state.counters["elements"] = static_cast<double>(ElementCount(*editor.map));
+}
+BENCHMARK(BM_EditorBuildLargestMap)->Unit(benchmark::kMillisecond);
+
+void BM_EditorSaveLargestMapWithPreview(benchmark::State& state) {
+    OpenEditor editor;
+    LoadMapMapMaker::LoadMap(*editor.map, static_cast<int>(PurposeForLoadMap::Editor));
+    editor.game.World().RunFrame();
+    SaveMapButton* save = SaveMapButton::Instance.get();
+    save->MapName = "Largest";
+    for (auto _ : state) save->SaveMap();
+}
+BENCHMARK(BM_EditorSaveLargestMapWithPreview)->Unit(benchmark::kMillisecond);
+
+}  // namespace
