@@ -1,19 +1,28 @@
 #include "editor/EditorKeys.h"
 
+#include "editor/SaveMapButton.h"
 #include "engine/Input.h"
 #include "engine/UISelectables.h"
 #include "engine/World.h"
 
-bool EditorKeys::TextFieldHasFocus() {
+namespace {
+
+bool TextFieldHasFocus() {
     for (const engine::InputField* field : engine::FindObjectsOfType<engine::InputField>())
         if (field->isFocused()) return true;
     return false;
 }
 
+}  // namespace
+
+bool EditorKeys::EditingPaused() {
+    return SaveMapModal::Instance || TextFieldHasFocus();
+}
+
 bool EditorKeys::Pressed(engine::KeyCode key) {
-    return engine::Input::GetKeyDown(key) && !TextFieldHasFocus();
+    return engine::Input::GetKeyDown(key) && !EditingPaused();
 }
 
 bool EditorKeys::Held(engine::KeyCode key) {
-    return engine::Input::GetKey(key) && !TextFieldHasFocus();
+    return engine::Input::GetKey(key) && !EditingPaused();
 }

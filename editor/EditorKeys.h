@@ -1,14 +1,16 @@
 #pragma once
-// The editor's keyboard shortcuts are ignored while a text field has the focus, so a name typed
-// into the save dialog never deletes, copies, recolours or scrolls anything.
+// The editor's keyboard shortcuts, its camera keys and its mouse editing rest while the name
+// dialog is open or a text field has the focus, so a name typed into the save dialog never
+// deletes, copies, recolours, scrolls or paints anything, even once a click has taken the focus
+// off the field.
 
 #include "engine/KeyCodes.h"
 
 struct EditorKeys {
     EditorKeys() = delete;
 
-    static bool TextFieldHasFocus();
-    // The key went down this frame and no text field has the focus.
+    static bool EditingPaused();
+    // The key went down this frame and editing is not paused.
     static bool Pressed(engine::KeyCode key);
     static bool Held(engine::KeyCode key);
 };

@@ -10,13 +10,19 @@
 #include "editor/NumKeysForTeam.h"
 #include "editor/PlayTest.h"
 #include "editor/SaveMapButton.h"
+#include "engine/Camera.h"
 #include "engine/Json.h"
+#include "engine/Transform.h"
 #include "engine/UIElements.h"
 
 std::string EditorReport::Json() {
     engine::Json report = engine::Json::object();
     const MapMakinMouseControls* mouse = MapMakinMouseControls::Instance.get();
     report["tool"] = EditorConversions::ToolName(mouse ? mouse->CurrentTool : MapEditorToolMode::Select);
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector3 at = camera->transform().position();
+        report["camera"] = {at.x, at.y};
+    }
     const NumKeysForTeam* keys = NumKeysForTeam::Instance.get();
     report["teamKey"] = keys && keys->NumKeysHaveBeenHit ? engine::Json(keys->CurrentTeam) : engine::Json();
     engine::Json elements = engine::Json::array();

@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/PersistentObject.h"
 #include "editor/DragHandle.h"
+#include "editor/EditorKeys.h"
 #include "editor/EditorEnums.h"
 #include "editor/EditorLook.h"
 #include "editor/EditorUI.h"
@@ -63,7 +64,7 @@ void BuildCamera() {
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->orthographicSize = 7.5f;
     cam->backgroundColor = Color(0.03f, 0.04f, 0.09f, 1);
-    camera->AddComponent<MoveCameraWithKeys>();
+    camera->AddComponent<MoveCameraWithKeys>()->Paused = EditorKeys::EditingPaused;
     engine::CreateGameObject("CameraManager")->AddComponent<CameraManager>();
 }
 

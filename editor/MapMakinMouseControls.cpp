@@ -2,6 +2,7 @@
 
 #include "core/Prefabs.h"
 #include "editor/DragHandle.h"
+#include "editor/EditorKeys.h"
 #include "editor/EditorLook.h"
 #include "editor/EditorPointer.h"
 #include "editor/ElementRay.h"
@@ -83,6 +84,7 @@ void MapMakinMouseControls::SetCurrentToolFromIcon(Mode tool) {
 }
 
 void MapMakinMouseControls::Update() {
+    if (EditorKeys::EditingPaused()) return;  // the name dialog has the screen
     SelectionBox* box = _SelectionBox.get();
     if (engine::Input::GetMouseButtonDown(0)) {
         // A shown handle lies in front of every element: pressing it moves, and clicks nothing.

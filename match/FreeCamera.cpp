@@ -64,7 +64,7 @@ void MoveCameraWithKeys::Start() {
 
 void MoveCameraWithKeys::InputRecieved(Direction dir) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
+    if (!camera || (Paused && Paused())) return;
     const Coord step = DirectionTools::DirToCoord(dir);
     MoveBy(*camera, static_cast<float>(step.x), static_cast<float>(step.y));
 }

@@ -3,6 +3,8 @@
 // wheel, drag with the middle mouse button or Space, and one-cell steps by direction input (the map
 // editor's camera).
 
+#include <functional>
+
 #include "core/Direction.h"
 #include "engine/Component.h"
 #include "engine/Mathf.h"
@@ -34,9 +36,12 @@ protected:
 };
 
 // Takes the menu input as the map editor's camera scheme when it starts; each direction it reports
-// moves the main camera one world unit.
+// moves the main camera one world unit, except while Paused answers true (a dialog of the scene
+// has the keys).
 class MoveCameraWithKeys : public engine::Component {
 public:
+    std::function<bool()> Paused;
+
     void InputRecieved(Direction dir);
 
 protected:
