@@ -6,7 +6,7 @@ list(REMOVE_ITEM server_sources ${server_net_sources})
 
 add_library(server STATIC ${server_sources})
 target_include_directories(server PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(server PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::PQ PkgConfig::SODIUM)
+target_link_libraries(server PUBLIC protocol SQLite::SQLite3 PkgConfig::PQ PkgConfig::SODIUM)
 
 add_library(server_net STATIC ${server_net_sources})
 target_link_libraries(server_net PUBLIC server PkgConfig::ENET)

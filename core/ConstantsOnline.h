@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "protocol/Names.h"
+
 // Real-time op codes and the backend's event names, attribute keys, short codes and data keys.
 // Reached through Constants (Constants::Opcode_Move).
 struct ConstantsOnline {
@@ -30,20 +32,20 @@ struct ConstantsOnline {
     static constexpr int Opcode_Kick = 106;
     static constexpr int Opcode_IGotMatchData = 107;
 
-    // Backend events and their attribute keys.
-    static inline const std::string Event_SetPlayerAppearance = "SetPlayerAppearance";
-    static inline const std::string JSONName_Appearance = "appearance";
+    // Backend events and their attribute keys (the names the protocol defines are its own).
+    static inline const std::string Event_SetPlayerAppearance{protocol::names::SetPlayerAppearance};
+    static inline const std::string JSONName_Appearance{protocol::names::AppearanceKey};
     static inline const std::string EventAttribute_MainColour = "MainColour";
     static inline const std::string EventAttribute_BodyType = "BodyType";
     static inline const std::string EventAttribute_VisorType = "VisorType";
     static inline const std::string EventAttribute_Skill = "Skill";
-    static inline const std::string Event_getmyprivatedata = "getmyprivatedata";
-    static inline const std::string Event_setmyprivatedata = "setmyprivatedata";
+    static inline const std::string Event_getmyprivatedata{protocol::names::GetMyPrivateData};
+    static inline const std::string Event_setmyprivatedata{protocol::names::SetMyPrivateData};
     static inline const std::string EventAttribute_controls = "controls";
-    static inline const std::string Event_ReadPendingMatchInfo = "readpendingmatchinfo";
-    static inline const std::string Event_WritePendingMatchInfo = "writependingmatchinfo";
-    static inline const std::string Event_postNewLobbyData = "postNewLobbyData";
-    static inline const std::string Event_getNewLobbyData = "getNewLobbyData";
+    static inline const std::string Event_ReadPendingMatchInfo{protocol::names::ReadPendingMatchInfo};
+    static inline const std::string Event_WritePendingMatchInfo{protocol::names::WritePendingMatchInfo};
+    static inline const std::string Event_postNewLobbyData{protocol::names::PostNewLobbyData};
+    static inline const std::string Event_getNewLobbyData{protocol::names::GetNewLobbyData};
     static inline const std::string EventAttribute_lobbydata = "lobbydata";
     static inline const std::string EventAttribute_lobbyid = "lobbyid";
     static inline const std::string EventAttribute_ControlScheme = "ControlScheme";
@@ -52,20 +54,20 @@ struct ConstantsOnline {
     static inline const std::string EventAttribute_defaultmaptype = "defaultmaptype";
 
     // Matchmaking and property short codes.
-    static inline const std::string GSMatchShortCode_Automatch1v1 = "autoMatch1v1";
-    static inline const std::string GSMatchShortCode_onevoneonline = "onevoneonline22";
-    static inline const std::string GSMatchShortCode_customonevone = "customonevone24";
-    static inline const std::string GSMatchShortCode_multicustommatch = "multicustommatch24";
-    static inline const std::string GSMatchShortCode_externalonevone = "externalonevone21";
-    static inline const std::string GSMatchShortCode_externalmulticustommatch = "externalmulticustommatch";
-    static inline const std::string GSPropertyShortCode_currentgameversion = "currentgameversion";
-    static inline const std::string GSPropertyShortCode_NewsFeed = "newsfeed";
-    static inline const std::string GSPropertyShortCode_FeatureList = "featurelist";
+    static inline const std::string GSMatchShortCode_Automatch1v1{protocol::shortcodes::Automatch1v1};
+    static inline const std::string GSMatchShortCode_onevoneonline{protocol::shortcodes::OneVOneOnline};
+    static inline const std::string GSMatchShortCode_customonevone{protocol::shortcodes::CustomOneVOne};
+    static inline const std::string GSMatchShortCode_multicustommatch{protocol::shortcodes::MultiCustomMatch};
+    static inline const std::string GSMatchShortCode_externalonevone{protocol::shortcodes::ExternalOneVOne};
+    static inline const std::string GSMatchShortCode_externalmulticustommatch{protocol::shortcodes::ExternalMultiCustomMatch};
+    static inline const std::string GSPropertyShortCode_currentgameversion{protocol::names::CurrentGameVersion};
+    static inline const std::string GSPropertyShortCode_NewsFeed{protocol::names::NewsFeed};
+    static inline const std::string GSPropertyShortCode_FeatureList{protocol::names::FeatureList};
     static inline const std::string GSPropertyShortCode_MinMoveTime = "minmovetime";
 
     // Keys of match data, participant data and pending-match information.
-    static inline const std::string GSCancelAction = "cancel";
-    static inline const std::string GSHostKey = "host";
+    static inline const std::string GSCancelAction{protocol::names::CancelAction};
+    static inline const std::string GSHostKey{protocol::names::HostKey};
     static inline const std::string GSSpectatorKey = "spectator";
     static inline const std::string GSNameKey = "name";
     static inline const std::string GSPaletteKey = "paletteindex";
@@ -74,7 +76,7 @@ struct ConstantsOnline {
     static inline const std::string GSExtraKey = "zaptorvexaextra";
     static inline const std::string GSExternalMatchID = "externalmatchid";
     static inline const std::string GSRandomKey = "randommaps";
-    static inline const std::string GSPendingMatchIDKey = "pendingmatchid";
+    static inline const std::string GSPendingMatchIDKey{protocol::names::PendingMatchIdKey};
     static inline const std::string GSGameInProgressKey = "gameinprogress";
     static inline const std::string GSDefaultMapNumKey = "defaultmapnum";
     static inline const std::string GSVersionKey = "version";

@@ -6,12 +6,12 @@
 #include "fuzz/FuzzSupport.h"
 #include "online/ControlRequests.h"
 #include "online/RelayFrames.h"
+#include "protocol/AccountMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::LogCapture quiet;
     ControlRequests requests;
-    requests.Make(
-        "hello", engine::Json::object(), [](const BackendReply&) {}, 0);
+    requests.Make(protocol::Hello{}, [](const BackendReply&) {}, 0);
     requests.Received(fuzz::Text(data, size), [](const engine::Json& notification) {
         const std::optional<engine::Json> back = engine::ParseJson(engine::DumpJson(notification), "again");
         fuzz::Check(back && *back == notification, "notification round trip");

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::optional<MatchMessage> message = MatchMessages::Decode(opCode, payload, senderOnRight);
     if (message && !senderOnRight) {
-        const OutgoingMessage out = MatchMessages::Encode(*message);
+        const OutgoingMessage out = *MatchMessages::Encode(*message);
         fuzz::Check(out.OpCode == opCode, "op code kept");
         fuzz::Check(MatchMessages::Decode(out.OpCode, out.Payload, false) == message, "message round trip");
     }

@@ -3,7 +3,7 @@
 // it would store is a JSON object.
 #include "fuzz/FuzzSupport.h"
 #include "server/CommandLine.h"
-#include "server/protocol/ControlMessage.h"
+#include "server/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;

@@ -20,7 +20,7 @@ struct CheckingTransport final : server::Transport {
         fuzz::Check(message.is_object(), "a control message sent is a JSON object");
         if (auto id = message.find("id"); id != message.end()) ++RepliesById[id->get<std::int64_t>()];
     }
-    void SendFrame(std::span<const server::ConnectionId>, server::RelayChannel, std::span<const std::uint8_t>) override {}
+    void SendFrame(std::span<const server::ConnectionId>, protocol::Channel, std::span<const std::uint8_t>) override {}
     void Disconnect(server::ConnectionId) override {}
 };
 
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingTransport transport;
     server::BackendOptions options;
     options.ThreadedWork = false;
+    options.HelloDeadlineSeconds = 1e9;  // the clock moves a second a message
     double now = 0;
     server::Backend backend(*store, transport, options, [&now] { return now += 1; });
     backend.Connected(1, "127.0.0.1");

@@ -15,7 +15,9 @@
 #include "core/services/OnlineServices.h"
 #include "core/services/TutorialServices.h"
 #include "engine/Camera.h"
+#include "core/net/MatchMessages.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "maps/MapLoader.h"
 #include "maps/VolumesManager.h"
@@ -67,6 +69,8 @@ bool ArenaRefs::SetUp() {
         LoadedMap = MapLoader::LoadMap(M.Map->MapType, M.Map->CopyOfMapData(), PurposeForLoadMap::Game, MapMirrored,
                                        M.MatchType);
     }
+    if (M.MatchType == SpecialMatchType::Online && !MatchMessages::MovesCanCarry(_VolumesManager->GetMegaVolume()))
+        RefuseOnlineMap();
     if (M.MatchType == SpecialMatchType::Practice || M.ControlsTweak)
         _VolumesManager->AddVolume(CoordRect(Coord(0, 0), Coord(1, 1)));
     Input().PrepareForPlayers();
@@ -118,6 +122,14 @@ bool ArenaRefs::ShouldRecordingMapBeMirrored(OldMatch& match, const MatchRecordi
         return false;
     }
     return recorderOnRight;
+}
+
+void ArenaRefs::RefuseOnlineMap() {
+    engine::Log::Error("This map cannot be played online: its cells reach further than a move can carry (" +
+                       std::to_string(MatchMessages::MaxMoveCellMagnitude) + " from the origin)");
+    FrontEnd().ShowPopup("This map is too large to play online");
+    Online().EndInternetMatch();
+    engine::SceneManager::LoadScene(Constants::SceneName_MainMenu);
 }
 
 void ArenaRefs::SkipCountIn() {

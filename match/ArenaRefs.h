@@ -83,4 +83,6 @@ private:
     // False (logged) when the round cannot be built; an exception is a failure too.
     bool SetUp();
     void SkipCountIn();
+    // A map whose cells a move cannot carry is not played online: the match ends for both peers.
+    void RefuseOnlineMap();
 };

@@ -1,28 +1,23 @@
 #pragma once
-// Checked reads of the server's JSON messages: peer ids, match-found messages and pending-match
-// lists. Anything out of its range gives none.
+// The game's records made from the server's messages, once the protocol has read and checked
+// them, and the clock of request time limits.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "online/BackendTypes.h"
+#include "protocol/MatchMessages.h"
 
 struct BackendJson {
     BackendJson() = delete;
 
-    static constexpr std::size_t MaxParticipants = 16;
-    static constexpr std::size_t MaxPendingMatches = 100;
-
     // Seconds on a steady clock, for request time limits.
     static double Now();
 
-    static std::optional<std::string> String(const engine::Json& object, const std::string& key);
-    // A peer id: 1 to 255.
-    static std::optional<int> PeerId(const engine::Json& object, const std::string& key);
-    static std::optional<std::vector<int>> PeerIds(const engine::Json& object, const std::string& key);
-    // backendHost stands in for an empty "host".
+    // None for a message that is no well-formed match found. backendHost and backendPort stand in
+    // for an empty host and a port 0.
     static std::optional<MatchFoundMessage> MatchFound(const engine::Json& message, const std::string& backendHost,
                                                        int backendPort);
-    static std::optional<std::vector<PendingMatch>> PendingMatches(const engine::Json& data);
+    static std::vector<PendingMatch> PendingMatches(const protocol::FindPendingMatchesReply& reply);
 };

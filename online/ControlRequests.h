@@ -1,24 +1,27 @@
 #pragma once
 // The requests sent on a control channel and waiting for their replies: each gets an id, its
-// reply ({"id", "ok"} or {"id", "error"}) goes to its handler, and a request that gets no reply
-// within the time limit, or whose connection is lost, is answered with errors. Notifications
-// ({"notify"}) go to the notification handler. Incoming text is parsed with the engine's JSON
-// reader and bounded; anything else is logged and dropped.
+// reply goes to its handler once it has been read as the request's reply record, and a request
+// that gets no reply within the time limit, or whose connection is lost, is answered with errors.
+// Notifications go to the notification handler. Incoming text is bounded and checked as the
+// protocol says; anything else is logged and dropped.
 
 #include <functional>
 #include <map>
 #include <string>
 
 #include "online/BackendTypes.h"
+#include "protocol/Envelope.h"
 
 class ControlRequests {
 public:
     static constexpr double ReplyTimeLimit = 15.0;
-    static constexpr std::size_t MaxMessageBytes = 262144;
 
-    // The request object to send for that op and fields, with a new id; the handler is kept.
-    engine::Json Make(const std::string& op, engine::Json fields, std::function<void(const BackendReply&)> handler,
-                      double now);
+    // The request to send for that message, with a new id; the handler is kept.
+    template <class M>
+    engine::Json Make(const M& message, std::function<void(const BackendReply&)> handler, double now) {
+        const long long id = Track(CheckedAs<typename M::Reply>(std::move(handler)), now);
+        return protocol::RequestJson(id, message);
+    }
     // One received control message.
     void Received(std::string_view text, const std::function<void(const engine::Json&)>& notification);
     // Answers the requests older than the time limit with errors.
@@ -27,10 +30,25 @@ public:
     void FailAll(const std::string& why);
 
 private:
+    using Handler = std::function<void(const BackendReply&)>;
     struct Pending {
-        std::function<void(const BackendReply&)> Handler;
+        Handler Answer;
         double SentAt;
     };
+
+    long long Track(Handler handler, double now);
+    // A reply whose result is not a well-formed R reaches the handler as an error.
+    template <class R>
+    static Handler CheckedAs(Handler handler) {
+        return [handler = std::move(handler)](const BackendReply& reply) {
+            if (!handler) return;
+            std::string why;
+            if (!reply.HasErrors() && !protocol::Read<R>(reply.Data, why))
+                return handler(BackendReply::Failed("a malformed reply: " + why));
+            handler(reply);
+        };
+    }
+
     std::map<long long, Pending> waiting_;
     long long nextId_ = 1;
 };

@@ -4,10 +4,7 @@
 #include "online/BackendJson.h"
 #include "online/EnetRealTimeSession.h"
 #include "online/OwnerOnlyFile.h"
-
-namespace {
-constexpr std::size_t MaxTokenLength = 256;
-}  // namespace
+#include "protocol/Messages.h"
 
 EnetBackendClient::EnetBackendClient(std::string host, int port, std::string deviceTokenFile)
     : host_(std::move(host)), port_(port), deviceTokenFile_(std::move(deviceTokenFile)) {}
@@ -21,8 +18,8 @@ void EnetBackendClient::Poll() {
     EnetLink::Events events;
     events.Connected = [this] { Greet(); };
     events.Disconnected = [this] { Lost(); };
-    events.Received = [this](int channel, std::span<const std::uint8_t> bytes) {
-        if (channel != EnetLink::ControlChannel) return;
+    events.Received = [this](protocol::Channel channel, std::span<const std::uint8_t> bytes) {
+        if (channel != protocol::Channel::Control) return;
         requests_.Received({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
                            [this](const engine::Json& message) { Notified(message); });
     };
@@ -30,12 +27,20 @@ void EnetBackendClient::Poll() {
     requests_.Expire(now);
     std::vector<std::function<void()>> due = std::move(deferred_);
     deferred_.clear();
+    for (auto it = later_.begin(); it != later_.end();) {
+        if (it->first > now) {
+            ++it;
+            continue;
+        }
+        due.push_back(std::move(it->second));
+        it = later_.erase(it);
+    }
     for (auto& answer : due) answer();
 }
 
 void EnetBackendClient::Greet() {
     const engine::Json hello = requests_.Make(
-        "hello", {{"protocol", ProtocolVersion}},
+        protocol::Hello{},
         [this](const BackendReply& reply) {
             if (reply.HasErrors()) {
                 engine::Log::Warning("The backend refused the greeting: " + reply.ErrorsText());
@@ -62,14 +67,15 @@ void EnetBackendClient::Lost() {
     }
 }
 
-void EnetBackendClient::Request(const std::string& op, engine::Json fields, ReplyHandler reply) {
+template <class M>
+void EnetBackendClient::Request(const M& message, ReplyHandler reply) {
     if (!available_) {
         deferred_.push_back([reply] {
             if (reply) reply(BackendReply::Failed("the backend is not reachable"));
         });
         return;
     }
-    const engine::Json request = requests_.Make(op, std::move(fields), std::move(reply), BackendJson::Now());
+    const engine::Json request = requests_.Make(message, std::move(reply), BackendJson::Now());
     if (!link_.SendText(engine::DumpJson(request))) {
         link_.Close();
         Lost();
@@ -78,37 +84,30 @@ void EnetBackendClient::Request(const std::string& op, engine::Json fields, Repl
 
 ReplyHandler EnetBackendClient::LoggingIn(ReplyHandler reply) {
     return [this, reply](const BackendReply& answer) {
-        if (!answer.HasErrors()) {
+        std::string why;
+        if (auto login = protocol::Read<protocol::LoginReply>(answer.Data, why); login && !answer.HasErrors()) {
             authenticated_ = true;
-            userId_ = BackendJson::String(answer.Data, "userId").value_or("");
+            userId_ = login->UserId;
         }
         if (reply) reply(answer);
     };
 }
 
 void EnetBackendClient::DeviceAuthentication(const std::string& displayName, ReplyHandler reply) {
-    engine::Json fields = {{"displayName", displayName}};
-    if (const auto token = OwnerOnlyFile::Read(deviceTokenFile_); token && !token->empty() && token->size() <= MaxTokenLength)
-        fields["deviceToken"] = *token;
-    Request("deviceLogin", std::move(fields), LoggingIn([this, reply](const BackendReply& answer) {
-                const auto token = BackendJson::String(answer.Data, "deviceToken");
-                if (!answer.HasErrors() && token && token->size() <= MaxTokenLength &&
-                    OwnerOnlyFile::Read(deviceTokenFile_) != *token)
-                    OwnerOnlyFile::Write(deviceTokenFile_, *token);
+    protocol::DeviceLogin login{displayName, std::nullopt};
+    if (const auto token = OwnerOnlyFile::Read(deviceTokenFile_); token && protocol::Fits(*token, protocol::rules::Token))
+        login.DeviceToken = *token;
+    Request(login, LoggingIn([this, reply](const BackendReply& answer) {
+                std::string why;
+                const auto login = protocol::Read<protocol::DeviceLoginReply>(answer.Data, why);
+                if (!answer.HasErrors() && login && OwnerOnlyFile::Read(deviceTokenFile_) != login->DeviceToken)
+                    OwnerOnlyFile::Write(deviceTokenFile_, login->DeviceToken);
                 if (reply) reply(answer);
             }));
 }
 
 void EnetBackendClient::Authentication(const Credentials& creds, ReplyHandler reply) {
-    if (!creds.Password.empty()) {
-        Request("login", {{"userName", creds.Username}, {"password", creds.Password}},
-                LoggingIn([reply](const BackendReply& answer) {
-                    BackendReply withToken = answer;
-                    if (auto token = BackendJson::String(answer.Data, "sessionToken")) withToken.Data["token"] = *token;
-                    if (reply) reply(withToken);
-                }));
-        return;
-    }
+    if (!creds.Password.empty()) return PasswordLogin(creds, std::move(reply), BackendJson::Now());
     if (creds.Token.empty()) {
         deferred_.push_back([reply] {
             if (reply) reply(BackendReply::Failed("no password and no saved login"));
@@ -116,11 +115,30 @@ void EnetBackendClient::Authentication(const Credentials& creds, ReplyHandler re
         return;
     }
     const std::string token = creds.Token;
-    Request("sessionLogin", {{"sessionToken", token}}, LoggingIn([reply, token](const BackendReply& answer) {
+    Request(protocol::SessionLogin{token}, LoggingIn([reply, token](const BackendReply& answer) {
                 BackendReply withToken = answer;
                 if (!answer.HasErrors()) withToken.Data["token"] = token;
                 if (reply) reply(withToken);
             }));
+}
+
+void EnetBackendClient::PasswordLogin(const Credentials& creds, ReplyHandler reply, double startedAt) {
+    ReplyHandler answered = LoggingIn([reply](const BackendReply& answer) {
+        BackendReply withToken = answer;
+        std::string why;
+        if (auto login = protocol::Read<protocol::LoginReply>(answer.Data, why); login && login->SessionToken)
+            withToken.Data["token"] = *login->SessionToken;
+        if (reply) reply(withToken);
+    });
+    Request(protocol::Login{creds.Username, creds.Password},
+            [this, creds, reply, startedAt, answered](const BackendReply& answer) {
+                const bool busy = answer.HasErrors() &&
+                                  answer.Errors->value("code", "") == protocol::NameOf(protocol::ErrorCode::Busy);
+                const double retryAt = BackendJson::Now() + BusyRetryPause;
+                if (!busy || retryAt - startedAt >= ControlRequests::ReplyTimeLimit) return answered(answer);
+                engine::Log::Info("The backend is busy: the login is tried again in a moment");
+                later_.emplace_back(retryAt, [this, creds, reply, startedAt] { PasswordLogin(creds, reply, startedAt); });
+            });
 }
 
 void EnetBackendClient::Reset() {
@@ -130,32 +148,29 @@ void EnetBackendClient::Reset() {
     userId_.clear();
 }
 
-void EnetBackendClient::AccountDetails(ReplyHandler reply) {
-    Request("accountDetails", engine::Json::object(), std::move(reply));
-}
+void EnetBackendClient::AccountDetails(ReplyHandler reply) { Request(protocol::AccountDetails{}, std::move(reply)); }
 
 void EnetBackendClient::ChangeUserDetails(const std::string& displayName, ReplyHandler reply) {
-    Request("changeUserDetails", {{"displayName", displayName}}, std::move(reply));
+    Request(protocol::ChangeUserDetails{displayName}, std::move(reply));
 }
 
 void EnetBackendClient::LogEvent(const std::string& eventKey, const engine::Json& attributes, ReplyHandler reply) {
-    Request("event", {{"eventKey", eventKey}, {"attributes", attributes}}, std::move(reply));
+    Request(protocol::Event{eventKey, attributes}, std::move(reply));
 }
 
 void EnetBackendClient::GetProperty(const std::string& shortCode, ReplyHandler reply) {
-    Request("getProperty", {{"propertyShortCode", shortCode}}, std::move(reply));
+    Request(protocol::GetProperty{shortCode}, std::move(reply));
 }
 
 void EnetBackendClient::Matchmaking(const MatchmakingRequest& request, ReplyHandler reply) {
-    engine::Json fields = {{"matchShortCode", request.ShortCode}};
-    if (request.Action) {
-        fields["action"] = *request.Action;
-    } else {
-        fields["skill"] = request.Skill;
-        fields["matchData"] = request.MatchData;
-        fields["participantData"] = request.ParticipantData;
+    protocol::Matchmaking message{request.ShortCode, std::nullopt, engine::Json::object(), engine::Json::object(),
+                                  request.Action};
+    if (!request.Action) {
+        message.Skill = request.Skill;
+        message.MatchData = request.MatchData;
+        message.ParticipantData = request.ParticipantData;
     }
-    Request("matchmaking", std::move(fields), std::move(reply));
+    Request(message, std::move(reply));
 }
 
 void EnetBackendClient::SetMatchListeners(std::function<void(const MatchFoundMessage&)> found,
@@ -166,13 +181,12 @@ void EnetBackendClient::SetMatchListeners(std::function<void(const MatchFoundMes
 
 void EnetBackendClient::Notified(const engine::Json& message) {
     const std::string kind = message["notify"].get<std::string>();
-    if (kind == "matchNotFound") {
+    if (kind == protocol::MatchNotFound::Name) {
         if (notFound_) notFound_();
-    } else if (kind == "matchFound") {
+    } else if (kind == protocol::MatchFound::Name) {
         std::optional<MatchFoundMessage> found = BackendJson::MatchFound(message, host_, port_);
         if (!found) {
             // Searching goes on as after a not-found.
-            engine::Log::Warning("A malformed match-found message was dropped");
             if (notFound_) notFound_();
             return;
         }
@@ -183,19 +197,18 @@ void EnetBackendClient::Notified(const engine::Json& message) {
 void EnetBackendClient::FindPendingMatches(
     const std::string& shortCode, int maxCount,
     std::function<void(const BackendReply&, const std::vector<PendingMatch>&)> reply) {
-    Request("findPendingMatches", {{"matchShortCode", shortCode}, {"maxMatchesToFind", maxCount}},
-            [reply](const BackendReply& answer) {
-                if (!reply) return;
-                if (answer.HasErrors()) return reply(answer, {});
-                const auto matches = BackendJson::PendingMatches(answer.Data);
-                if (!matches) return reply(BackendReply::Failed("the pending matches are malformed"), {});
-                reply(answer, *matches);
-            });
+    Request(protocol::FindPendingMatches{shortCode, maxCount}, [reply](const BackendReply& answer) {
+        if (!reply) return;
+        std::string why;
+        const auto listed = protocol::Read<protocol::FindPendingMatchesReply>(answer.Data, why);
+        if (answer.HasErrors() || !listed) return reply(answer, {});
+        reply(answer, BackendJson::PendingMatches(*listed));
+    });
 }
 
 void EnetBackendClient::JoinPendingMatch(const std::string& shortCode, const std::string& pendingMatchId,
                                          ReplyHandler reply) {
-    Request("joinPendingMatch", {{"matchShortCode", shortCode}, {"pendingMatchId", pendingMatchId}}, std::move(reply));
+    Request(protocol::JoinPendingMatch{shortCode, pendingMatchId}, std::move(reply));
 }
 
 std::unique_ptr<RealTimeSession> EnetBackendClient::CreateSession(const RTSessionInfo& info) {

@@ -14,7 +14,9 @@
 class EnetBackendClient : public BackendClient {
 public:
     static constexpr double ReconnectPause = 3.0;
-    static constexpr int ProtocolVersion = 1;
+    // A password login the server answers busy is tried again after this pause, for as long as a
+    // reply may take.
+    static constexpr double BusyRetryPause = 0.25;
 
     EnetBackendClient(std::string host, int port, std::string deviceTokenFile);
 
@@ -37,12 +39,14 @@ public:
     std::unique_ptr<RealTimeSession> CreateSession(const RTSessionInfo& info) override;
 
 private:
-    void Request(const std::string& op, engine::Json fields, ReplyHandler reply);
+    template <class M>
+    void Request(const M& message, ReplyHandler reply);
     void Greet();
     void Lost();
     void Notified(const engine::Json& message);
     // The login replies' account fields.
     ReplyHandler LoggingIn(ReplyHandler reply);
+    void PasswordLogin(const Credentials& creds, ReplyHandler reply, double startedAt);
 
     std::string host_;
     int port_;
@@ -58,4 +62,6 @@ private:
     double nextAttempt_ = 0;
     // Answers to requests that could not be sent, given on the next poll.
     std::vector<std::function<void()>> deferred_;
+    // Steps due at a time (a busy login tried again).
+    std::vector<std::pair<double, std::function<void()>>> later_;
 };

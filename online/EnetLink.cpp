@@ -39,12 +39,12 @@ bool EnetLink::Connect(const std::string& host, int port) {
         return false;
     }
     address.port = static_cast<enet_uint16>(port);
-    host_ = enet_host_create(nullptr, 1, 3, 0, 0);
+    host_ = enet_host_create(nullptr, 1, protocol::ChannelCount, 0, 0);
     if (!host_) {
         engine::Log::Error("No network connection could be made");
         return false;
     }
-    peer_ = enet_host_connect(host_, &address, 3, 0);
+    peer_ = enet_host_connect(host_, &address, protocol::ChannelCount, 0);
     if (!peer_) {
         Close();
         return false;
@@ -85,7 +85,7 @@ void EnetLink::Service(const Events& events) {
                 return;
             case ENET_EVENT_TYPE_RECEIVE: {
                 const std::span<const std::uint8_t> bytes(event.packet->data, event.packet->dataLength);
-                if (events.Received) events.Received(event.channelID, bytes);
+                if (events.Received) events.Received(static_cast<protocol::Channel>(event.channelID), bytes);
                 enet_packet_destroy(event.packet);
                 break;
             }
@@ -95,9 +95,9 @@ void EnetLink::Service(const Events& events) {
     }
 }
 
-bool EnetLink::Send(int channel, std::span<const std::uint8_t> bytes) {
+bool EnetLink::Send(protocol::Channel channel, std::span<const std::uint8_t> bytes) {
     if (state_ != State::Connected || !peer_) return false;
-    const enet_uint32 flags = channel == SequencedChannel ? 0 : ENET_PACKET_FLAG_RELIABLE;
+    const enet_uint32 flags = protocol::IsReliable(channel) ? ENET_PACKET_FLAG_RELIABLE : 0;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
     if (!packet) return false;
     if (enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0) {
@@ -109,5 +109,5 @@ bool EnetLink::Send(int channel, std::span<const std::uint8_t> bytes) {
 }
 
 bool EnetLink::SendText(const std::string& text) {
-    return Send(ControlChannel, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return Send(protocol::Channel::Control, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }

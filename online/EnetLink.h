@@ -1,13 +1,15 @@
 #pragma once
-// One ENet connection from this device to a server: three channels (0 reliable control text,
-// 1 reliable relay frames, 2 unreliable sequenced relay frames), serviced without blocking from
-// the main thread. ENet is set up once per process on first use.
+// One ENet connection from this device to a server, on the protocol's channels
+// (protocol/Channels.h), serviced without blocking from the main thread. ENet is set up once per
+// process on first use.
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "protocol/Channels.h"
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -16,15 +18,11 @@ class EnetLink {
 public:
     enum class State { Closed, Connecting, Connected };
 
-    static constexpr int ControlChannel = 0;
-    static constexpr int ReliableChannel = 1;
-    static constexpr int SequencedChannel = 2;
-
     struct Events {
         std::function<void()> Connected;
         // Also when a connection attempt fails.
         std::function<void()> Disconnected;
-        std::function<void(int channel, std::span<const std::uint8_t> bytes)> Received;
+        std::function<void(protocol::Channel channel, std::span<const std::uint8_t> bytes)> Received;
     };
 
     EnetLink() = default;
@@ -40,7 +38,7 @@ public:
     void Service(const Events& events);
 
     State GetState() const { return state_; }
-    bool Send(int channel, std::span<const std::uint8_t> bytes);
+    bool Send(protocol::Channel channel, std::span<const std::uint8_t> bytes);
     bool SendText(const std::string& text);
 
 private:

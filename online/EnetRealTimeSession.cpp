@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "online/BackendJson.h"
 #include "online/RelayFrames.h"
+#include "protocol/Messages.h"
 
 void EnetRealTimeSession::Connect(RTSessionCallbacks callbacks) {
     callbacks_ = std::move(callbacks);
@@ -17,7 +18,7 @@ void EnetRealTimeSession::Disconnect() {
     ended_ = true;
     callbacks_ = {};
     if (link_.GetState() == EnetLink::State::Connected) {
-        link_.SendText(engine::DumpJson(requests_.Make("relayLeave", engine::Json::object(), nullptr, BackendJson::Now())));
+        link_.SendText(engine::DumpJson(requests_.Make(protocol::RelayLeave{}, nullptr, BackendJson::Now())));
     }
     link_.Close();
     requests_.FailAll("the session ended");
@@ -28,16 +29,27 @@ void EnetRealTimeSession::Poll() {
     EnetLink::Events events;
     events.Connected = [this] {
         joining_ = true;
+        link_.SendText(engine::DumpJson(requests_.Make(
+            protocol::Hello{},
+            [](const BackendReply& reply) {
+                if (reply.HasErrors()) engine::Log::Warning("The relay refused the greeting: " + reply.ErrorsText());
+            },
+            BackendJson::Now())));
         const engine::Json join = requests_.Make(
-            "relayJoin", {{"matchId", info_.MatchId}, {"accessToken", info_.AccessToken}},
+            protocol::RelayJoin{info_.MatchId, info_.AccessToken},
             [this](const BackendReply& reply) { Joined(reply); }, BackendJson::Now());
         link_.SendText(engine::DumpJson(join));
     };
     events.Disconnected = [this] { LostRelay(); };
-    events.Received = [this](int channel, std::span<const std::uint8_t> bytes) {
-        if (channel == EnetLink::ControlChannel) {
+    events.Received = [this](protocol::Channel channel, std::span<const std::uint8_t> bytes) {
+        if (channel == protocol::Channel::Control) {
             requests_.Received({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
                                [this](const engine::Json& message) { Notified(message); });
+            return;
+        }
+        const double now = BackendJson::Now();
+        if (!incoming_.Take(now)) {
+            if (auto line = dropped_.Line(now, "Relay frames over the rate limit were dropped")) engine::Log::Warning(*line);
             return;
         }
         std::optional<RTPacket> packet = RelayFrames::FromServer(bytes);
@@ -49,27 +61,29 @@ void EnetRealTimeSession::Poll() {
 
 void EnetRealTimeSession::Joined(const BackendReply& reply) {
     joining_ = false;
-    const std::optional<int> me = reply.HasErrors() ? std::nullopt : BackendJson::PeerId(reply.Data, "peerId");
-    const std::optional<std::vector<int>> peers = BackendJson::PeerIds(reply.Data, "activePeers");
-    if (!me || !peers) {
+    std::string why;
+    const auto joined = reply.HasErrors() ? std::nullopt : protocol::Read<protocol::RelayJoinReply>(reply.Data, why);
+    if (!joined) {
         engine::Log::Warning("Joining the relay failed: " + reply.ErrorsText());
         link_.Close();
         if (callbacks_.Ready) callbacks_.Ready(false);
         return;
     }
-    peerId_ = me;
-    activePeers_ = *peers;
+    peerId_ = joined->PeerId;
+    activePeers_ = joined->ActivePeers;
     if (callbacks_.Ready) callbacks_.Ready(true);
 }
 
 void EnetRealTimeSession::Notified(const engine::Json& message) {
     const std::string kind = message["notify"].get<std::string>();
-    const std::optional<int> peer = BackendJson::PeerId(message, "peerId");
-    const std::optional<std::vector<int>> peers = BackendJson::PeerIds(message, "activePeers");
-    if (!peer || !peers) return engine::Log::Warning("A relay notification was malformed: " + kind);
-    activePeers_ = *peers;
-    if (kind == "peerConnected" && callbacks_.PlayerConnected) callbacks_.PlayerConnected(*peer);
-    if (kind == "peerDisconnected" && callbacks_.PlayerDisconnected) callbacks_.PlayerDisconnected(*peer);
+    std::string why;
+    // Both notifications of the relay carry the same fields.
+    const auto change = protocol::Read<protocol::PeerConnected>(message, why);
+    if (!change) return engine::Log::Warning("A relay notification was malformed: " + kind + ": " + why);
+    activePeers_ = change->ActivePeers;
+    if (kind == protocol::PeerConnected::Name && callbacks_.PlayerConnected) callbacks_.PlayerConnected(change->PeerId);
+    if (kind == protocol::PeerDisconnected::Name && callbacks_.PlayerDisconnected)
+        callbacks_.PlayerDisconnected(change->PeerId);
 }
 
 void EnetRealTimeSession::LostRelay() {
@@ -93,6 +107,6 @@ void EnetRealTimeSession::Send(int opCode, DeliveryIntent intent, const RTPayloa
     if (ended_) return;
     const std::optional<std::vector<std::uint8_t>> frame = RelayFrames::ToServer(opCode, payload, targets);
     if (!frame) return;
-    const int channel = intent == DeliveryIntent::Reliable ? EnetLink::ReliableChannel : EnetLink::SequencedChannel;
-    link_.Send(channel, *frame);
+    link_.Send(intent == DeliveryIntent::Reliable ? protocol::Channel::Reliable : protocol::Channel::UnreliableSequenced,
+               *frame);
 }

@@ -10,6 +10,8 @@
 #include "online/ControlRequests.h"
 #include "online/EnetLink.h"
 #include "online/RealTimeSession.h"
+#include "protocol/Limits.h"
+#include "protocol/Throttle.h"
 
 class EnetRealTimeSession : public RealTimeSession {
 public:
@@ -34,5 +36,8 @@ private:
     std::optional<int> peerId_;
     std::vector<int> activePeers_;
     bool joining_ = false;
+    // A flood from the relay is dropped here too, before anything reads it.
+    protocol::TokenBucket incoming_{protocol::limits::RelayFrameBurst, protocol::limits::RelayFramesPerSecond};
+    protocol::ThrottledLog dropped_;
     bool ended_ = false;
 };

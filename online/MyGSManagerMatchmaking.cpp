@@ -5,6 +5,7 @@
 #include "core/References.h"
 #include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
+#include "online/DeviceRandom.h"
 #include "online/MyGSManager.h"
 
 namespace {
@@ -38,7 +39,8 @@ void MyGSManager::HostOrFindCustomMatch(bool host, EmptyCallback found, EmptyCal
     request.Skill = LocalLooks().Skill;
     const std::string name = MyDisplayName.value_or("");
     if (host) {
-        myPendingMatchID_ = (client_ ? client_->UserId() : std::string()) + RandomStringGenerator::GenerateRandomString(16);
+        myPendingMatchID_ = (client_ ? client_->UserId() : std::string()) +
+                            DeviceRandom::Chars(16, RandomStringGenerator::AvailableChars);
         request.MatchData[Constants::GSHostKey] = name;
         request.MatchData[Constants::GSPendingMatchIDKey] = myPendingMatchID_;
         engine::Log::Info("hosted: " + myPendingMatchID_);

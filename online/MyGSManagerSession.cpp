@@ -9,11 +9,13 @@
 #include "match/GameMaster.h"
 #include "online/MyGSManager.h"
 #include "online/PacketDispatcher.h"
+#include "online/PeerMoveCheck.h"
 #include "online/RemotePlayerInfo.h"
 
 void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
     engine::Log::Info("GSM| Creating New RT Session Instance...");
     sessionInfo = info;
+    PeerMoveCheck::Reset();
     if (RTcomp) RTcomp->Disconnect();
     RTcomp.reset();
     RealTimeSessionInProgress = false;
@@ -74,8 +76,8 @@ void MyGSManager::SendToPeers(int opCode, DeliveryIntent intent, const RTPayload
 }
 
 void MyGSManager::Send(const MatchMessage& message) {
-    const OutgoingMessage out = MatchMessages::Encode(message);
-    SendToPeers(out.OpCode, out.Intent, out.Payload, {});
+    if (const std::optional<OutgoingMessage> out = MatchMessages::Encode(message))
+        SendToPeers(out->OpCode, out->Intent, out->Payload, {});
 }
 
 namespace {

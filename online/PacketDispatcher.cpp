@@ -4,21 +4,40 @@
 #include <string>
 
 #include "arena/Block.h"
+#include "arena/HPSetter.h"
+#include "arena/Shop.h"
 #include "arena/build/Build.h"
 #include "core/Constants.h"
 #include "core/References.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "match/GameMaster.h"
 #include "match/Move.h"
 #include "match/Player.h"
 #include "online/LobbyMessages.h"
+#include "online/PeerMoveCheck.h"
+#include "protocol/Throttle.h"
 
 namespace {
 
+// A flood of refused messages must not flood the log as well.
 void Refuse(const RTPacket& packet, const std::string& why) {
-    engine::Log::Warning("Refused real-time message op " + std::to_string(packet.OpCode) + " from peer " +
-                         std::to_string(packet.Sender) + ": " + why);
+    static protocol::ThrottledLog refusals(20, 2);
+    if (auto line = refusals.Line(engine::Time::unscaledTime(), "Refused real-time message op " +
+                                                                    std::to_string(packet.OpCode) + " from peer " +
+                                                                    std::to_string(packet.Sender) + ": " + why))
+        engine::Log::Warning(*line);
 }
+
+// What a player can hold in its hands to place: only what a shop sells.
+bool Sold(Things kind) {
+    for (ShopWares ware : {ShopWares::Wall, ShopWares::Pgen, ShopWares::Zaptor, ShopWares::Barrier, ShopWares::SuperBarrier})
+        if (Shop::ShopWareToThing(ware) == kind) return true;
+    return false;
+}
+
+// A block never holds more than its kind's hit points.
+float Bounded(Things kind, float hitPoints) { return std::clamp(hitPoints, 1.0f, HPSetter::GetHP(kind)); }
 
 bool IsParticipant(const MatchFoundMessage& info, int peer) {
     return std::any_of(info.Participants.begin(), info.Participants.end(),
@@ -35,7 +54,9 @@ struct Apply {
     Build* Cursor() const { return sender._Build.get(); }
 
     void operator()(const MoveMessage& m) const {
-        if (sender._Move) sender._Move->RemoteMove(m.Cell);
+        if (!sender._Move) return;
+        if (auto why = PeerMoveCheck::Refusal(sender, m.Cell, engine::Time::unscaledTime())) return Refuse(packet, *why);
+        sender._Move->RemoteMove(m.Cell);
     }
     void operator()(const TurnMessage& m) const {
         if (sender._Move) sender._Move->RemoteTurn(m.Facing);
@@ -46,11 +67,12 @@ struct Apply {
     }
     void operator()(const PlaceMessage& m) const {
         if (!OwnsIdentity(m.Id) || !InReach(m.Cell)) return;
-        if (Build* b = Cursor()) b->PlaceIn(m.Cell, m.Kind, m.HitPoints, m.Facing, m.Id);
+        if (!Sold(m.Kind)) return Refuse(packet, "no shop sells that kind");
+        if (Build* b = Cursor()) b->PlaceIn(m.Cell, m.Kind, Bounded(m.Kind, m.HitPoints), m.Facing, m.Id);
     }
     void operator()(const PickUpMessage& m) const {
         if (!OwnsIdentity(m.Id) || !InReach(m.Cell)) return;
-        if (Build* b = Cursor()) b->PickUpIn(m.Cell, m.Kind, m.Health, m.Id);
+        if (Build* b = Cursor()) b->PickUpIn(m.Cell, m.Kind, Bounded(m.Kind, m.Health), m.Id);
     }
     void operator()(const SellMessage& m) const {
         if (!InReach(m.Cell)) return;

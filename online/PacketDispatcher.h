@@ -3,11 +3,12 @@
 // The relay stamps the sender, but the other peer's program is outside input: a packet from a
 // peer that is not in the match, from this device's own id, or from a peer with no remote player
 // here, is dropped; in-match messages act only on the sender's own player, blocks and turrets
-// (op 6 only kills the sender's own player, ops 3 and 4 carry the sender's or the universal
-// owner's identity, ops 2, 3, 4 and 7 only reach cells next to the sender's player, op 14 only
-// sets off a cell that holds a stack here); lobby messages that only
+// (op 1 is a step its player could take (PeerMoveCheck), op 6 only kills the sender's own player,
+// ops 3 and 4 carry the sender's or the universal owner's identity and at most the kind's hit
+// points, op 3 only kinds a shop sells, ops 2, 3, 4 and 7 only reach cells next to the sender's
+// player, op 14 only sets off a cell that holds a stack here); lobby messages that only
 // a host sends (103, 105, 106) are dropped from anyone else. Every refusal is logged and changes
-// nothing.
+// nothing; refusals are logged at a bounded rate.
 
 #include "online/BackendTypes.h"
 #include "online/RealTimeSession.h"

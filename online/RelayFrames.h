@@ -1,7 +1,6 @@
 #pragma once
-// The relay's binary frames. To the server: op code (uint16 little-endian), payload kind (0
-// structured, 1 raw), target count, the target peer ids (one byte each), the payload. From the
-// server: op code, payload kind, the sender's peer id as the server stamped it, the payload.
+// The game's real-time messages in the relay's frames (protocol/RelayFrame.h): a payload of
+// structured data travels in the RTData wire form, raw bytes as they are.
 
 #include <cstdint>
 #include <optional>
@@ -9,13 +8,15 @@
 #include <vector>
 
 #include "online/RealTimeSession.h"
+#include "protocol/Limits.h"
 
 struct RelayFrames {
     RelayFrames() = delete;
 
-    static constexpr std::size_t MaxFrameBytes = 4096;
+    static constexpr std::size_t MaxFrameBytes = protocol::limits::RelayFrameBytes;
 
-    // None (logged) when the frame would pass the size limit or a target is no peer id.
+    // None (logged) when the op is no uint16, a target is no peer id or the frame would pass the
+    // size limit.
     static std::optional<std::vector<std::uint8_t>> ToServer(int opCode, const RTPayload& payload,
                                                              const std::vector<int>& targets);
     // None (logged) for a frame that is short, over-long, of an unknown kind, or whose structured

@@ -4,6 +4,9 @@
 #include <cwctype>
 #include <locale.h>
 
+#include "engine/Files.h"
+#include "engine/Log.h"
+
 namespace {
 
 // Code points of UTF-8 text; a malformed byte stands for itself as U+FFFD.
@@ -97,19 +100,32 @@ std::string NameText::LettersAndDigits(std::string_view text) {
     return Encode(kept);
 }
 
+std::vector<std::string> badwords::ReadList(const std::string& path) {
+    std::vector<std::string> list;
+    const std::optional<std::string> text = engine::Files::ReadAllText(path, MaxListBytes);
+    if (!text) {
+        engine::Log::Error("The name filter's list " + path + " could not be read: names are checked without it");
+        return list;
+    }
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        std::string entry = NameText::ToLower(std::string_view(*text).substr(start, end - start));
+        while (!entry.empty() && (entry.back() == '\r' || entry.back() == ' ')) entry.pop_back();
+        if (!entry.empty()) list.push_back(std::move(entry));
+        start = end + 1;
+    }
+    return list;
+}
+
 const std::vector<std::string>& badwords::ReallyBadWordsList() {
-    static const std::vector<std::string> list = {"fuck", "shit", "cunt", "nazi", "hitler",
-                                                  "rapist", "pedo", "wank", "twat"};
+    static const std::vector<std::string> list = ReadList(engine::Files::ResourcesPath() + "/" + SubstringListFile);
     return list;
 }
 
 const std::vector<std::string>& badwords::BadWordsList() {
-    static const std::vector<std::string> list = {
-        "ass",     "arse",    "arsehole", "asshole", "bastard", "bitch",  "bollocks", "bugger",
-        "cock",    "crap",    "damn",     "dick",    "dickhead", "dildo", "douche",   "fag",
-        "hoe",     "jerkoff", "knob",     "milf",    "nob",     "penis",  "piss",     "porn",
-        "prick",   "pussy",   "scrotum",  "sex",     "slut",    "tit",    "tits",     "turd",
-        "vagina",  "whore",   "boob",     "boobs",   "butt",    "poop",   "kill yourself"};
+    static const std::vector<std::string> list = ReadList(engine::Files::ResourcesPath() + "/" + WordListFile);
     return list;
 }
 

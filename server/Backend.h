@@ -7,15 +7,20 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "protocol/Envelope.h"
+#include "protocol/Messages.h"
+#include "protocol/RelayFrame.h"
+#include "protocol/Throttle.h"
 #include "server/BackendOptions.h"
 #include "server/Connection.h"
+#include "server/Json.h"
 #include "server/Transport.h"
 #include "server/WorkQueue.h"
 #include "server/auth/RateLimiter.h"
 #include "server/cluster/ClusterStore.h"
 #include "server/match/Matchmaker.h"
-#include "server/protocol/ControlMessage.h"
 #include "server/relay/Relay.h"
 #include "server/store/Store.h"
 
@@ -37,7 +42,7 @@ public:
     void Connected(ConnectionId connection, std::string address);
     void Disconnected(ConnectionId connection);
     void ControlReceived(ConnectionId connection, std::span<const std::uint8_t> bytes);
-    void FrameReceived(ConnectionId connection, RelayChannel channel, std::span<const std::uint8_t> bytes);
+    void FrameReceived(ConnectionId connection, protocol::Channel channel, std::span<const std::uint8_t> bytes);
     // Timeouts and finished background work; call often (every loop turn is fine).
     void Tick();
 
@@ -48,30 +53,53 @@ public:
 private:
     struct ConnectionState {
         std::string Address;
+        double ConnectedAt = 0;
+        bool Greeted = false;
         std::optional<std::string> AccountId;
         std::optional<std::string> SessionHash;
         int RefusedInARow = 0;
+        protocol::TokenBucket Frames{protocol::limits::RelayFrameBurst, protocol::limits::RelayFramesPerSecond};
+        protocol::ThrottledLog Refusals;
     };
     struct Request {
         ConnectionId Connection;
         std::int64_t Id;
-        const Json& Body;
     };
-    using Handler = void (Backend::*)(const Request&);
+    // Reads the request's fields as its message and hands them to the handler of that op.
+    using Dispatch = void (*)(Backend&, const Request&, const Json& body);
+    template <class M, void (Backend::*Handle)(const Request&, const M&)>
+    static void Typed(Backend& backend, const Request& request, const Json& body);
 
-    static const std::unordered_map<std::string, Handler>& Handlers();
+    static const std::unordered_map<std::string_view, Dispatch>& Handlers();
 
-    void Reply(const Request& request, const Json& result);
-    void Fail(const Request& request, std::string_view code, std::string_view message);
+    template <class R>
+    void Reply(const Request& request, const R& result) {
+        Answered(request.Connection, protocol::OkJson(request.Id, result));
+    }
+    void Answered(ConnectionId connection, const Json& reply);
+    void Fail(const Request& request, protocol::ErrorCode code, std::string_view message);
+    void Fail(const Request& request, const protocol::ErrorBody& error);
     void Refused(ConnectionId connection, std::string_view why);
     ConnectionState* StateOf(ConnectionId connection);
     // The logged-in account of the request's connection; answers notLoggedIn when there is none.
     const std::string* RequireLogin(const Request& request);
     bool LoginAllowed(const Request& request);
-    void LogIn(ConnectionId connection, const std::string& accountId, Json result, std::int64_t requestId);
-    void Notify(ConnectionId connection, std::string_view name, Json fields);
+    // Takes this address's one place in the hashing queue; answers busy when it is taken or the
+    // queue is full. The job's finishing step gives it back.
+    bool TakeHashingPlace(const Request& request);
+    // Drops connections that have not said hello in time.
+    void DropSilentConnections(double now);
+    // Starts a session for the account and answers the login with its token.
+    template <class R>
+    void LogIn(const Request& request, const std::string& accountId, R result);
+    std::optional<std::string> StartSession(const Request& request, const std::string& accountId);
+    template <class N>
+    void Notify(ConnectionId connection, const N& notification) {
+        if (StateOf(connection)) transport_.SendControl(connection, DumpJson(protocol::NotificationJson(notification)));
+    }
     void StartMatch(Pairing pairing);
-    void ReportSeatChange(const RelaySeatChange& change, std::string_view notification);
+    template <class N>
+    void ReportSeatChange(const RelaySeatChange& change);
     void LeaveEverything(ConnectionId connection);
     // Whether this process's role answers `op` (a relay only relays, a front carries no matches).
     bool RoleServes(std::string_view op) const;
@@ -90,23 +118,23 @@ private:
     static constexpr std::size_t AccessTokenBytes = 32;
 
     // Accounts (BackendAccounts.cpp).
-    void Hello(const Request& request);
-    void DeviceLogin(const Request& request);
-    void UserNameLogin(const Request& request);
-    void SessionLogin(const Request& request);
-    void Register(const Request& request);
-    void Logout(const Request& request);
-    void AccountDetails(const Request& request);
-    void ChangeUserDetails(const Request& request);
+    void Hello(const Request& request, const protocol::Hello& hello);
+    void DeviceLogin(const Request& request, const protocol::DeviceLogin& login);
+    void UserNameLogin(const Request& request, const protocol::Login& login);
+    void SessionLogin(const Request& request, const protocol::SessionLogin& login);
+    void Register(const Request& request, const protocol::Register& registration);
+    void Logout(const Request& request, const protocol::Logout&);
+    void AccountDetails(const Request& request, const protocol::AccountDetails&);
+    void ChangeUserDetails(const Request& request, const protocol::ChangeUserDetails& change);
     // Events and properties (BackendData.cpp).
-    void Event(const Request& request);
-    void GetProperty(const Request& request);
+    void Event(const Request& request, const protocol::Event& event);
+    void GetProperty(const Request& request, const protocol::GetProperty& get);
     // Matchmaking and the relay (BackendMatches.cpp).
-    void Matchmaking(const Request& request);
-    void FindPendingMatches(const Request& request);
-    void JoinPendingMatch(const Request& request);
-    void RelayJoin(const Request& request);
-    void RelayLeave(const Request& request);
+    void Matchmaking(const Request& request, const protocol::Matchmaking& search);
+    void FindPendingMatches(const Request& request, const protocol::FindPendingMatches& find);
+    void JoinPendingMatch(const Request& request, const protocol::JoinPendingMatch& join);
+    void RelayJoin(const Request& request, const protocol::RelayJoin& join);
+    void RelayLeave(const Request& request, const protocol::RelayLeave&);
 
     Store& store_;
     ClusterStore* cluster_;
@@ -115,7 +143,13 @@ private:
     Clock clock_;
     WorkQueue work_;
     RateLimiter loginsPerAddress_;
+    RateLimiter failedLoginsPerNameAndAddress_;
     RateLimiter failedLoginsPerName_;
+    // When each slowed user name was last tried.
+    std::unordered_map<std::string, double> slowedNames_;
+    std::unordered_set<std::string> hashingAddresses_;
+    std::unordered_map<std::string, int> connectionsPerAddress_;
+    protocol::ThrottledLog connectionRefusals_;
     Matchmaker matchmaker_;
     Relay relay_;
     std::string decoyPasswordHash_;

@@ -8,6 +8,8 @@
 namespace server {
 namespace {
 
+using protocol::ErrorCode;
+
 std::int64_t Milliseconds(double seconds) { return static_cast<std::int64_t>(seconds * 1000); }
 
 constexpr int MaxPairedPerRefresh = 64;
@@ -15,10 +17,10 @@ constexpr int MaxPairedPerRefresh = 64;
 }  // namespace
 
 bool Backend::RoleServes(std::string_view op) const {
-    const bool relaying = op == "relayJoin" || op == "relayLeave";
+    const bool relaying = op == protocol::RelayJoin::Name || op == protocol::RelayLeave::Name;
     switch (options_.Role) {
     case ServerRole::Front: return !relaying;
-    case ServerRole::Relay: return relaying || op == "hello";
+    case ServerRole::Relay: return relaying || op == protocol::Hello::Name;
     case ServerRole::All: break;
     }
     return true;
@@ -40,8 +42,8 @@ void Backend::SubmitShared(const Request& request, const MatchRequest& match,
     const bool pairs = !pendingId && RuleOf(match.ShortCode) == ShortCodeRule::Pairing;
     const double timeout = pendingId ? options_.PendingTimeoutSeconds : options_.MatchmakingTimeoutSeconds;
     auto result = cluster_->Submit(SharedOf(match), pendingId, pairs, WallMilliseconds(), Milliseconds(timeout));
-    if (result.Kind == ClusterStore::Outcome::Failed) return Fail(request, "internal", "store unavailable");
-    Reply(request, Json::object());
+    if (result.Kind == ClusterStore::Outcome::Failed) return Fail(request, ErrorCode::Internal, "store unavailable");
+    Reply(request, protocol::Empty{});
     if (result.Kind == ClusterStore::Outcome::NoRelay) LogWarning("no relay has room for a match; the search waits");
     if (result.Match) TellSharedMatch(*result.Match, true);
 }
@@ -50,19 +52,31 @@ void Backend::JoinShared(const Request& request, const MatchRequest& joiner, con
     auto result = cluster_->Join(SharedOf(joiner), pendingId, WallMilliseconds());
     switch (result.Kind) {
     case ClusterStore::Outcome::Matched:
-        Reply(request, Json::object());
+        Reply(request, protocol::Empty{});
         return TellSharedMatch(*result.Match, true);
-    case ClusterStore::Outcome::OwnMatch: return Fail(request, "forbidden", "that is your own pending match");
-    case ClusterStore::Outcome::NotFound: return Fail(request, "notFound", "no such pending match");
+    case ClusterStore::Outcome::OwnMatch: return Fail(request, ErrorCode::Forbidden, "that is your own pending match");
+    case ClusterStore::Outcome::NotFound: return Fail(request, ErrorCode::NotFound, "no such pending match");
     case ClusterStore::Outcome::NoRelay:
         LogWarning("no relay has room for a match; a join was refused");
-        return Fail(request, "internal", "no relay has room for the match; try again shortly");
-    default: return Fail(request, "internal", "store unavailable");
+        return Fail(request, ErrorCode::Internal, "no relay has room for the match; try again shortly");
+    default: return Fail(request, ErrorCode::Internal, "store unavailable");
     }
 }
 
 void Backend::TellSharedMatch(const SharedMatch& match, bool madeHere) {
     Json participants = Json::parse(match.Participants, nullptr, false);
+    // The match as the database holds it, read as the message it becomes.
+    std::string why;
+    std::optional<protocol::MatchFound> found = protocol::Read<protocol::MatchFound>(
+        Json{{"matchId", match.MatchId},
+             {"matchShortCode", match.ShortCode},
+             {"host", match.Relay.Host},
+             {"port", match.Relay.Port},
+             {"accessToken", "-"},
+             {"matchData", ObjectFromText(match.MatchData)},
+             {"participants", participants.is_array() ? participants : Json::array()}},
+        why);
+    if (!found) LogError("match " + match.MatchId + " in the database is malformed: " + why);
     if (madeHere) {
         store_.LogMatch(match.MatchId, match.ShortCode, match.Participants, WallSeconds());
         LogInfo("match " + match.MatchId + " made under " + match.ShortCode + " on relay " + match.Relay.Id);
@@ -70,18 +84,12 @@ void Backend::TellSharedMatch(const SharedMatch& match, bool madeHere) {
     for (const auto& [peerId, connection] : match.LocalPeers) {
         std::string token = RandomHex(AccessTokenBytes);
         // Only the hash goes to the database, where the relay reads it when the player joins.
-        if (!cluster_->SetSeatToken(match.MatchId, peerId, HashToken(token))) {
-            Notify(connection, "matchNotFound", {{"matchShortCode", match.ShortCode}});
+        if (!found || !cluster_->SetSeatToken(match.MatchId, peerId, HashToken(token))) {
+            Notify(connection, protocol::MatchNotFound{match.ShortCode});
             continue;
         }
-        Notify(connection, "matchFound",
-               {{"matchId", match.MatchId},
-                {"matchShortCode", match.ShortCode},
-                {"host", match.Relay.Host},
-                {"port", match.Relay.Port},
-                {"accessToken", token},
-                {"matchData", ObjectFromText(match.MatchData)},
-                {"participants", participants.is_array() ? participants : Json::array()}});
+        found->AccessToken = token;
+        Notify(connection, *found);
     }
 }
 
@@ -105,9 +113,7 @@ void Backend::ClusterTick(double now) {
         }
     }
     if (relay) return;
-    for (const auto& expired : cluster_->Expire(nowMs)) {
-        Notify(expired.Connection, "matchNotFound", {{"matchShortCode", expired.ShortCode}});
-    }
+    for (const auto& expired : cluster_->Expire(nowMs)) Notify(expired.Connection, protocol::MatchNotFound{expired.ShortCode});
     for (const auto& match : cluster_->CollectMatched()) TellSharedMatch(match, false);
 }
 

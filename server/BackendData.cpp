@@ -1,110 +1,97 @@
 // Custom events (per-account data, pending-match records, lobby records) and operator properties.
 #include "server/Backend.h"
-#include "server/protocol/Fields.h"
-#include "server/protocol/Limits.h"
-#include "server/store/Properties.h"
 
 namespace server {
 namespace {
 
+using protocol::ErrorCode;
+
 constexpr const char* PendingMatchKind = "pendingmatch";
 constexpr const char* LobbyKind = "lobby";
 
-constexpr int IntMin = std::numeric_limits<int>::min();
-constexpr int IntMax = std::numeric_limits<int>::max();
-
-const Json& AttributesOf(const Json& body) {
-    static const Json none = Json::object();
-    auto it = body.find("attributes");
-    return it != body.end() && it->is_object() ? *it : none;
-}
-
 }  // namespace
 
-void Backend::Event(const Request& request) {
+void Backend::Event(const Request& request, const protocol::Event& event) {
     const std::string* accountId = RequireLogin(request);
     if (!accountId) return;
     std::string why;
-    auto eventKey = fields::String(request.Body, "eventKey", 1, 64, why);
-    if (!eventKey) return Fail(request, "badRequest", why);
-    const Json& attributes = AttributesOf(request.Body);
-    auto replyScriptData = [&](const Json& scriptData) { Reply(request, {{"scriptData", scriptData}}); };
+    // The event's attributes as its record; a fault in them is the request's.
+    auto attributesOf = [&]<class E>() -> std::optional<E> {
+        auto attributes = protocol::Read<E>(event.Attributes, why);
+        if (!attributes) Fail(request, ErrorCode::BadRequest, why);
+        return attributes;
+    };
+    auto replyScriptData = [&](Json scriptData) { Reply(request, protocol::EventReply{std::move(scriptData)}); };
     auto stored = [&](bool ok) {
         if (ok) replyScriptData(Json::object());
-        else Fail(request, "internal", "cannot store it");
+        else Fail(request, ErrorCode::Internal, "cannot store it");
     };
     auto written = [&](StoreResult result) {
-        if (result == StoreResult::Conflict) return Fail(request, "forbidden", "that record belongs to another host");
+        if (result == StoreResult::Conflict) return Fail(request, ErrorCode::Forbidden, "that record belongs to another host");
         stored(result == StoreResult::Ok);
     };
-    auto read = [&](const char* kind, const char* idKey, auto&& toScriptData) {
-        auto id = fields::String(attributes, idKey, 1, limits::RecordIdMax, why);
-        if (!id || !fields::IsRecordId(*id)) return Fail(request, "badRequest", std::string("bad \"") + idKey + "\"");
+    auto read = [&](const char* kind, const std::string& id) -> std::optional<std::string> {
         bool failed = false;
-        auto record = store_.GetRecord(kind, *id, &failed);
-        if (failed) return Fail(request, "internal", "store unavailable");
-        if (!record || !record->Data) return Fail(request, "notFound", "nothing stored under that id");
-        replyScriptData(toScriptData(*record->Data));
+        auto record = store_.GetRecord(kind, id, &failed);
+        if (failed) Fail(request, ErrorCode::Internal, "store unavailable");
+        else if (!record || !record->Data) Fail(request, ErrorCode::NotFound, "nothing stored under that id");
+        else return record->Data;
+        return std::nullopt;
     };
 
-    if (*eventKey == "SetPlayerAppearance") {
-        Json appearance = Json::object();
-        for (const char* key : {"MainColour", "BodyType", "VisorType", "Skill"}) {
-            auto value = fields::Int(attributes, key, IntMin, IntMax, why);
-            if (!value) return Fail(request, "badRequest", why);
-            appearance[key] = *value;
-        }
-        return stored(store_.SetAccountData(*accountId, "appearance", DumpJson(appearance)));
+    if (event.EventKey == protocol::SetPlayerAppearance::Name) {
+        auto appearance = attributesOf.operator()<protocol::SetPlayerAppearance>();
+        if (!appearance) return;
+        return stored(store_.SetAccountData(*accountId, std::string(protocol::AppearanceKey),
+                                            DumpJson(protocol::Write(*appearance))));
     }
-    if (*eventKey == "setmyprivatedata") {
-        auto controls = fields::String(attributes, "controls", 0, limits::ControlsBytes, why);
-        if (!controls) return Fail(request, "badRequest", why);
-        return stored(store_.SetAccountData(*accountId, "controls", *controls));
+    if (event.EventKey == protocol::SetMyPrivateData::Name) {
+        auto data = attributesOf.operator()<protocol::SetMyPrivateData>();
+        if (!data) return;
+        return stored(store_.SetAccountData(*accountId, "controls", data->Controls));
     }
-    if (*eventKey == "getmyprivatedata") {
+    if (event.EventKey == protocol::GetMyPrivateData::Name) {
         bool failed = false;
         auto controls = store_.GetAccountData(*accountId, "controls", &failed);
-        if (failed) return Fail(request, "internal", "store unavailable");
-        return replyScriptData(controls ? Json{{"controls", *controls}} : Json::object());
+        if (failed) return Fail(request, ErrorCode::Internal, "store unavailable");
+        return replyScriptData(protocol::Write(protocol::PrivateData{controls}));
     }
-    if (*eventKey == "writependingmatchinfo") {
-        auto id = fields::String(attributes, "pendingmatchid", 1, limits::RecordIdMax, why);
-        auto inProgress = fields::Int(attributes, "gameinprogress", 0, 1, why);
-        auto mapNum = fields::Int(attributes, "defaultmapnum", IntMin, IntMax, why);
-        if (!id || !fields::IsRecordId(*id)) return Fail(request, "badRequest", "bad \"pendingmatchid\"");
-        if (!inProgress || !mapNum) return Fail(request, "badRequest", why);
-        Json record{{"pendingmatchid", *id}, {"gameinprogress", *inProgress}, {"defaultmapnum", *mapNum}};
-        return written(store_.WriteRecord(PendingMatchKind, *id, *accountId, DumpJson(record)));
+    if (event.EventKey == protocol::WritePendingMatchInfo::Name) {
+        auto info = attributesOf.operator()<protocol::WritePendingMatchInfo>();
+        if (!info) return;
+        return written(store_.WriteRecord(PendingMatchKind, info->PendingMatchId, *accountId, DumpJson(protocol::Write(*info))));
     }
-    if (*eventKey == "readpendingmatchinfo") {
-        return read(PendingMatchKind, "pendingmatchid", [](const std::string& data) {
-            Json parsed = Json::parse(data, nullptr, false);
-            return parsed.is_object() ? parsed : Json::object();
-        });
+    if (event.EventKey == protocol::ReadPendingMatchInfo::Name) {
+        auto asked = attributesOf.operator()<protocol::ReadPendingMatchInfo>();
+        if (!asked) return;
+        auto data = read(PendingMatchKind, asked->PendingMatchId);
+        if (!data) return;
+        Json parsed = Json::parse(*data, nullptr, false);
+        return replyScriptData(parsed.is_object() ? parsed : Json::object());
     }
-    if (*eventKey == "postNewLobbyData") {
-        auto id = fields::String(attributes, "lobbyid", 1, limits::RecordIdMax, why);
-        auto data = fields::String(attributes, "lobbydata", 0, limits::LobbyDataBytes, why);
-        if (!id || !fields::IsRecordId(*id)) return Fail(request, "badRequest", "bad \"lobbyid\"");
-        if (!data) return Fail(request, "badRequest", why);
-        return written(store_.WriteRecord(LobbyKind, *id, *accountId, *data));
+    if (event.EventKey == protocol::PostNewLobbyData::Name) {
+        auto posted = attributesOf.operator()<protocol::PostNewLobbyData>();
+        if (!posted) return;
+        return written(store_.WriteRecord(LobbyKind, posted->LobbyId, *accountId, posted->LobbyData));
     }
-    if (*eventKey == "getNewLobbyData") {
-        return read(LobbyKind, "lobbyid", [](const std::string& data) { return Json{{"lobbydata", data}}; });
+    if (event.EventKey == protocol::GetNewLobbyData::Name) {
+        auto asked = attributesOf.operator()<protocol::GetNewLobbyData>();
+        if (!asked) return;
+        auto data = read(LobbyKind, asked->LobbyId);
+        if (!data) return;
+        return replyScriptData(protocol::Write(protocol::LobbyData{*data}));
     }
-    Fail(request, "notFound", "unknown event");
+    Fail(request, ErrorCode::NotFound, "unknown event");
 }
 
-void Backend::GetProperty(const Request& request) {
-    std::string why;
-    auto code = fields::String(request.Body, "propertyShortCode", 1, 64, why);
-    if (!code) return Fail(request, "badRequest", why);
-    if (!IsKnownProperty(*code)) return Fail(request, "notFound", "unknown property");
+void Backend::GetProperty(const Request& request, const protocol::GetProperty& get) {
+    if (!protocol::IsOneOf(protocol::Properties{}, get.PropertyShortCode))
+        return Fail(request, ErrorCode::NotFound, "unknown property");
     bool failed = false;
-    auto value = store_.GetProperty(*code, &failed);
-    if (failed) return Fail(request, "internal", "store unavailable");
+    auto value = store_.GetProperty(get.PropertyShortCode, &failed);
+    if (failed) return Fail(request, ErrorCode::Internal, "store unavailable");
     Json property = value ? Json::parse(*value, nullptr, false) : Json::object();
-    Reply(request, {{"property", property.is_object() ? property : Json::object()}});
+    Reply(request, protocol::GetPropertyReply{property.is_object() ? property : Json::object()});
 }
 
 }  // namespace server

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "server/protocol/ControlMessage.h"
+#include "server/Json.h"
 #include "server/store/Properties.h"
 
 namespace server {
@@ -32,6 +32,7 @@ std::string ServerUsage() {
            "                            a relay registers it, else its --bind address)\n"
            "  --matchmaking-timeout S   seconds before a search ends with match-not-found (default 30)\n"
            "  --pending-timeout S       seconds a hosted pending match stays listed (default 600)\n"
+           "  --hash-workers N          threads that hash passwords (default: a few, by the machine)\n"
            "  --set-property NAME JSON  store an operator property (currentgameversion, newsfeed,\n"
            "                            featurelist) as a JSON object, then exit\n"
            "  --help                    show this text\n";
@@ -91,6 +92,10 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             auto seconds = Number(*next, 0.1, 86400);
             if (!seconds) return fail("needs seconds between 0.1 and 86400");
             (flag == "--pending-timeout" ? line.Backend.PendingTimeoutSeconds : line.Backend.MatchmakingTimeoutSeconds) = *seconds;
+        } else if (flag == "--hash-workers") {
+            auto workers = Number(*next, 1, 64);
+            if (!workers || *workers != static_cast<int>(*workers)) return fail("needs a whole number 1-64");
+            line.Backend.HashWorkers = static_cast<int>(*workers);
         } else if (flag == "--set-property") {
             const std::string* json = value(2);
             if (!json) return fail("needs a name and a JSON object");

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "server/Connection.h"
-#include "server/protocol/RelayFrame.h"
+#include "protocol/Channels.h"
 
 namespace server {
 
@@ -14,7 +14,7 @@ public:
     virtual ~Transport() = default;
     virtual void SendControl(ConnectionId connection, std::string_view text) = 0;
     // One frame to several connections, on the channel of its delivery intent.
-    virtual void SendFrame(std::span<const ConnectionId> connections, RelayChannel channel,
+    virtual void SendFrame(std::span<const ConnectionId> connections, protocol::Channel channel,
                            std::span<const std::uint8_t> frame) = 0;
     virtual void Disconnect(ConnectionId connection) = 0;
 };

@@ -2,8 +2,8 @@
 
 namespace server {
 
-WorkQueue::WorkQueue(bool threaded) {
-    if (threaded) worker_ = std::thread([this] { Run(); });
+WorkQueue::WorkQueue(int workers) {
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Run(); });
 }
 
 WorkQueue::~WorkQueue() {
@@ -12,7 +12,7 @@ WorkQueue::~WorkQueue() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 void WorkQueue::Post(Job job) {
@@ -45,7 +45,7 @@ void WorkQueue::Poll() {
     std::deque<Finish> done;
     {
         std::lock_guard lock(mutex_);
-        if (!worker_.joinable()) inline_jobs.swap(jobs_);
+        if (workers_.empty()) inline_jobs.swap(jobs_);
         done.swap(done_);
     }
     for (auto& job : inline_jobs) done.push_back(job());

@@ -1,13 +1,14 @@
 #pragma once
-// Slow work (password hashing) off the network loop: a job runs on the worker thread and returns
-// the step that finishes it, which runs on the loop's thread at the next Poll. With no worker
-// thread (tests) the job runs inside Poll.
+// Slow work (password hashing) off the network loop: a job runs on one of the worker threads and
+// returns the step that finishes it, which runs on the loop's thread at the next Poll. With no
+// workers (tests) the job runs inside Poll.
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace server {
 
@@ -16,7 +17,7 @@ public:
     using Finish = std::function<void()>;
     using Job = std::function<Finish()>;
 
-    explicit WorkQueue(bool threaded);
+    explicit WorkQueue(int workers);
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
@@ -36,7 +37,7 @@ private:
     std::deque<Finish> done_;
     std::size_t outstanding_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace server

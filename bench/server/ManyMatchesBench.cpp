@@ -14,8 +14,8 @@
 #include <enet/enet.h>
 
 #include "InProcessServer.h"
-#include "server/protocol/ControlMessage.h"
-#include "server/protocol/RelayFrame.h"
+#include "server/Json.h"
+#include "protocol/RelayFrame.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void SendControl(ENetPeer* peer, const Json& message) {
 class PlayerHost {
 public:
     PlayerHost(int players, int port, std::uint64_t seed) : players_(players) {
-        host_ = enet_host_create(nullptr, players, server::ChannelCount, 0, 0);
+        host_ = enet_host_create(nullptr, players, protocol::ChannelCount, 0, 0);
         // Hundreds of players share this one socket (each real player has its own): buffers as
         // large as the server's, so the client side drops nothing either.
         enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
@@ -56,7 +56,7 @@ public:
         enet_address_set_host_ip(&address, "127.0.0.1");
         address.port = static_cast<enet_uint16>(port);
         for (int i = 0; i < players; ++i) {
-            ENetPeer* peer = enet_host_connect(host_, &address, server::ChannelCount, 0);
+            ENetPeer* peer = enet_host_connect(host_, &address, protocol::ChannelCount, 0);
             peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(i));
             states_.push_back({peer, Stage::Connecting, {}});
             // Spread the players' sends over the interval.
@@ -111,8 +111,8 @@ private:
         std::uint8_t payload[12] = {3, 5, 2, 2};
         std::int64_t now = NowNanos();
         std::memcpy(payload + 4, &now, sizeof now);
-        auto frame = server::EncodeClientFrame({static_cast<std::uint16_t>(turn ? 13 : 1), server::PayloadKind::Raw, {}, payload});
-        auto channel = turn ? server::RelayChannel::UnreliableSequenced : server::RelayChannel::Reliable;
+        auto frame = *protocol::EncodeClientFrame({static_cast<std::uint16_t>(turn ? 13 : 1), protocol::PayloadKind::Raw, {}, payload});
+        auto channel = turn ? protocol::Channel::UnreliableSequenced : protocol::Channel::Reliable;
         enet_peer_send(peer, static_cast<enet_uint8>(channel),
                        enet_packet_create(frame.data(), frame.size(), turn ? 0 : ENET_PACKET_FLAG_RELIABLE));
     }
@@ -127,7 +127,7 @@ private:
         if (event.type != ENET_EVENT_TYPE_RECEIVE) return;
         std::span<const std::uint8_t> bytes(event.packet->data, event.packet->dataLength);
         if (event.channelID == 0) HandleControl(player, Json::parse(bytes.begin(), bytes.end(), nullptr, false));
-        else if (auto frame = server::DecodeDeliveredFrame(bytes); frame && frame->Payload.size() == 12) {
+        else if (auto frame = protocol::DecodeDeliveredFrame(bytes); frame && frame->Payload.size() == 12) {
             std::int64_t sent = 0;
             std::memcpy(&sent, frame->Payload.data() + 4, sizeof sent);
             if (sending_.load()) {
@@ -166,7 +166,10 @@ void BM_ConcurrentMatches(benchmark::State& state) {
     const int matches = static_cast<int>(state.range(0));
     constexpr int ClientThreads = 4;
     server::BackendOptions options;
-    options.LoginsPerAddress = 1'000'000;  // every simulated player comes from 127.0.0.1
+    // Every simulated player comes from 127.0.0.1, and goes straight to its login.
+    options.LoginsPerAddress = 1'000'000;
+    options.ConnectionsPerAddress = 1'000'000;
+    options.HelloDeadlineSeconds = 1e9;
     serverbench::InProcessServer server(options);
 
     std::vector<std::unique_ptr<PlayerHost>> hosts;

@@ -16,7 +16,7 @@ namespace {
 
 using server::Json;
 using server::ProtocolClient;
-using server::RelayChannel;
+using RelayChannel = protocol::Channel;
 
 // Passes every packet to the other connected peer, on the same channel with the same flags.
 class RawForwarder {
@@ -27,7 +27,7 @@ public:
         enet_address_set_host_ip(&address, "127.0.0.1");
         address.port = 0;
         // As many connection slots as the server has: ENet's per-pass work grows with them.
-        host_ = enet_host_create(&address, server::NetworkOptions{}.MaxConnections, server::ChannelCount, 0, 0);
+        host_ = enet_host_create(&address, server::NetworkOptions{}.MaxConnections, protocol::ChannelCount, 0, 0);
         ENetAddress bound{};
         enet_socket_get_address(host_->socket, &bound);
         port_ = bound.port;
@@ -73,7 +73,7 @@ void EchoUntil(ProtocolClient& player, std::atomic<bool>& stop, bool relayFrames
         if (!frame) continue;
         std::vector<std::uint8_t> bytes = frame->Bytes;
         if (relayFrames) {
-            auto delivered = server::DecodeDeliveredFrame(frame->Bytes);
+            auto delivered = protocol::DecodeDeliveredFrame(frame->Bytes);
             player.SendFrame(frame->Channel, {delivered->OpCode, delivered->Kind, {}, delivered->Payload});
         } else {
             player.SendRaw(frame->Channel, bytes);
@@ -86,7 +86,7 @@ void RoundTrips(benchmark::State& state, ProtocolClient& first, ProtocolClient& 
     std::thread echo([&] { EchoUntil(second, stop, relayFrames); });
     std::vector<std::uint8_t> move = {3, 5, 2, 2};
     for (auto _ : state) {
-        if (relayFrames) first.SendFrame(RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+        if (relayFrames) first.SendFrame(RelayChannel::Reliable, {1, protocol::PayloadKind::Raw, {}, move});
         else first.SendRaw(RelayChannel::Reliable, move);
         if (!first.WaitFrame(std::chrono::milliseconds(1000))) {
             state.SkipWithError("a round trip was lost");

@@ -19,7 +19,7 @@ using server::Json;
 
 struct NullTransport final : server::Transport {
     void SendControl(server::ConnectionId, std::string_view) override {}
-    void SendFrame(std::span<const server::ConnectionId>, server::RelayChannel, std::span<const std::uint8_t>) override {}
+    void SendFrame(std::span<const server::ConnectionId>, protocol::Channel, std::span<const std::uint8_t>) override {}
     void Disconnect(server::ConnectionId) override {}
 };
 
@@ -42,6 +42,7 @@ public:
         server::BackendOptions options;
         options.ThreadedWork = false;
         options.LoginsPerAddress = 1'000'000'000;
+        options.HelloDeadlineSeconds = 1e9;  // its one connection goes straight to its requests
         backend_ = std::make_unique<server::Backend>(*store_, transport_, options, [this] { return now_ += 0.001; });
         backend_->Connected(1, "127.0.0.1");
     }

@@ -203,10 +203,25 @@ bool MatchMessages::IsMatchOpCode(int opCode) {
 }
 
 int MatchMessages::OpCodeOf(const MatchMessage& message) {
-    return Encode(message).OpCode;
+    return std::visit(Encoder{}, message).OpCode;
 }
 
-OutgoingMessage MatchMessages::Encode(const MatchMessage& message) {
+bool MatchMessages::MoveCanCarry(Coord cell) {
+    return std::abs(cell.x) <= MaxMoveCellMagnitude && std::abs(cell.y) <= MaxMoveCellMagnitude;
+}
+
+bool MatchMessages::MovesCanCarry(const CoordRect& area) {
+    for (Coord corner : {area.MinCorner(), area.MaxCorner()})
+        if (!MoveCanCarry(corner) || !MoveCanCarry(corner.GetMirrorX(Constants::XMirrorPos, true))) return false;
+    return true;
+}
+
+std::optional<OutgoingMessage> MatchMessages::Encode(const MatchMessage& message) {
+    if (const auto* move = std::get_if<MoveMessage>(&message); move && !MoveCanCarry(move->Cell)) {
+        engine::Log::Warning("A move to " + move->Cell.ToString() + " was not sent: moves carry cells within " +
+                             std::to_string(MaxMoveCellMagnitude) + " of the origin");
+        return std::nullopt;
+    }
     return std::visit(Encoder{}, message);
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/Constants.h"
 #include "core/Coord.h"
+#include "core/CoordRect.h"
 #include "core/Direction.h"
 #include "core/Things.h"
 #include "core/UniqueBlockID.h"
@@ -99,12 +100,19 @@ struct MatchMessages {
 
     // Cells received in structured data must lie within this distance of the origin on each axis.
     static constexpr int MaxCellMagnitude = 4096;
+    // A move carries a byte of magnitude on each axis: cells beyond it cannot be sent, and a map
+    // that reaches beyond it cannot be played online.
+    static constexpr int MaxMoveCellMagnitude = 255;
+    static bool MoveCanCarry(Coord cell);
+    // Whether every cell of the area can be moved to, by this device and, mirrored, by its peer.
+    static bool MovesCanCarry(const CoordRect& area);
 
     // Ops 1-10, 13 and 14.
     static bool IsMatchOpCode(int opCode);
     static int OpCodeOf(const MatchMessage& message);
 
-    static OutgoingMessage Encode(const MatchMessage& message);
+    // None (logged) for a move to a cell it cannot carry.
+    static std::optional<OutgoingMessage> Encode(const MatchMessage& message);
     // senderOnRight: the sender's player plays on the right side (mirrored while Constants::Reverse).
     // Codes that are not in-match messages give nothing.
     static std::optional<MatchMessage> Decode(int opCode, const RTPayload& payload, bool senderOnRight);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "server/Connection.h"
-#include "server/protocol/ControlMessage.h"
+#include "server/Json.h"
 
 namespace server {
 

@@ -1,12 +1,16 @@
 #include "server/match/ShortCodes.h"
 
+#include "protocol/MatchMessages.h"
+
 namespace server {
 
 ShortCodeRule RuleOf(std::string_view shortCode) {
-    if (shortCode == "autoMatch1v1" || shortCode == "onevoneonline22") return ShortCodeRule::Pairing;
-    if (shortCode == "customonevone24" || shortCode == "externalonevone21" || shortCode == "externalmulticustommatch")
+    namespace codes = protocol::shortcodes;
+    if (shortCode == codes::Automatch1v1 || shortCode == codes::OneVOneOnline) return ShortCodeRule::Pairing;
+    if (shortCode == codes::CustomOneVOne || shortCode == codes::ExternalOneVOne ||
+        shortCode == codes::ExternalMultiCustomMatch)
         return ShortCodeRule::Pending;
-    if (shortCode == "multicustommatch24") return ShortCodeRule::CancelOnly;
+    if (shortCode == codes::MultiCustomMatch) return ShortCodeRule::CancelOnly;
     return ShortCodeRule::Unknown;
 }
 

@@ -6,7 +6,7 @@
 
 #include "server/ServerLog.h"
 #include "server/net/EnetInit.h"
-#include "server/protocol/Limits.h"
+#include "protocol/Limits.h"
 
 namespace server {
 namespace {
@@ -29,9 +29,7 @@ std::string AddressText(const ENetAddress& address) {
     return text;
 }
 
-enet_uint32 FlagsFor(RelayChannel channel) {
-    return channel == RelayChannel::UnreliableSequenced ? 0 : ENET_PACKET_FLAG_RELIABLE;
-}
+enet_uint32 FlagsFor(protocol::Channel channel) { return protocol::IsReliable(channel) ? ENET_PACKET_FLAG_RELIABLE : 0; }
 
 }  // namespace
 
@@ -46,7 +44,7 @@ std::unique_ptr<EnetServer> EnetServer::Create(const NetworkOptions& options) {
         return nullptr;
     }
     address.port = static_cast<enet_uint16>(options.Port);
-    ENetHost* host = enet_host_create(&address, options.MaxConnections, ChannelCount, 0, 0);
+    ENetHost* host = enet_host_create(&address, options.MaxConnections, protocol::ChannelCount, 0, 0);
     if (!host) {
         LogError("cannot listen on " + options.Bind + ":" + std::to_string(options.Port));
         return nullptr;
@@ -54,8 +52,8 @@ std::unique_ptr<EnetServer> EnetServer::Create(const NetworkOptions& options) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
     // Bounds the reassembly of one packet and what a peer may leave waiting.
-    host->maximumPacketSize = limits::ControlMessageBytes + 1024;
-    host->maximumWaitingData = 4 * limits::ControlMessageBytes;
+    host->maximumPacketSize = protocol::limits::ControlMessageBytes + 1024;
+    host->maximumWaitingData = 4 * protocol::limits::ControlMessageBytes;
     int port = options.Port;
     if (port == 0) {
         ENetAddress bound{};
@@ -102,9 +100,9 @@ void EnetServer::Handle(const ENetEvent& event) {
         ConnectionId id = IdOf(event.peer);
         std::span<const std::uint8_t> bytes(event.packet->data, event.packet->dataLength);
         if (id != 0) {
-            auto channel = static_cast<RelayChannel>(event.channelID);
-            if (channel == RelayChannel::Control) backend_->ControlReceived(id, bytes);
-            else backend_->FrameReceived(id, channel, bytes);
+            auto channel = static_cast<protocol::Channel>(event.channelID);
+            if (channel == protocol::Channel::Control) backend_->ControlReceived(id, bytes);
+            else if (protocol::IsRelayChannel(channel)) backend_->FrameReceived(id, channel, bytes);
         }
         enet_packet_destroy(event.packet);
         break;
@@ -120,7 +118,7 @@ void EnetServer::SendControl(ConnectionId connection, std::string_view text) {
     if (packet && enet_peer_send(peer->second, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
-void EnetServer::SendFrame(std::span<const ConnectionId> connections, RelayChannel channel,
+void EnetServer::SendFrame(std::span<const ConnectionId> connections, protocol::Channel channel,
                            std::span<const std::uint8_t> frame) {
     ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), FlagsFor(channel));
     if (!packet) return;

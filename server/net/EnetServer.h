@@ -38,7 +38,7 @@ public:
     void Service(int waitMs);
 
     void SendControl(ConnectionId connection, std::string_view text) override;
-    void SendFrame(std::span<const ConnectionId> connections, RelayChannel channel,
+    void SendFrame(std::span<const ConnectionId> connections, protocol::Channel channel,
                    std::span<const std::uint8_t> frame) override;
     void Disconnect(ConnectionId connection) override;
 

@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include "protocol/AccountMessages.h"
 #include "server/net/EnetInit.h"
 
 namespace server {
@@ -21,8 +22,11 @@ auto WaitFor(ProtocolClient::Duration timeout, Found&& found, auto&& service) ->
 
 }  // namespace
 
-ProtocolClient::ProtocolClient() {
-    if (InitEnet()) host_ = enet_host_create(nullptr, 1, ChannelCount, 0, 0);
+ProtocolClient::ProtocolClient(const std::string& bindAddress) {
+    if (!InitEnet()) return;
+    ENetAddress local{};
+    const bool bound = !bindAddress.empty() && enet_address_set_host_ip(&local, bindAddress.c_str()) == 0;
+    host_ = enet_host_create(bound ? &local : nullptr, 1, protocol::ChannelCount, 0, 0);
 }
 
 ProtocolClient::~ProtocolClient() {
@@ -35,14 +39,14 @@ bool ProtocolClient::Connect(const std::string& host, int port, Duration timeout
     ENetAddress address{};
     if (enet_address_set_host(&address, host.c_str()) != 0) return false;
     address.port = static_cast<enet_uint16>(port);
-    ENetPeer* peer = enet_host_connect(host_, &address, ChannelCount, 0);
+    ENetPeer* peer = enet_host_connect(host_, &address, protocol::ChannelCount, 0);
     if (!peer) return false;
     ENetEvent event;
     auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline) {
         if (enet_host_service(host_, &event, 5) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) {
             peer_ = peer;
-            return true;
+            return Request(std::string(protocol::Hello::Name), protocol::Write(protocol::Hello{})).has_value();
         }
     }
     enet_peer_reset(peer);
@@ -78,7 +82,7 @@ bool ProtocolClient::ServiceOnce(Duration wait) {
                 if (message.contains("notify")) notifications_.push_back(std::move(message));
                 else if (message.contains("id")) replies_.push_back(std::move(message));
             } else {
-                frames_.push_back({static_cast<RelayChannel>(event.channelID), {bytes.begin(), bytes.end()}});
+                frames_.push_back({static_cast<protocol::Channel>(event.channelID), {bytes.begin(), bytes.end()}});
             }
             enet_packet_destroy(event.packet);
         }
@@ -93,7 +97,7 @@ std::optional<Json> ProtocolClient::Request(const std::string& op, Json fields, 
     fields["id"] = id;
     fields["op"] = op;
     std::string text = DumpJson(fields);
-    SendRaw(RelayChannel::Control, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    SendRaw(protocol::Channel::Control, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return WaitFor(
         timeout,
         [&]() -> std::optional<Json> {
@@ -109,15 +113,15 @@ std::optional<Json> ProtocolClient::Request(const std::string& op, Json fields, 
         [this](Duration wait) { return ServiceOnce(wait); });
 }
 
-void ProtocolClient::SendRaw(RelayChannel channel, std::span<const std::uint8_t> bytes, bool reliable) {
+void ProtocolClient::SendRaw(protocol::Channel channel, std::span<const std::uint8_t> bytes, bool reliable) {
     if (!peer_) return;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (packet && enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0) enet_packet_destroy(packet);
     enet_host_flush(host_);
 }
 
-void ProtocolClient::SendFrame(RelayChannel channel, const OutgoingFrame& frame) {
-    SendRaw(channel, EncodeClientFrame(frame), channel != RelayChannel::UnreliableSequenced);
+void ProtocolClient::SendFrame(protocol::Channel channel, const protocol::ClientFrame& frame) {
+    if (auto bytes = protocol::EncodeClientFrame(frame)) SendRaw(channel, *bytes, protocol::IsReliable(channel));
 }
 
 std::optional<Json> ProtocolClient::WaitNotification(const std::string& name, Duration timeout) {

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "server/protocol/ControlMessage.h"
-#include "server/protocol/RelayFrame.h"
+#include "protocol/Channels.h"
+#include "protocol/RelayFrame.h"
+#include "server/Json.h"
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -20,7 +21,7 @@ struct _ENetPeer;
 namespace server {
 
 struct ReceivedFrame {
-    RelayChannel Channel;
+    protocol::Channel Channel;
     std::vector<std::uint8_t> Bytes;
 };
 
@@ -28,7 +29,9 @@ class ProtocolClient {
 public:
     using Duration = std::chrono::milliseconds;
 
-    ProtocolClient();
+    // bindAddress: the local address to send from (a loopback address of its own, for tests that
+    // play several clients); empty for any.
+    explicit ProtocolClient(const std::string& bindAddress = "");
     ~ProtocolClient();
     ProtocolClient(const ProtocolClient&) = delete;
     ProtocolClient& operator=(const ProtocolClient&) = delete;
@@ -41,8 +44,8 @@ public:
     // lost connection).
     std::optional<Json> Request(const std::string& op, Json fields = Json::object(), Duration timeout = Duration(5000));
     // Sends anything on a channel, for checks of what the server refuses.
-    void SendRaw(RelayChannel channel, std::span<const std::uint8_t> bytes, bool reliable = true);
-    void SendFrame(RelayChannel channel, const OutgoingFrame& frame);
+    void SendRaw(protocol::Channel channel, std::span<const std::uint8_t> bytes, bool reliable = true);
+    void SendFrame(protocol::Channel channel, const protocol::ClientFrame& frame);
 
     // The first kept notification of that name (waiting for one when none is kept yet).
     std::optional<Json> WaitNotification(const std::string& name, Duration timeout = Duration(5000));

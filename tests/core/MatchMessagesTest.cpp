@@ -11,7 +11,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 std::optional<MatchMessage> RoundTrip(const MatchMessage& message, bool senderOnRight) {
-    const OutgoingMessage out = MatchMessages::Encode(message);
+    const OutgoingMessage out = *MatchMessages::Encode(message);
     // Structured data goes through its wire form, as the relay carries it.
     if (const RTData* data = std::get_if<RTData>(&out.Payload)) {
         std::optional<RTData> received = RTData::Decode(data->Encode());
@@ -44,7 +44,7 @@ const std::vector<std::pair<int, MatchMessage>>& EveryOp() {
 TEST(MatchMessages, EveryOpRoundTripsWithItsCodeAndIntent) {
     for (const auto& [op, message] : EveryOp()) {
         SCOPED_TRACE(op);
-        const OutgoingMessage out = MatchMessages::Encode(message);
+        const OutgoingMessage out = *MatchMessages::Encode(message);
         EXPECT_EQ(out.OpCode, op);
         EXPECT_TRUE(MatchMessages::IsMatchOpCode(op));
         EXPECT_EQ(out.Intent, op == 13 ? DeliveryIntent::UnreliableSequenced : DeliveryIntent::Reliable);
@@ -58,10 +58,20 @@ TEST(MatchMessages, EveryOpRoundTripsWithItsCodeAndIntent) {
 }
 
 TEST(MatchMessages, MoveAndTurnByteLayout) {
-    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(MoveMessage{{0, 5}}).Payload), (Bytes{0, 5, 2, 2}));
-    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(MoveMessage{{-2, -7}}).Payload), (Bytes{2, 7, 1, 1}));
-    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(TurnMessage{Direction::Up}).Payload), (Bytes{1}));
-    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(TurnMessage{Direction::Right}).Payload), (Bytes{4}));
+    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(MoveMessage{{0, 5}})->Payload), (Bytes{0, 5, 2, 2}));
+    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(MoveMessage{{-2, -7}})->Payload), (Bytes{2, 7, 1, 1}));
+    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(MoveMessage{{-255, 255}})->Payload), (Bytes{255, 255, 1, 2}));
+    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(TurnMessage{Direction::Up})->Payload), (Bytes{1}));
+    EXPECT_EQ(std::get<Bytes>(MatchMessages::Encode(TurnMessage{Direction::Right})->Payload), (Bytes{4}));
+    // A cell a move cannot carry is refused, never wrapped ((300, 5) would arrive as (44, 5)).
+    engine::LogCapture log;
+    EXPECT_FALSE(MatchMessages::Encode(MoveMessage{{300, 5}}));
+    EXPECT_FALSE(MatchMessages::Encode(MoveMessage{{5, -256}}));
+    // A map is playable online when every cell of it can be moved to from both sides.
+    EXPECT_TRUE(MatchMessages::MovesCanCarry(CoordRect({-5, -5}, {27, 20})));
+    EXPECT_TRUE(MatchMessages::MovesCanCarry(CoordRect({-239, -255}, {1, 511})));
+    EXPECT_FALSE(MatchMessages::MovesCanCarry(CoordRect({-240, 0}, {1, 1}))) << "mirrored, it is at 256";
+    EXPECT_FALSE(MatchMessages::MovesCanCarry(CoordRect({0, 0}, {300, 5})));
     // Any sign byte other than 1 reads as positive.
     const auto move = MatchMessages::Decode(1, Bytes{3, 4, 7, 0}, false);
     ASSERT_TRUE(move);

@@ -8,6 +8,7 @@
 #include "online/BackendJson.h"
 #include "online/ControlRequests.h"
 #include "online/RelayFrames.h"
+#include "protocol/Messages.h"
 
 namespace {
 
@@ -45,11 +46,11 @@ TEST(ControlRequestsTest, RepliesReachTheirHandlerOnceAndSilenceEndsInAnError) {
     ControlRequests requests;
     std::vector<std::string> heard;
     const auto keep = [&](const BackendReply& r) { heard.push_back(r.HasErrors() ? r.ErrorsText() : engine::DumpJson(r.Data)); };
-    const engine::Json first = requests.Make("hello", {{"protocol", 1}}, keep, 0);
+    const engine::Json first = requests.Make(protocol::Hello{1}, keep, 0);
     EXPECT_EQ(first["op"], "hello");
     EXPECT_EQ(first["protocol"], 1);
-    requests.Make("getProperty", engine::Json::object(), keep, 0);
-    requests.Make("accountDetails", engine::Json::object(), keep, 10);
+    requests.Make(protocol::GetProperty{"newsfeed"}, keep, 0);
+    requests.Make(protocol::AccountDetails{}, keep, 10);
 
     int notices = 0;
     const auto notice = [&](const engine::Json&) { ++notices; };

@@ -67,17 +67,24 @@ TEST_F(AccountsTest, RegisterRefusesWeakOrMalformedCredentials) {
     }
 }
 
-TEST_F(AccountsTest, FailedLoginsAreLimitedPerUserNameAndLoginsPerAddress) {
+TEST_F(AccountsTest, FailedLoginsLockOneAddressOutAndOnlySlowTheUserNameDown) {
     ConnectionId owner = LoggedIn();
     Ok(owner, "register", {{"userName", "carol"}, {"password", "good password"}});
+    const Json guess = {{"userName", "carol"}, {"password", "a wrong guess"}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(ErrorCode(Connect("10.1.0." + std::to_string(i)), "login", {{"userName", "carol"}, {"password", "guess" + std::to_string(i) + "xxx"}}),
-                  "badCredentials");
+        EXPECT_EQ(ErrorCode(Connect("10.1.0.1"), "login", guess), "badCredentials");
+        Advance(2);
     }
-    // Even the right password waits now, from any address.
-    EXPECT_EQ(ErrorCode(Connect("10.2.0.1"), "login", {{"userName", "carol"}, {"password", "good password"}}), "rateLimited");
+    // That address is refused for the window, even with the right password.
+    EXPECT_EQ(ErrorCode(Connect("10.1.0.1"), "login", {{"userName", "carol"}, {"password", "good password"}}), "rateLimited");
+    // The owner elsewhere is only slowed: one try per two seconds for the name.
+    const Json right = {{"userName", "carol"}, {"password", "good password"}};
+    EXPECT_TRUE(Ask(Connect("10.2.0.1"), "login", right).contains("ok"));
+    EXPECT_EQ(ErrorCode(Connect("10.3.0.1"), "login", guess), "busy");
+    Advance(2);
+    EXPECT_EQ(ErrorCode(Connect("10.3.0.1"), "login", guess), "badCredentials");
     Advance(61);
-    EXPECT_TRUE(Ask(Connect("10.2.0.1"), "login", {{"userName", "carol"}, {"password", "good password"}}).contains("ok"));
+    EXPECT_TRUE(Ask(Connect("10.1.0.1"), "login", right).contains("ok"));
 
     ConnectionId flood = Connect("10.9.9.9");
     for (int i = 0; i < 10; ++i) Ok(flood, "deviceLogin", {{"displayName", "Zaptortron5"}});

@@ -20,7 +20,7 @@ using server::Json;
 
 struct RecordingTransport final : server::Transport {
     struct Frame {
-        server::RelayChannel Channel;
+        protocol::Channel Channel;
         std::vector<std::uint8_t> Bytes;
     };
     std::map<ConnectionId, std::vector<Json>> Control;
@@ -30,7 +30,7 @@ struct RecordingTransport final : server::Transport {
     void SendControl(ConnectionId connection, std::string_view text) override {
         Control[connection].push_back(Json::parse(text));
     }
-    void SendFrame(std::span<const ConnectionId> connections, server::RelayChannel channel,
+    void SendFrame(std::span<const ConnectionId> connections, protocol::Channel channel,
                    std::span<const std::uint8_t> frame) override {
         for (ConnectionId c : connections) Frames[c].push_back({channel, {frame.begin(), frame.end()}});
     }
@@ -50,16 +50,25 @@ protected:
     }
     ~BackendTest() override { server::SetLogSink(previousSink_); }
 
-    void MakeBackend() {
+    // A new backend with these options (Options as the fixture set them, changed by a test).
+    void MakeBackend() { backend_ = std::make_unique<server::Backend>(*store_, Transport, Options, [this] { return Now; }); }
+
+    static server::BackendOptions TestOptions() {
         server::BackendOptions options;
         options.MatchmakingTimeoutSeconds = 30;
         options.PendingTimeoutSeconds = 600;
         options.Port = 7777;
         options.ThreadedWork = false;
-        backend_ = std::make_unique<server::Backend>(*store_, Transport, options, [this] { return Now; });
+        return options;
     }
 
+    // A new connection that has said hello, as every client does first.
     ConnectionId Connect(const std::string& address = "10.0.0.1") {
+        ConnectionId id = ConnectSilently(address);
+        Ask(id, "hello", {{"protocol", 1}});
+        return id;
+    }
+    ConnectionId ConnectSilently(const std::string& address = "10.0.0.1") {
         ConnectionId id = nextConnection_++;
         backend_->Connected(id, address);
         return id;
@@ -115,6 +124,7 @@ protected:
     server::Store& Stored() { return *store_; }
 
     double Now = 1000;
+    server::BackendOptions Options = TestOptions();
     RecordingTransport Transport;
     std::vector<std::string> Logged;
     std::unique_ptr<server::SqliteStore> store_;

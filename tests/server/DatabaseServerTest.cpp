@@ -90,10 +90,10 @@ TEST_F(ClusterTest, PlayersOnDifferentFrontsMeetOnARelayByAutomatchAndByCustomMa
     EXPECT_EQ(JoinRelay(relayA, *foundA)["peerId"], 1);
     EXPECT_EQ(JoinRelay(relayB, *foundB)["activePeers"], Json::array({1, 2}));
     std::vector<std::uint8_t> move = {3, 5, 2, 2};
-    relayA.SendFrame(server::RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+    relayA.SendFrame(protocol::Channel::Reliable, {1, protocol::PayloadKind::Raw, {}, move});
     auto got = relayB.WaitFrame();
     ASSERT_TRUE(got);
-    EXPECT_EQ(server::DecodeDeliveredFrame(got->Bytes)->Sender, 1);
+    EXPECT_EQ(protocol::DecodeDeliveredFrame(got->Bytes)->Sender, 1);
     // Each role answers only its own requests.
     EXPECT_EQ((*relayA.Request("deviceLogin", {{"displayName", "X"}}))["error"]["code"], "unknownOp");
     EXPECT_EQ((*a.Request("relayJoin", {{"matchId", (*foundA)["matchId"]}, {"accessToken", (*foundA)["accessToken"]}}))
@@ -137,8 +137,8 @@ TEST_F(ClusterTest, AKilledRelayEndsItsMatchAsADisconnectAndTheNextMatchGoesToTh
     dead->Kill();
     // Both players lose the relay within the connection's time-out.
     std::vector<std::uint8_t> move = {3, 5, 2, 2};
-    relayA.SendFrame(server::RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
-    relayB.SendFrame(server::RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+    relayA.SendFrame(protocol::Channel::Reliable, {1, protocol::PayloadKind::Raw, {}, move});
+    relayB.SendFrame(protocol::Channel::Reliable, {1, protocol::PayloadKind::Raw, {}, move});
     // The front connections are kept serviced meanwhile, as the game does.
     bool lostA = false, lostB = false;
     for (auto deadline = std::chrono::steady_clock::now() + 40s;

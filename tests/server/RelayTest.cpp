@@ -1,12 +1,13 @@
 #include "BackendFixture.h"
 
-#include "server/protocol/Limits.h"
-#include "server/protocol/RelayFrame.h"
+#include "protocol/Limits.h"
+#include "server/ServerLimits.h"
+#include "protocol/RelayFrame.h"
 
 namespace servertest {
 namespace {
 
-using server::RelayChannel;
+using RelayChannel = protocol::Channel;
 
 class RelayTest : public BackendTest {
 protected:
@@ -38,7 +39,7 @@ protected:
     }
     static std::vector<std::uint8_t> Frame(std::uint16_t op, std::vector<std::uint8_t> payload,
                                            std::vector<std::uint8_t> targets = {}) {
-        return server::EncodeClientFrame({op, server::PayloadKind::Raw, std::move(targets), payload});
+        return *protocol::EncodeClientFrame({op, protocol::PayloadKind::Raw, std::move(targets), payload});
     }
     std::vector<RecordingTransport::Frame>& FramesAt(ConnectionId c) { return Transport.Frames[c]; }
 };
@@ -70,7 +71,7 @@ TEST_F(RelayTest, FramesReachOnlyTheOtherPeerOfTheSameMatchWithTheSenderStamped)
     SendFrame(b.Relay, RelayChannel::UnreliableSequenced, Frame(13, {4}));
 
     ASSERT_EQ(FramesAt(b.Relay).size(), 1u);
-    auto delivered = server::DecodeDeliveredFrame(FramesAt(b.Relay)[0].Bytes);
+    auto delivered = protocol::DecodeDeliveredFrame(FramesAt(b.Relay)[0].Bytes);
     ASSERT_TRUE(delivered);
     EXPECT_EQ(delivered->OpCode, 3);
     EXPECT_EQ(delivered->Sender, 1);
@@ -79,7 +80,7 @@ TEST_F(RelayTest, FramesReachOnlyTheOtherPeerOfTheSameMatchWithTheSenderStamped)
 
     ASSERT_EQ(FramesAt(a.Relay).size(), 1u);
     EXPECT_EQ(FramesAt(a.Relay)[0].Channel, RelayChannel::UnreliableSequenced);
-    EXPECT_EQ(server::DecodeDeliveredFrame(FramesAt(a.Relay)[0].Bytes)->Sender, 2);
+    EXPECT_EQ(protocol::DecodeDeliveredFrame(FramesAt(a.Relay)[0].Bytes)->Sender, 2);
 
     EXPECT_TRUE(FramesAt(c.Relay).empty());
     EXPECT_TRUE(FramesAt(d.Relay).empty());
@@ -108,7 +109,7 @@ TEST_F(RelayTest, ASpoofedSenderIsImpossible) {
     std::vector<std::uint8_t> forged = {6, 0, 0, 2, 2, 2};
     SendFrame(a.Relay, RelayChannel::Reliable, forged);
     ASSERT_EQ(FramesAt(b.Relay).size(), 1u);
-    EXPECT_EQ(server::DecodeDeliveredFrame(FramesAt(b.Relay)[0].Bytes)->Sender, 1);
+    EXPECT_EQ(protocol::DecodeDeliveredFrame(FramesAt(b.Relay)[0].Bytes)->Sender, 1);
     // The control connection of a player is not in the match: its frames go nowhere.
     SendFrame(a.Control, RelayChannel::Reliable, Frame(6, {}));
     EXPECT_EQ(FramesAt(b.Relay).size(), 1u);
@@ -129,7 +130,7 @@ TEST_F(RelayTest, AWrongTokenOrMatchIsRefused) {
 TEST_F(RelayTest, MalformedFramesAreRefusedAndChangeNothing) {
     auto [a, b] = Match();
     for (const auto& bad : std::vector<std::vector<std::uint8_t>>{
-             {}, {1, 0, 0}, {1, 0, 7, 0}, {1, 0, 0, 5, 1}, std::vector<std::uint8_t>(server::limits::RelayFrameBytes + 1, 0)}) {
+             {}, {1, 0, 0}, {1, 0, 7, 0}, {1, 0, 0, 5, 1}, std::vector<std::uint8_t>(protocol::limits::RelayFrameBytes + 1, 0)}) {
         SendFrame(a.Relay, RelayChannel::Reliable, bad);
     }
     EXPECT_TRUE(FramesAt(b.Relay).empty());

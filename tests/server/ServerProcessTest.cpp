@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "server/net/ProtocolClient.h"
-#include "server/protocol/Limits.h"
+#include "protocol/Limits.h"
 #include "support/ServerProcess.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using server::Json;
 using server::ProtocolClient;
-using server::RelayChannel;
+using RelayChannel = protocol::Channel;
 using namespace std::chrono_literals;
 
 class ServerProcessTest : public ::testing::Test {
@@ -73,22 +73,22 @@ TEST_F(ServerProcessTest, TwoClientsMeetAndRelayBothDeliveryIntents) {
     ASSERT_TRUE(relayA.WaitNotification("peerConnected"));
 
     std::vector<std::uint8_t> move = {3, 5, 2, 2};
-    relayA.SendFrame(RelayChannel::Reliable, {1, server::PayloadKind::Raw, {}, move});
+    relayA.SendFrame(RelayChannel::Reliable, {1, protocol::PayloadKind::Raw, {}, move});
     auto got = relayB.WaitFrame();
     ASSERT_TRUE(got);
     EXPECT_EQ(got->Channel, RelayChannel::Reliable);
-    auto frame = server::DecodeDeliveredFrame(got->Bytes);
+    auto frame = protocol::DecodeDeliveredFrame(got->Bytes);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->OpCode, 1);
     EXPECT_EQ(frame->Sender, 1);
     EXPECT_EQ(std::vector<std::uint8_t>(frame->Payload.begin(), frame->Payload.end()), move);
 
     std::vector<std::uint8_t> turn = {3};
-    relayB.SendFrame(RelayChannel::UnreliableSequenced, {13, server::PayloadKind::Raw, {}, turn});
+    relayB.SendFrame(RelayChannel::UnreliableSequenced, {13, protocol::PayloadKind::Raw, {}, turn});
     auto back = relayA.WaitFrame();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Channel, RelayChannel::UnreliableSequenced);
-    EXPECT_EQ(server::DecodeDeliveredFrame(back->Bytes)->Sender, 2);
+    EXPECT_EQ(protocol::DecodeDeliveredFrame(back->Bytes)->Sender, 2);
 
     relayB.Close();
     auto left = relayA.WaitNotification("peerDisconnected");
@@ -126,7 +126,7 @@ TEST_F(ServerProcessTest, HostileMessagesAreRefusedAndTheHonestSideSeesNothing) 
 
     // Truncated, oversized and forged frames.
     cheatRelay.SendRaw(RelayChannel::Reliable, std::vector<std::uint8_t>{6, 0});
-    cheatRelay.SendRaw(RelayChannel::Reliable, std::vector<std::uint8_t>(server::limits::RelayFrameBytes + 1, 0));
+    cheatRelay.SendRaw(RelayChannel::Reliable, std::vector<std::uint8_t>(protocol::limits::RelayFrameBytes + 1, 0));
     cheatRelay.SendRaw(RelayChannel::Reliable, std::vector<std::uint8_t>{6, 0, 0, 9});
     // Op 6 whose fourth byte, the sender's place in a delivered frame, names the honest peer 1:
     // the server reads it as one target (peer 1) and stamps the cheat's own id.
@@ -134,12 +134,12 @@ TEST_F(ServerProcessTest, HostileMessagesAreRefusedAndTheHonestSideSeesNothing) 
     cheatRelay.SendRaw(RelayChannel::Reliable, forged);
     auto arrived = honestRelay.WaitFrame(1000ms);
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(server::DecodeDeliveredFrame(arrived->Bytes)->Sender, 2);
+    EXPECT_EQ(protocol::DecodeDeliveredFrame(arrived->Bytes)->Sender, 2);
     honestRelay.Pump(200ms);
     EXPECT_EQ(honestRelay.KeptFrames(), 0u);
 
     // An oversized control message is never taken in.
-    std::string huge = "{\"id\":1,\"op\":\"hello\",\"x\":\"" + std::string(server::limits::ControlMessageBytes, 'x') + "\"}";
+    std::string huge = "{\"id\":1,\"op\":\"hello\",\"x\":\"" + std::string(protocol::limits::ControlMessageBytes, 'x') + "\"}";
     cheat.SendRaw(RelayChannel::Control, std::span(reinterpret_cast<const std::uint8_t*>(huge.data()), huge.size()));
     EXPECT_EQ(OkOf(honest.Request("event", {{"eventKey", "getmyprivatedata"}}))["scriptData"]["controls"], "mine");
 }

@@ -1,8 +1,10 @@
-#include "server/protocol/ControlMessage.h"
+#include "protocol/Json.h"
 
-#include "server/protocol/Limits.h"
+#include <algorithm>
 
-namespace server {
+#include "protocol/Limits.h"
+
+namespace protocol {
 
 int JsonNestingDepth(std::string_view text) {
     int depth = 0;
@@ -23,13 +25,13 @@ int JsonNestingDepth(std::string_view text) {
     return deepest;
 }
 
-std::optional<Json> ParseControlMessage(std::span<const std::uint8_t> bytes, std::string* why) {
+std::optional<Json> ParseMessage(std::string_view text, std::string* why) {
     auto refuse = [why](const char* reason) -> std::optional<Json> {
         if (why) *why = reason;
         return std::nullopt;
     };
-    if (bytes.size() > limits::ControlMessageBytes) return refuse("message too large");
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.size() > limits::ControlMessageBytes) return refuse("message too large");
+    // Checked before parsing: building a value recurses once per level.
     if (JsonNestingDepth(text) > limits::JsonDepth) return refuse("nested too deeply");
     Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_discarded()) return refuse("not valid JSON");
@@ -37,19 +39,10 @@ std::optional<Json> ParseControlMessage(std::span<const std::uint8_t> bytes, std
     return parsed;
 }
 
+std::optional<Json> ParseMessage(std::span<const std::uint8_t> bytes, std::string* why) {
+    return ParseMessage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why);
+}
+
 std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::string OkReply(std::int64_t id, const Json& result) {
-    return DumpJson(Json{{"id", id}, {"ok", result.is_null() ? Json::object() : result}});
-}
-
-std::string ErrorReply(std::int64_t id, std::string_view code, std::string_view message) {
-    return DumpJson(Json{{"id", id}, {"error", {{"code", code}, {"message", message}}}});
-}
-
-std::string Notification(std::string_view name, Json fields) {
-    fields["notify"] = name;
-    return DumpJson(fields);
-}
-
-}  // namespace server
+}  // namespace protocol

@@ -1,22 +1,23 @@
+// The wire forms both ends share: bounded control-message JSON and relay frames.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "server/protocol/ControlMessage.h"
-#include "server/protocol/Limits.h"
-#include "server/protocol/RelayFrame.h"
+#include "protocol/Json.h"
+#include "protocol/Limits.h"
+#include "protocol/RelayFrame.h"
 
 namespace {
 
-using server::Json;
+using protocol::Json;
 
 std::optional<Json> Parse(const std::string& text, std::string* why = nullptr) {
-    return server::ParseControlMessage({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, why);
+    return protocol::ParseMessage(std::string_view(text), why);
 }
 
 TEST(ControlMessage, RefusesWhatIsNotABoundedJsonObject) {
     std::string deep = std::string(33, '[') + std::string(33, ']');
-    std::string huge = "{\"x\":\"" + std::string(server::limits::ControlMessageBytes, 'a') + "\"}";
+    std::string huge = "{\"x\":\"" + std::string(protocol::limits::ControlMessageBytes, 'a') + "\"}";
     struct Case {
         std::string text;
         const char* reason;
@@ -33,22 +34,22 @@ TEST(ControlMessage, RefusesWhatIsNotABoundedJsonObject) {
 }
 
 TEST(ControlMessage, NestingDepthSkipsBracketsInsideStrings) {
-    EXPECT_EQ(server::JsonNestingDepth("{\"a\":\"[[[[\\\"{{\"}"), 1);
-    EXPECT_EQ(server::JsonNestingDepth("{\"a\":[{\"b\":[]}]}"), 4);
+    EXPECT_EQ(protocol::JsonNestingDepth("{\"a\":\"[[[[\\\"{{\"}"), 1);
+    EXPECT_EQ(protocol::JsonNestingDepth("{\"a\":[{\"b\":[]}]}"), 4);
 }
 
 TEST(RelayFrame, RoundTripsWithTheSenderStamped) {
     std::vector<std::uint8_t> payload = {1, 2, 3};
-    auto clientBytes = server::EncodeClientFrame({513, server::PayloadKind::Raw, {2}, payload});
-    auto decoded = server::DecodeClientFrame(clientBytes);
+    auto clientBytes = *protocol::EncodeClientFrame({513, protocol::PayloadKind::Raw, {2}, payload});
+    auto decoded = protocol::DecodeClientFrame(clientBytes);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->OpCode, 513);
     EXPECT_EQ(decoded->Targets, std::vector<std::uint8_t>{2});
-    auto deliveredBytes = server::EncodeDeliveredFrame(*decoded, 7);
-    auto delivered = server::DecodeDeliveredFrame(deliveredBytes);
+    auto deliveredBytes = protocol::EncodeDeliveredFrame(*decoded, 7);
+    auto delivered = protocol::DecodeDeliveredFrame(deliveredBytes);
     ASSERT_TRUE(delivered);
     EXPECT_EQ(delivered->OpCode, 513);
-    EXPECT_EQ(delivered->Kind, server::PayloadKind::Raw);
+    EXPECT_EQ(delivered->Kind, protocol::PayloadKind::Raw);
     EXPECT_EQ(delivered->Sender, 7);
     EXPECT_EQ(std::vector<std::uint8_t>(delivered->Payload.begin(), delivered->Payload.end()), payload);
 }

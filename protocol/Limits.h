@@ -1,0 +1,37 @@
+#pragma once
+// Every bound both ends of the protocol keep: what a message may hold and how large it may be.
+// docs/server.md lists them for client authors.
+
+#include <cstddef>
+
+namespace protocol::limits {
+
+inline constexpr int ProtocolVersion = 1;
+
+inline constexpr std::size_t ControlMessageBytes = 262144;
+inline constexpr int JsonDepth = 32;
+inline constexpr std::size_t RelayFrameBytes = 4096;
+
+inline constexpr std::size_t DisplayNameBytes = 32;
+inline constexpr std::size_t UserNameMin = 3;
+inline constexpr std::size_t UserNameMax = 32;
+inline constexpr std::size_t PasswordMin = 8;
+inline constexpr std::size_t PasswordMax = 128;
+inline constexpr std::size_t ControlsBytes = 16384;
+inline constexpr std::size_t LobbyDataBytes = 131072;
+inline constexpr std::size_t RecordIdMax = 64;
+inline constexpr std::size_t MatchDataBytes = 4096;
+inline constexpr std::size_t TokenChars = 128;
+// Short codes, event keys, property codes, error texts and the like.
+inline constexpr std::size_t NameBytes = 64;
+inline constexpr std::size_t MessageTextBytes = 1024;
+inline constexpr std::size_t MaxPendingMatchesListed = 100;
+inline constexpr std::size_t MaxParticipants = 16;
+inline constexpr int MaxPeerId = 255;
+
+// Relay frames one connection may send, and one session take in: a burst, then a steady rate,
+// both far above the game's own (a handful of moves, turns and builds a second).
+inline constexpr double RelayFrameBurst = 240;
+inline constexpr double RelayFramesPerSecond = 120;
+
+}  // namespace protocol::limits
