@@ -110,7 +110,7 @@ void Backend::UserNameLogin(const Request& request, const protocol::Login& login
     if (!failedLoginsPerName_.Allows(login.UserName, now)) {
         auto [slowed, fresh] = slowedNames_.try_emplace(login.UserName, now);
         if (!fresh && now - slowed->second < limits::SlowedLoginSeconds)
-            return Fail(request, ErrorCode::RateLimited, "this user name had many failed logins; wait two seconds");
+            return Fail(request, ErrorCode::Busy, "this user name had many failed logins; try again in two seconds");
         slowed->second = now;
     }
     if (!TakeHashingPlace(request)) return;

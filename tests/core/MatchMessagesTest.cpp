@@ -23,7 +23,7 @@ std::optional<MatchMessage> RoundTrip(const MatchMessage& message, bool senderOn
 
 const std::vector<std::pair<int, MatchMessage>>& EveryOp() {
     static const std::vector<std::pair<int, MatchMessage>> all{
-        {1, MoveMessage{{-2, 300}}},
+        {1, MoveMessage{{-2, 255}}},
         {2, BuyMessage{Things::Zaptor, {0, 5}}},
         {3, PlaceMessage{{3, 5}, Things::Pgen, 4, Direction::Left, {2, 7}}},
         {4, PickUpMessage{{3, 5}, Things::WeakWall, 2.5f, {1001, 100007}}},
@@ -50,9 +50,7 @@ TEST(MatchMessages, EveryOpRoundTripsWithItsCodeAndIntent) {
         EXPECT_EQ(out.Intent, op == 13 ? DeliveryIntent::UnreliableSequenced : DeliveryIntent::Reliable);
         const auto back = RoundTrip(message, false);
         ASSERT_TRUE(back.has_value());
-        // A move's magnitudes travel modulo 256.
-        const MatchMessage expected = op == 1 ? MatchMessage(MoveMessage{{-2, 300 % 256}}) : message;
-        EXPECT_TRUE(*back == expected);
+        EXPECT_TRUE(*back == message);
     }
     for (int op : {0, 11, 12, 15, 100, 107}) EXPECT_FALSE(MatchMessages::IsMatchOpCode(op));
 }

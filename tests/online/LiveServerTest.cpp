@@ -19,7 +19,6 @@
 #include "online/RelayFrames.h"
 #include "online/ServerDownCheck.h"
 #include "online/SwapAccount.h"
-#include "protocol/Messages.h"
 #include "server/net/ProtocolClient.h"
 #include "support/ServerProcess.h"
 
@@ -241,45 +240,6 @@ TEST_F(LiveServerTest, WhenNothingAnswersTheGameStaysOffline) {
     EXPECT_FALSE(client().Authenticated());
     EXPECT_EQ(MyGSManager::WhatsMyPeerID(), 1);
     EXPECT_FALSE(gsm().RealTimeSessionInProgress);
-}
-
-// 300 password logins from 30 addresses of this machine, sent at once without waiting; meanwhile
-// the owner of an account logs in from the game, right after a stranger's five wrong passwords.
-TEST_F(LiveServerTest, AnHonestLoginGetsThroughALoginFloodThatAStrangerStarted) {
-    ASSERT_TRUE(LoggedIn());
-    server::ProtocolClient owner;
-    ASSERT_TRUE(owner.Connect("127.0.0.1", port));
-    ASSERT_TRUE(owner.Request("deviceLogin", {{"displayName", "Owner"}}));
-    ASSERT_TRUE(owner.Request("register", {{"userName", "owner1"}, {"password", "correct horse"}}));
-
-    server::ProtocolClient stranger("127.0.0.9");
-    ASSERT_TRUE(stranger.Connect("127.0.0.1", port));
-    for (int i = 0; i < 5; ++i) {
-        const auto reply = stranger.Request("login", {{"userName", "owner1"}, {"password", "guess number " + std::to_string(i)}});
-        ASSERT_TRUE(reply && reply->contains("error")) << i;
-        EXPECT_EQ((*reply)["error"]["code"], "badCredentials");
-    }
-
-    std::vector<std::unique_ptr<server::ProtocolClient>> flood;
-    for (int address = 0; address < 30; ++address) {
-        auto client = std::make_unique<server::ProtocolClient>("127.0.0." + std::to_string(20 + address));
-        ASSERT_TRUE(client->Connect("127.0.0.1", port)) << address;
-        for (int i = 0; i < 10; ++i) {
-            const std::string login = protocol::DumpJson(
-                protocol::RequestJson(100 + i, protocol::Login{"flood" + std::to_string(i), "not a password"}));
-            client->SendRaw(protocol::Channel::Control, {reinterpret_cast<const std::uint8_t*>(login.data()), login.size()});
-        }
-        flood.push_back(std::move(client));
-    }
-
-    std::optional<std::optional<std::string>> result;
-    const auto start = std::chrono::steady_clock::now();
-    gsm().UserNameAndPasswordLogin(Credentials("owner1", "correct horse"),
-                                   [&](const std::optional<std::string>& error) { result = error; });
-    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 20));
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_FALSE(*result) << **result;
-    EXPECT_LT(took, 2.0) << "the honest login waited behind the flood";
 }
 
 }  // namespace

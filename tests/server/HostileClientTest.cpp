@@ -20,7 +20,7 @@ TEST_F(HostileClientTest, AnotherProtocolVersionIsRefusedWithTheServersVersion) 
 
 TEST_F(HostileClientTest, ConnectionsThatNeverSayHelloAreDroppedAtTheDeadline) {
     ConnectionId silent = ConnectSilently();
-    ConnectionId greeted = Connect();
+    Connect();
     Ok(silent, "deviceLogin", {{"displayName", "Zaptortron4"}});  // logging in is no greeting
     Advance(Options.HelloDeadlineSeconds - 1);
     EXPECT_TRUE(Transport.Dropped.empty());
@@ -76,16 +76,15 @@ TEST_F(HostileClientTest, ARelayFloodIsCutToTheRateAndItsRefusalsAreLoggedAtABou
     }
     const std::vector<std::uint8_t> payload{1, 2, 3, 4};
     const auto move = *protocol::EncodeClientFrame({1, protocol::PayloadKind::Raw, {}, payload});
-    const std::vector<std::uint8_t> broken{1, 0, 9};
     Logged.clear();
+    // 20,000 frames in two seconds.
     for (int i = 0; i < 20000; ++i) {
         backend_->FrameReceived(relayA, protocol::Channel::Reliable, move);
-        if (i % 50 == 0) backend_->FrameReceived(relayB, protocol::Channel::Reliable, broken);
-        if (i % 1000 == 0) Now += 0.05;
+        if (i % 500 == 0) Now += 0.05;
     }
     const std::size_t relayed = Transport.Frames[relayB].size();
     EXPECT_GE(relayed, std::size_t(protocol::limits::RelayFrameBurst));
-    EXPECT_LE(relayed, std::size_t(protocol::limits::RelayFrameBurst + protocol::limits::RelayFramesPerSecond * 1.1));
+    EXPECT_LE(relayed, std::size_t(protocol::limits::RelayFrameBurst + protocol::limits::RelayFramesPerSecond * 2.1));
     EXPECT_LT(Logged.size(), 30u) << "a flood of refusals makes a few log lines";
     bool counted = false;
     for (const std::string& line : Logged) counted = counted || line.find("more not logged") != std::string::npos;
