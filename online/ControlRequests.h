@@ -28,6 +28,8 @@ public:
     void Expire(double now);
     // Answers every waiting request with that error.
     void FailAll(const std::string& why);
+    // Forgets every waiting request unanswered (a new connection sends them again).
+    void DropAll() { waiting_.clear(); }
 
 private:
     using Handler = std::function<void(const BackendReply&)>;

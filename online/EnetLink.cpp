@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "protocol/Limits.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ bool EnetReady() {
 // How long the link waits for the server to acknowledge before it counts the server as gone
 // (it pings twice a second while idle).
 constexpr enet_uint32 TimeoutMinimumMs = 2000, TimeoutMaximumMs = 5000;
+static_assert(TimeoutMaximumMs <= protocol::limits::LinkStallSeconds * 1000);
 
 }  // namespace
 

@@ -10,6 +10,12 @@
 
 void EnetRealTimeSession::Connect(RTSessionCallbacks callbacks) {
     callbacks_ = std::move(callbacks);
+    TryToJoin();
+}
+
+void EnetRealTimeSession::TryToJoin() {
+    ++tries_;
+    joining_ = false;
     if (!link_.Connect(info_.Host, info_.Port)) LostRelay();
 }
 
@@ -87,6 +93,11 @@ void EnetRealTimeSession::Notified(const engine::Json& message) {
 }
 
 void EnetRealTimeSession::LostRelay() {
+    if (!peerId_ && tries_ < JoinTries) {
+        engine::Log::Warning("The connection to the relay was lost before the match was joined; trying again");
+        requests_.DropAll();
+        return TryToJoin();
+    }
     engine::Log::Warning("The connection to the relay is lost");
     std::vector<int> others;
     for (int peer : activePeers_)

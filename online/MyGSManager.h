@@ -48,6 +48,8 @@ public:
     int totalplayernum = 2;
     std::optional<MatchFoundMessage> MatchInfo;
     bool RealTimeSessionInProgress = false;
+    // Found matches whose real-time session could not be joined.
+    int FailedSessions = 0;
     std::optional<std::string> MyDisplayName;
 
     // Null while the game is offline.

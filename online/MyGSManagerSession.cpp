@@ -16,6 +16,7 @@ void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
     engine::Log::Info("GSM| Creating New RT Session Instance...");
     sessionInfo = info;
     PeerMoveCheck::Reset();
+    PacketDispatcher::Reset();
     if (RTcomp) RTcomp->Disconnect();
     RTcomp.reset();
     RealTimeSessionInProgress = false;
@@ -46,6 +47,7 @@ void MyGSManager::OnRTReady(bool isReady) {
 
 void MyGSManager::DropFailedSession() {
     sessionFailed_ = false;
+    ++FailedSessions;
     engine::Log::Warning("The found match could not be joined");
     EndInternetMatch();
     if (EmptyCallback notfound = std::exchange(whenSessionFails_, nullptr)) notfound();

@@ -21,9 +21,15 @@
 namespace {
 
 // A flood of refused messages must not flood the log as well.
+constexpr double RefusalLinesAtOnce = 20, RefusalLinesPerSecond = 2;
+
+protocol::ThrottledLog& Refusals() {
+    static protocol::ThrottledLog refusals(RefusalLinesAtOnce, RefusalLinesPerSecond);
+    return refusals;
+}
+
 void Refuse(const RTPacket& packet, const std::string& why) {
-    static protocol::ThrottledLog refusals(20, 2);
-    if (auto line = refusals.Line(engine::Time::unscaledTime(), "Refused real-time message op " +
+    if (auto line = Refusals().Line(engine::Time::unscaledTime(), "Refused real-time message op " +
                                                                     std::to_string(packet.OpCode) + " from peer " +
                                                                     std::to_string(packet.Sender) + ": " + why))
         engine::Log::Warning(*line);
@@ -189,3 +195,5 @@ void PacketDispatcher::Dispatch(const RTPacket& packet, const MatchFoundMessage*
     else
         DispatchLobbyMessage(packet, *matchInfo);
 }
+
+void PacketDispatcher::Reset() { Refusals() = protocol::ThrottledLog(RefusalLinesAtOnce, RefusalLinesPerSecond); }

@@ -23,4 +23,6 @@ struct PacketDispatcher {
     static void Dispatch(const RTPacket& packet, const MatchFoundMessage* matchInfo, int myPeerId);
     // The participant marked as host in its participant data, or 0.
     static int HostPeerOf(const MatchFoundMessage& matchInfo);
+    // Forgets the refusals logged so far (a new match).
+    static void Reset();
 };

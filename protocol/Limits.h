@@ -34,4 +34,8 @@ inline constexpr int MaxPeerId = 255;
 inline constexpr double RelayFrameBurst = 240;
 inline constexpr double RelayFramesPerSecond = 120;
 
+// The longest a link of either end holds back what was sent on it (a lost packet resent until it
+// gets through) before it counts the other end as gone.
+inline constexpr double LinkStallSeconds = 10;
+
 }  // namespace protocol::limits

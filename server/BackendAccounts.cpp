@@ -107,13 +107,16 @@ void Backend::UserNameLogin(const Request& request, const protocol::Login& login
         LogWarning("failed-login limit reached for a user name from " + address);
         return Fail(request, ErrorCode::RateLimited, "too many failed logins for this user name; wait a minute");
     }
-    if (!failedLoginsPerName_.Allows(login.UserName, now)) {
-        auto [slowed, fresh] = slowedNames_.try_emplace(login.UserName, now);
-        if (!fresh && now - slowed->second < limits::SlowedLoginSeconds)
+    const bool slowed = !failedLoginsPerName_.Allows(login.UserName, now);
+    if (slowed) {
+        auto last = slowedNames_.find(login.UserName);
+        if (last != slowedNames_.end() && now - last->second < limits::SlowedLoginSeconds)
             return Fail(request, ErrorCode::Busy, "this user name had many failed logins; try again in two seconds");
-        slowed->second = now;
     }
     if (!TakeHashingPlace(request)) return;
+    // Only a try that is really checked spends the slowed name's turn: one turned away busy
+    // must not keep the owner waiting another two seconds.
+    if (slowed) slowedNames_[login.UserName] = now;
     bool failed = false;
     auto account = store_.FindAccountByUserName(login.UserName, &failed);
     if (failed) return Fail(request, ErrorCode::Internal, "store unavailable");

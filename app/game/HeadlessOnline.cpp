@@ -117,7 +117,10 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
         },
         run.waitSeconds);
     if (!ready) {
-        error = "no online match was found";
+        // A match that was found but never began lost its link to the relay or the other player.
+        error = gsm->MatchInfo || gsm->FailedSessions > 0 ? "the link to the online match failed"
+                                                          : "no online match was found";
+        gsm->EndInternetMatch();
         return false;
     }
     const int me = MyGSManager::WhatsMyPeerID();
@@ -128,6 +131,13 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
         frames.Run();
     }
     if (ArenaSetUpFailedDuringRun(error)) {
+        gsm->EndInternetMatch();
+        return false;
+    }
+    // A player who dropped out lost the match by default here but not on its own device: the
+    // two would report different matches.
+    if (MyGSManager::HowManyPlayersAreThere() < gsm->totalplayernum) {
+        error = "the link to the other player failed during the match";
         gsm->EndInternetMatch();
         return false;
     }

@@ -12,7 +12,8 @@ namespace server {
 namespace {
 
 // A peer that stops answering is dropped (and reported to its match) within about ten seconds.
-constexpr enet_uint32 TimeoutLimit = 32, TimeoutMinimumMs = 3000, TimeoutMaximumMs = 10000;
+constexpr enet_uint32 TimeoutLimit = 32, TimeoutMinimumMs = 3000;
+constexpr auto TimeoutMaximumMs = static_cast<enet_uint32>(protocol::limits::LinkStallSeconds * 1000);
 // The longest the loop sleeps without traffic, so timeouts are checked at least this often.
 constexpr int IdleWaitMs = 10;
 // The socket's buffers. ENet's own 256 KiB overflow when a thousand matches send at once (and when

@@ -8,6 +8,8 @@
 #include "core/net/MatchMessages.h"
 #include "match/Move.h"
 #include "match/Player.h"
+#include "online/PeerMoveCheck.h"
+#include "protocol/Limits.h"
 
 namespace onlinetest {
 namespace {
@@ -57,13 +59,35 @@ TEST_F(PeerClaimsTest, AMoveMustBeAStepItsPlayerCouldTake) {
     EXPECT_EQ(P(2)._Block->Position, next) << "a step is taken";
 
     // Back and forth faster than anyone walks: the burst passes, then moves are refused.
-    for (int i = 0; i < 40; ++i) session.Deliver(1, 2, MoveTo(i % 2 == 0 ? start : next));
+    for (int i = 0; i < PeerMoveCheck::StepBurst + 20; ++i) session.Deliver(1, 2, MoveTo(i % 2 == 0 ? start : next));
     EXPECT_TRUE(log.Contains("faster than any player walks"));
     const Coord held = P(2)._Block->Position;
     for (int i = 0; i < 60; ++i) world.RunFrame();
     const Coord after = held == start ? next : start;
     session.Deliver(1, 2, MoveTo(after));
     EXPECT_EQ(P(2)._Block->Position, after) << "at a walking pace moves are taken again";
+}
+
+// A lossy link holds moves back until a lost packet is resent, then hands them all over at once.
+TEST_F(PeerClaimsTest, AnHonestWalkersMovesHeldBackByAStalledLinkAreAllTaken) {
+    FakeSession& session = PlayOnlineMatch();
+    const Coord start = P(2)._Block->Position, next = FreeNeighbour(P(2));
+    log.Clear();
+    int steps = 0;
+    auto step = [&] { session.Deliver(1, 2, MoveTo(steps++ % 2 == 0 ? next : start)); };
+    // Walking at the fastest pace anyone walks, then both links stall as long as they ever do
+    // before giving up, while the walker goes on walking.
+    const int framesPerStep = FramesFor(Constants::AIMoveTime) + 1;
+    for (int i = 0; i < 20; ++i) {
+        step();
+        world.RunFrames(framesPerStep);
+    }
+    const double stall = 2 * protocol::limits::LinkStallSeconds;
+    RunSeconds(static_cast<float>(stall));
+    const int heldBack = static_cast<int>(stall / Constants::AIMoveTime);
+    for (int i = 0; i < heldBack; ++i) step();
+    EXPECT_EQ(P(2)._Block->Position, steps % 2 == 1 ? next : start);
+    EXPECT_FALSE(log.Contains("Refused"));
 }
 
 TEST_F(PeerClaimsTest, APlacedBlockHoldsAtMostItsKindsHitPointsAndOnlyKindsAShopSells) {

@@ -93,6 +93,20 @@ TEST_F(AccountsTest, FailedLoginsLockOneAddressOutAndOnlySlowTheUserNameDown) {
     Ok(flood, "deviceLogin", {{"displayName", "Zaptortron5"}});
 }
 
+TEST_F(AccountsTest, ATryTurnedAwayBusyDoesNotSpendASlowedUserNamesTurn) {
+    Options.MaxQueuedHashes = 1;
+    MakeBackend();
+    Ok(LoggedIn(), "register", {{"userName", "erin"}, {"password", "good password"}});
+    const Json guess = {{"userName", "erin"}, {"password", "a wrong guess"}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ErrorCode(Connect("10.1.0." + std::to_string(i + 1)), "login", guess), "badCredentials");
+    // Someone else's login fills the hashing queue while the owner tries.
+    const ConnectionId owner = Connect("10.2.0.1"), other = Connect("10.4.0.1");
+    SendText(other, R"({"id":1,"op":"login","userName":"frank","password":"whatever it is"})");
+    const Json right = {{"userName", "erin"}, {"password", "good password"}};
+    EXPECT_EQ(ErrorCode(owner, "login", right), "busy");
+    EXPECT_TRUE(Ask(owner, "login", right).contains("ok")) << "the queue has room again and the name's turn is unspent";
+}
+
 TEST_F(AccountsTest, SessionTokensResumeUntilLogoutAndAreStoredHashed) {
     ConnectionId c = Connect();
     Json login = Ok(c, "deviceLogin", {{"displayName", "Zaptortron8"}});

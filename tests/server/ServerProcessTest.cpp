@@ -1,7 +1,11 @@
 // The real beamfield-server process on a free loopback port, spoken to over ENet.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "server/net/ProtocolClient.h"
 #include "protocol/Limits.h"
@@ -142,6 +146,56 @@ TEST_F(ServerProcessTest, HostileMessagesAreRefusedAndTheHonestSideSeesNothing) 
     std::string huge = "{\"id\":1,\"op\":\"hello\",\"x\":\"" + std::string(protocol::limits::ControlMessageBytes, 'x') + "\"}";
     cheat.SendRaw(RelayChannel::Control, std::span(reinterpret_cast<const std::uint8_t*>(huge.data()), huge.size()));
     EXPECT_EQ(OkOf(honest.Request("event", {{"eventKey", "getmyprivatedata"}}))["scriptData"]["controls"], "mine");
+}
+
+// A stranger floods the owner's user name with wrong passwords from one address, on several
+// connections and without waiting for answers; the owner, from another address, is answered
+// `busy` at most a few times and then logged in.
+TEST_F(ServerProcessTest, TheOwnerLogsInWithinAFewTriesWhileAStrangerFloodsWrongPasswords) {
+    testsupport::ServerProcess process(Db());
+    const int port = process.Port();
+    ASSERT_GT(port, 0);
+    {
+        ProtocolClient setUp("127.0.0.3");
+        std::string token;
+        DeviceLogin(setUp, port, token, "Owner");
+        OkOf(setUp.Request("register", {{"userName", "dave"}, {"password", "good password"}}));
+    }
+    std::atomic<bool> flooding = true;
+    std::atomic<int> sent = 0;
+    std::thread flood([&] {
+        std::vector<std::unique_ptr<ProtocolClient>> strangers;
+        for (int i = 0; i < 4; ++i) {
+            strangers.push_back(std::make_unique<ProtocolClient>("127.0.0.2"));
+            if (!strangers.back()->Connect("127.0.0.1", port)) strangers.pop_back();
+        }
+        const std::string guess = R"({"id":1,"op":"login","userName":"dave","password":"a wrong guess"})";
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(guess.data()), guess.size());
+        while (flooding) {
+            for (auto& stranger : strangers) {
+                for (int i = 0; i < 20; ++i) stranger->SendRaw(RelayChannel::Control, bytes);
+                stranger->Pump(1ms);
+                sent += 20;
+            }
+        }
+    });
+    while (sent < 500) std::this_thread::sleep_for(10ms);
+
+    ProtocolClient owner("127.0.0.3");
+    ASSERT_TRUE(owner.Connect("127.0.0.1", port));
+    // The game tries again after a `busy` every quarter of a second.
+    std::optional<Json> reply;
+    int busy = 0;
+    for (; busy < 8; ++busy) {
+        reply = owner.Request("login", {{"userName", "dave"}, {"password", "good password"}});
+        if (ErrorOf(reply) != "busy") break;
+        std::this_thread::sleep_for(250ms);
+    }
+    const int floodSent = sent;
+    flooding = false;
+    flood.join();
+    EXPECT_TRUE(reply && reply->contains("ok")) << (reply ? reply->dump() : "no answer") << " after " << busy
+                                                << " busy answers, " << floodSent << " wrong guesses sent";
 }
 
 TEST_F(ServerProcessTest, ARestartKeepsAccountsAndTheirData) {
