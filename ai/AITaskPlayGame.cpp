@@ -174,8 +174,9 @@ bool AITaskPlayGame::SuperZaptor() {
 
 bool AITaskPlayGame::NormalZaptor() {
     if (!DecideToBuildNormalZaptor()) return false;
-    const Coord site = AIToolZaptorSiteChooser().FindBestZaptorSite(Controller);
-    if (site == NoSite || !Buildable("NormalZaptor", site)) return false;
+    const Coord site = AIToolZaptorSiteChooser().FindBestZaptorSite(
+        Controller, [this](Coord square) { return Buildable("NormalZaptor", square); });
+    if (site == NoSite) return false;
     BuildZaptor(site);
     return Chose("NormalZaptor", site);
 }
@@ -231,12 +232,14 @@ bool AITaskPlayGame::OpenTheWayToPgen() {
 }
 
 bool AITaskPlayGame::PickUpIdleZaptor() {
-    const std::optional<Coord> idle = Controller.IdleZaptors.LongIdle(engine::Time::time());
-    if (!idle || !Workable("PickUpIdleZaptor", *idle)) return false;
-    // Its lane gave it nothing to shoot: no new turret goes there for a while either.
-    Controller.FailedPlans.SetAside("NormalZaptor", *idle, engine::Time::time());
-    Add<AITaskMoveAndPickup>(*idle);
-    return Chose("PickUpIdleZaptor", *idle);
+    for (Coord idle : Controller.IdleZaptors.LongIdle(engine::Time::time())) {
+        if (!Workable("PickUpIdleZaptor", idle)) continue;
+        // Its lane gave it nothing to shoot: no new turret goes there for a while either.
+        Controller.FailedPlans.SetAside("NormalZaptor", idle, engine::Time::time());
+        Add<AITaskMoveAndPickup>(idle);
+        return Chose("PickUpIdleZaptor", idle);
+    }
+    return false;
 }
 
 void AITaskPlayGame::Defend() {

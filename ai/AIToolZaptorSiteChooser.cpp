@@ -1,5 +1,7 @@
 #include "ai/AIToolZaptorSiteChooser.h"
 
+#include <algorithm>
+
 #include "ai/AIController.h"
 #include "ai/DebugViews.h"
 #include "ai/Scanner.h"
@@ -52,11 +54,19 @@ int AIToolZaptorSiteChooser::RateTarget(Coord from, int (*rating)(Things)) const
     return rating(GetZaptorTargetThing(from, controller->CoordTowardsThem(), controller->PlayerNum()));
 }
 
-Coord AIToolZaptorSiteChooser::FindBestZaptorSite(const AIController& control) {
+Coord AIToolZaptorSiteChooser::FindBestZaptorSite(const AIController& control, const std::function<bool(Coord)>& usable) {
     controller = &control;
-    FindBestLaneToAttack();
-    FindBestXPosForZaptor();
-    return Xsucceeded ? Coord{zaptorXpos, lanetoattack} : Coord{0, 0};
+    passedLanes_.clear();
+    for (;;) {
+        Ysucceeded = Xsucceeded = false;
+        FindBestLaneToAttack();
+        if (!Ysucceeded) return {0, 0};
+        FindBestXPosForZaptor();
+        if (!Xsucceeded) return {0, 0};
+        const Coord site{zaptorXpos, lanetoattack};
+        if (!usable || usable(site)) return site;
+        passedLanes_.push_back(lanetoattack);  // each pass leaves out one more lane, so this ends
+    }
 }
 
 void AIToolZaptorSiteChooser::FindBestLaneToAttack() {
@@ -71,6 +81,7 @@ void AIToolZaptorSiteChooser::FindBestLaneToAttack() {
         scan.push_back(right ? area.XMin() - beyond : area.XMax() + beyond);
     int best = NoPriority;
     for (int y = area.YMin(); y <= area.YMax(); ++y) {
+        if (std::find(passedLanes_.begin(), passedLanes_.end(), y) != passedLanes_.end()) continue;
         const ZaptorSituation lane = Scanner::scanForZaptorsInThisLane(y, controller->PlayerNum(), true);
         if (lane == ZaptorSituation::Friendly || lane == ZaptorSituation::both) {
             PathVisualiserGrid::Mark({5, y}, 9);

@@ -5,6 +5,7 @@
 // every rating looks along the candidate's row (lane) in that direction. A new chooser answers
 // each question; it changes nothing in the arena.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
     Coord currentCheezSite{0, 0};
     Coord currentCheezZaptorSite{0, 0};
 
-    // (0, 0) when there is no site.
-    Coord FindBestZaptorSite(const AIController& controller);
+    // (0, 0) when there is no site. A lane whose chosen square is not usable is passed over for
+    // the next best lane.
+    Coord FindBestZaptorSite(const AIController& controller, const std::function<bool(Coord)>& usable = {});
     Coord FindBestSuperZaptorSite(const AIController& controller);
     // Position: the reactor square; Size: the turret square. CoordRect::Zero when there is none.
     CoordRect FindBestCheezSite(const AIController& controoller);
@@ -58,5 +60,6 @@ public:
     static int GetSuperCheezTargetRating(Things target);
 
 private:
+    std::vector<int> passedLanes_;  // lanes whose site was not usable
     int RateTarget(Coord from, int (*rating)(Things)) const;
 };

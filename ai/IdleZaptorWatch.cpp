@@ -12,9 +12,7 @@ void IdleZaptorWatch::Update(int team, float now) {
         for (const auto& handle : grid->GetTeamsZaptors(team)) {
             const Block* block = handle.get();
             const Zaptor* role = block ? dynamic_cast<const Zaptor*>(block->Energon.get()) : nullptr;
-            // A duel's beam has no target either, yet it holds the other turret back.
-            if (!role || !role->IsMuzzle() || !role->zapting || role->targetblock || role->ShootingOtherActivezaptor)
-                continue;
+            if (!role || !role->IsMuzzle() || role->damaging) continue;
             const auto before = std::find_if(idleSince_.begin(), idleSince_.end(),
                                              [&](const auto& entry) { return entry.first == block->Position; });
             idle.emplace_back(block->Position, before == idleSince_.end() ? now : before->second);
@@ -22,8 +20,9 @@ void IdleZaptorWatch::Update(int team, float now) {
     idleSince_ = std::move(idle);
 }
 
-std::optional<Coord> IdleZaptorWatch::LongIdle(float now) const {
+std::vector<Coord> IdleZaptorWatch::LongIdle(float now) const {
+    std::vector<Coord> idle;
     for (const auto& [square, since] : idleSince_)
-        if (now - since >= Seconds) return square;
-    return std::nullopt;
+        if (now - since >= Seconds) idle.push_back(square);
+    return idle;
 }

@@ -4,12 +4,14 @@
 
 #include "ai/AIController.h"
 #include "ai/PathFinder.h"
+#include "core/References.h"
 #include "maps/VolumesManager.h"
 
 ReachableSquares::ReachableSquares(const AIController& controller) {
     const VolumesManager* volumes = VolumesManager::Instance.get();
     const PathFinder* paths = controller._PathFinder.get();
-    if (!volumes || !paths) return;
+    if (!volumes || !paths || !Refs::Ref) return;
+    const ThingGrid& solids = Refs::Ref->_SolidsGrid;
     area_ = volumes->GetMegaVolume();
     reached_.assign(static_cast<std::size_t>(area_.Size.x) * static_cast<std::size_t>(area_.Size.y), false);
     const Coord start = controller.Cell();
@@ -21,7 +23,9 @@ ReachableSquares::ReachableSquares(const AIController& controller) {
         open.pop_front();
         for (const PositionAndCost& next : paths->GetNeighbours(here, here)) {
             const int index = IndexOf(next.Position);
-            if (index < 0 || reached_[index]) continue;
+            // The path search lets a route cross the player's own blocks at a high cost, yet a
+            // character cannot step onto a block: a square walled in by its own blocks is out of reach.
+            if (index < 0 || reached_[index] || solids.IsAnyBlockHere(next.Position)) continue;
             reached_[index] = true;
             open.push_back(next.Position);
         }

@@ -1,6 +1,6 @@
 // Where the computer player's plans may go: never where it cannot walk up to, never on its own
 // shop squares, not again at once where a plan just failed; weak walls shot open to closed-in fuel
-// nodes, and turrets that fire at nothing picked up.
+// nodes, and turrets that hurt nothing picked up.
 
 #include "AIFixture.h"
 #include "ai/AITaskPlayGame.h"
@@ -113,22 +113,56 @@ TEST(SetAsidePlansTest, APlanIsSetAsideOnlyAtItsSiteAndOnlyForAWhile) {
     EXPECT_TRUE(plans.IsSetAside("NormalZaptor", {9, 4}, 120 + SetAsidePlans::Seconds - 1));
 }
 
-TEST_F(PlanSitesTest, ATurretFiringAtNothingForAWhileIsPickedUpButADuellingOneIsNot) {
+// A turret that hurts nothing draws energy for nothing: firing into an empty row, charging between
+// such shots, or locked in a duel with an equal beam that neither side wins.
+TEST_F(PlanSitesTest, ATurretThatHurtsNothingForAWhileIsIdleEvenBetweenShotsAndInAStandingDuel) {
     Begin({{2, AIPersonas::Default}}, true);
-    Zaptor& idle = *dynamic_cast<Zaptor*>(Put(Things::Zaptor, {10, 7}, 2).Energon.get());
+    Zaptor& empty = *dynamic_cast<Zaptor*>(Put(Things::Zaptor, {10, 7}, 2).Energon.get());
     Zaptor& duelling = *dynamic_cast<Zaptor*>(Put(Things::Zaptor, {10, 3}, 2).Energon.get());
-    for (Zaptor* turret : {&idle, &duelling}) turret->zapting = true;
+    Zaptor& hurting = *dynamic_cast<Zaptor*>(Put(Things::Zaptor, {10, 9}, 2).Energon.get());
+    for (Zaptor* turret : {&empty, &duelling, &hurting}) turret->zapting = true;
     duelling.ShootingOtherActivezaptor = true;
+    hurting.damaging = true;
     const float now = engine::Time::time(), since = now - IdleZaptorWatch::Seconds - 1;
-    Bot(2).IdleZaptors.Update(2, since);
-    EXPECT_FALSE(Bot(2).IdleZaptors.LongIdle(since + IdleZaptorWatch::Seconds - 1)) << "not for long enough yet";
+    IdleZaptorWatch& watch = Bot(2).IdleZaptors;
+    watch.Update(2, since);
+    EXPECT_TRUE(watch.LongIdle(since + IdleZaptorWatch::Seconds - 1).empty()) << "not for long enough yet";
+    empty.zapting = false;  // charging for its next shot: still idle
+    watch.Update(2, since + 1);
+    watch.Update(2, now);
+    EXPECT_EQ(watch.LongIdle(now), (std::vector<Coord>{{10, 7}, {10, 3}}));
+    hurting.damaging = false;  // its target is gone: the count starts now
+    watch.Update(2, now);
+    EXPECT_EQ(watch.LongIdle(now + IdleZaptorWatch::Seconds - 1).size(), 2u);
+}
+
+// The first idle turret is walled in: the strategist picks up the next one instead of giving up.
+TEST_F(PlanSitesTest, AnIdleTurretThePlayerCannotReachIsPassedOverForTheNext) {
+    Begin({{2, AIPersonas::Default}}, true);
+    for (Coord turret : {Coord{10, 7}, Coord{10, 3}})
+        dynamic_cast<Zaptor*>(Put(Things::Zaptor, turret, 2).Energon.get())->zapting = true;
+    for (Coord wall : {Coord{9, 7}, Coord{11, 7}, Coord{10, 6}, Coord{10, 8}}) Put(Things::Wall, wall, 1000);
+    const float now = engine::Time::time();
+    Bot(2).IdleZaptors.Update(2, now - IdleZaptorWatch::Seconds - 1);
     Bot(2).IdleZaptors.Update(2, now);
-    EXPECT_EQ(Bot(2).IdleZaptors.LongIdle(now), Coord(10, 7));
+    ASSERT_EQ(Bot(2).IdleZaptors.LongIdle(now).size(), 2u);
 
     AITaskPlayGame& strategist = Fresh();
     strategist.DecideOnStrategy();
     EXPECT_EQ(strategist.Strategy, "PickUpIdleZaptor");
-    EXPECT_EQ(PlanOf(strategist), "MoveAndPickup(10 7)");
+    EXPECT_EQ(PlanOf(strategist), "MoveAndPickup(10 3)");
+}
+
+// A character cannot step onto a block, its own included, though the path search lets a route
+// cross its own blocks at a high cost: a square it has walled in with its own blocks is out of reach.
+TEST_F(PlanSitesTest, ASquareWalledInByThePlayersOwnBlocksIsOutOfReach) {
+    Begin({{2, AIPersonas::Default}}, true);
+    for (Coord wall : {Coord{9, 7}, Coord{11, 7}, Coord{10, 6}, Coord{10, 8}}) Put(Things::Wall, wall, 2);
+    const ReachableSquares reach(Bot(2));
+    EXPECT_TRUE(reach.CanStandOn({12, 7}));
+    EXPECT_FALSE(reach.CanStandOn({10, 7}));
+    EXPECT_FALSE(reach.CanStandOn({9, 7})) << "a block's own square";
+    EXPECT_TRUE(reach.CanWorkOn({9, 7})) << "the wall itself can be worked on from outside";
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(ToolsTest, ATurretGoesBesideAConnectedOwnBlockOfTheLane) {
     EXPECT_EQ(site, Coord(10, 7));
 }
 
+// The best lane's site cannot be used (the player cannot walk up to it, or it failed lately): the
+// chooser goes on to the next lane rather than giving up on attacking altogether.
+TEST_F(ToolsTest, AnUnusableSiteSendsTheTurretToTheNextBestLane) {
+    Put(Things::Pgen, {4, 7}, 1);
+    BaseOf(2).EnergyReserve = 15;
+    ASSERT_EQ(RunTask<AITaskBuildAndConnectPgen>(2, 60, Coord{10, 8}), true);
+    const auto notRow7 = [](Coord square) { return square.y != 7; };
+    const Coord site = AIToolZaptorSiteChooser().FindBestZaptorSite(Bot(2), notRow7);
+    EXPECT_NE(site, Coord(0, 0));
+    EXPECT_NE(site.y, 7);
+    EXPECT_EQ(AIToolZaptorSiteChooser().FindBestZaptorSite(Bot(2), [](Coord) { return false; }), Coord(0, 0));
+}
+
 TEST_F(ToolsTest, ATurretAimedAtAnEnemyTurretIsLengthenedBeforeOneAimedAtAWall) {
     Put(Things::Zaptor, {11, 7}, 2);
     Put(Things::Wall, {5, 7}, 1);
