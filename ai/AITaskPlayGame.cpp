@@ -233,13 +233,26 @@ bool AITaskPlayGame::OpenTheWayToPgen() {
 
 bool AITaskPlayGame::PickUpIdleZaptor() {
     for (Coord idle : Controller.IdleZaptors.LongIdle(engine::Time::time())) {
-        if (!Workable("PickUpIdleZaptor", idle)) continue;
+        // A line whose muzzle the player cannot walk up to is taken apart from a barrel it can reach.
+        const std::optional<Coord> block = LineBlockToPickUp(idle);
+        if (!block) continue;
         // Its lane gave it nothing to shoot: no new turret goes there for a while either.
         Controller.FailedPlans.SetAside("NormalZaptor", idle, engine::Time::time());
-        Add<AITaskMoveAndPickup>(idle);
-        return Chose("PickUpIdleZaptor", idle);
+        Add<AITaskMoveAndPickup>(*block);
+        return Chose("PickUpIdleZaptor", *block);
     }
     return false;
+}
+
+std::optional<Coord> AITaskPlayGame::LineBlockToPickUp(Coord muzzle) {
+    if (Workable("PickUpIdleZaptor", muzzle)) return muzzle;
+    const Block* block = Solids().GetThingHere(muzzle);
+    const Zaptor* role = block ? dynamic_cast<const Zaptor*>(block->Energon.get()) : nullptr;
+    if (!role) return std::nullopt;
+    for (const auto& barrel : role->ComponentsBehindMe)
+        if (const Block* part = barrel ? barrel->GetBlock() : nullptr; part && Workable("PickUpIdleZaptor", part->Position))
+            return part->Position;
+    return std::nullopt;
 }
 
 void AITaskPlayGame::Defend() {

@@ -76,6 +76,9 @@ private:
     // Workable, and nothing stands there yet.
     bool Buildable(const char* tactic, Coord site);
     const ReachableSquares& Reach();
+    // The block of an idle turret line to pick up: the muzzle, else the first barrel the player can
+    // walk up to.
+    std::optional<Coord> LineBlockToPickUp(Coord muzzle);
     // A defence wall for the square is queued or running already.
     bool DefenceQueuedFor(Coord square) const;
     float planTime_ = 0;

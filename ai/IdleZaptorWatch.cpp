@@ -12,7 +12,8 @@ void IdleZaptorWatch::Update(int team, float now) {
         for (const auto& handle : grid->GetTeamsZaptors(team)) {
             const Block* block = handle.get();
             const Zaptor* role = block ? dynamic_cast<const Zaptor*>(block->Energon.get()) : nullptr;
-            if (!role || !role->IsMuzzle() || role->damaging) continue;
+            // damaging keeps the last shot's answer while the turret charges or starves.
+            if (!role || !role->IsMuzzle() || (role->zapting && role->damaging)) continue;
             const auto before = std::find_if(idleSince_.begin(), idleSince_.end(),
                                              [&](const auto& entry) { return entry.first == block->Position; });
             idle.emplace_back(block->Position, before == idleSince_.end() ? now : before->second);

@@ -25,6 +25,15 @@ protected:
     std::string PlanOf(const AITaskPlayGame& strategist) {
         return strategist.CurrentTask ? strategist.CurrentTask->Describe() : "nothing";
     }
+    // The right-hand player's turrets have hurt nothing for long enough: the strategist's decision.
+    std::string DecisionOnceIdle() {
+        const float now = engine::Time::time();
+        Bot(2).IdleZaptors.Update(2, now - IdleZaptorWatch::Seconds - 1);
+        Bot(2).IdleZaptors.Update(2, now);
+        AITaskPlayGame& strategist = Fresh();
+        strategist.DecideOnStrategy();
+        return strategist.Strategy + ": " + PlanOf(strategist);
+    }
 };
 
 TEST_F(PlanSitesTest, TheShopSquaresAndTheSquaresInFrontOfThemAreNeverSites) {
@@ -131,9 +140,10 @@ TEST_F(PlanSitesTest, ATurretThatHurtsNothingForAWhileIsIdleEvenBetweenShotsAndI
     watch.Update(2, since + 1);
     watch.Update(2, now);
     EXPECT_EQ(watch.LongIdle(now), (std::vector<Coord>{{10, 7}, {10, 3}}));
-    hurting.damaging = false;  // its target is gone: the count starts now
+    hurting.zapting = false;  // out of energy: its last shot's answer no longer counts
     watch.Update(2, now);
-    EXPECT_EQ(watch.LongIdle(now + IdleZaptorWatch::Seconds - 1).size(), 2u);
+    EXPECT_EQ(watch.LongIdle(now + IdleZaptorWatch::Seconds - 1).size(), 2u) << "the count starts now";
+    EXPECT_EQ(watch.LongIdle(now + IdleZaptorWatch::Seconds).size(), 3u);
 }
 
 // The first idle turret is walled in: the strategist picks up the next one instead of giving up.
@@ -142,15 +152,20 @@ TEST_F(PlanSitesTest, AnIdleTurretThePlayerCannotReachIsPassedOverForTheNext) {
     for (Coord turret : {Coord{10, 7}, Coord{10, 3}})
         dynamic_cast<Zaptor*>(Put(Things::Zaptor, turret, 2).Energon.get())->zapting = true;
     for (Coord wall : {Coord{9, 7}, Coord{11, 7}, Coord{10, 6}, Coord{10, 8}}) Put(Things::Wall, wall, 1000);
-    const float now = engine::Time::time();
-    Bot(2).IdleZaptors.Update(2, now - IdleZaptorWatch::Seconds - 1);
-    Bot(2).IdleZaptors.Update(2, now);
-    ASSERT_EQ(Bot(2).IdleZaptors.LongIdle(now).size(), 2u);
+    EXPECT_EQ(DecisionOnceIdle(), "PickUpIdleZaptor: MoveAndPickup(10 3)");
+    EXPECT_EQ(Bot(2).IdleZaptors.LongIdle(engine::Time::time()).size(), 2u) << "both were idle";
+}
 
-    AITaskPlayGame& strategist = Fresh();
-    strategist.DecideOnStrategy();
-    EXPECT_EQ(strategist.Strategy, "PickUpIdleZaptor");
-    EXPECT_EQ(PlanOf(strategist), "MoveAndPickup(10 3)");
+// A two-block line whose muzzle is walled in: the barrel behind it, which the player can walk up
+// to, is picked up, which opens the way to the muzzle.
+TEST_F(PlanSitesTest, AnIdleLineWhoseMuzzleCannotBeReachedIsTakenApartFromTheBack) {
+    Begin({{2, AIPersonas::Default}}, true);
+    Put(Things::Zaptor, {11, 7}, 2);
+    Block& muzzle = Put(Things::Zaptor, {10, 7}, 2);
+    ASSERT_EQ(dynamic_cast<Zaptor*>(muzzle.Energon.get())->_DamageType, DamageType::TwoSuper);
+    for (Coord wall : {Coord{9, 7}, Coord{10, 6}, Coord{10, 8}}) Put(Things::Wall, wall, 1000);
+    EXPECT_EQ(DecisionOnceIdle(), "PickUpIdleZaptor: MoveAndPickup(11 7)");
+    EXPECT_EQ(Bot(2).IdleZaptors.LongIdle(engine::Time::time()), std::vector<Coord>{muzzle.Position});
 }
 
 // A character cannot step onto a block, its own included, though the path search lets a route
