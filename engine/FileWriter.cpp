@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,8 @@ constexpr std::size_t kMaxNameInTemporary = 64;
 constexpr int kMaxLinksFollowed = 40;
 constexpr int kMaxCleanUpDepth = 3;
 constexpr int kMaxCleanUpEntries = 20000;
+// An old-style temporary younger than this may belong to a save under way.
+constexpr auto kOldStyleTemporaryAge = std::chrono::minutes(1);
 
 struct Listener {
     std::mutex mutex;
@@ -208,6 +211,21 @@ bool IsRunning(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+bool RemoveLeftover(const fs::path& path) {
+    std::error_code error;
+    if (fs::remove(path, error)) return true;
+    if (error) Log::Warning("Removing a stale temporary file FAILED: " + path.string() + " (" + error.message() + ")");
+    return false;
+}
+
+// "<name>.tmp" of an older version's save, when it is a regular file old enough to be left over.
+bool IsOldStyleLeftover(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) return false;
+    const fs::file_time_type written = fs::last_write_time(path, error);
+    return !error && fs::file_time_type::clock::now() - written >= kOldStyleTemporaryAge;
+}
+
 }  // namespace
 
 bool WriteAllText(const std::string& path, std::string_view text, const WriteOptions& options) {
@@ -245,10 +263,14 @@ void SetSaveFailureListener(std::function<void(const SaveFailure&)> listener) {
     TheListener().function = std::move(listener);
 }
 
-int RemoveStaleTemporaries(const std::string& folder) {
+int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& oldStyleTargets) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return 0;
     int removed = 0, visited = 0;
+    for (const std::string& target : oldStyleTargets) {
+        const fs::path leftover = fs::path(folder) / (target + std::string(kTemporarySuffix));
+        if (IsOldStyleLeftover(leftover) && RemoveLeftover(leftover)) ++removed;
+    }
     // Links are not followed: only what lies in the game's own folders is touched.
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
     for (; !error && it != end && ++visited <= kMaxCleanUpEntries; it.increment(error)) {
@@ -257,12 +279,7 @@ int RemoveStaleTemporaries(const std::string& folder) {
         if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
         const pid_t owner = TemporaryOwner(it->path().filename().string());
         if (owner <= 0 || IsRunning(owner)) continue;
-        if (fs::remove(it->path(), typeError)) {
-            ++removed;
-        } else if (typeError) {
-            Log::Warning("Removing a stale temporary file FAILED: " + it->path().string() + " (" + typeError.message() +
-                         ")");
-        }
+        if (RemoveLeftover(it->path())) ++removed;
     }
     if (removed > 0) Log::Info("Removed " + std::to_string(removed) + " temporary files left by interrupted saves in " + folder);
     return removed;

@@ -85,8 +85,11 @@ void SetSaveFailureListener(std::function<void(const SaveFailure&)> listener);
 
 // Removes the temporary files that saves of processes no longer running left behind (a crash or a
 // kill in the middle of a save) in the folder and its subfolders, a few levels deep. Temporaries
-// of a game still running are kept. Gives how many were removed.
-int RemoveStaleTemporaries(const std::string& folder);
+// of a game still running are kept. Older versions saved a file through "<name>.tmp" beside it;
+// for each name of oldStyleTargets that temporary is removed from the folder itself too, once it
+// is a minute old (a game of an older version may be saving through it right now). Gives how many
+// were removed.
+int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& oldStyleTargets = {});
 
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -178,7 +178,7 @@ bool PlayerPrefs::Save() {
 }
 
 std::string PlayerPrefs::FilePath() {
-    return Files::Join(Files::ConfigPath(), "prefs.json");
+    return Files::Join(Files::ConfigPath(), kFileName);
 }
 
 void PlayerPrefs::Unload() {

@@ -16,6 +16,7 @@ class PlayerPrefs {
 public:
     // Far above any real preferences file.
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr const char* kFileName = "prefs.json";
 
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -306,6 +307,36 @@ TEST_F(FilesTest, StaleTemporariesOfGoneProcessesAreRemoved) {
     EXPECT_FALSE(Files::Exists(Path("CustomMaps/" + stale)));
     for (const std::string& file : kept) EXPECT_TRUE(Files::Exists(file)) << file;
     EXPECT_EQ(Files::RemoveStaleTemporaries(Path("nowhere")), 0);
+}
+
+// Older versions saved through one "<name>.tmp"; one a save left behind goes, one a save may be
+// writing now (young), one that is not a file, and the same name in another folder stay.
+TEST_F(FilesTest, OldStyleTemporariesOfTheNamedFilesAreRemovedOnceOld) {
+    const auto age = [](const std::string& path, std::chrono::seconds old) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - old);
+    };
+    ASSERT_TRUE(Files::WriteAllText(Path("prefs.json.tmp"), "{\"half\""));
+    age(Path("prefs.json.tmp"), std::chrono::hours(2));
+    ASSERT_TRUE(Files::WriteAllText(Path("sub/prefs.json.tmp"), "{}"));
+    age(Path("sub/prefs.json.tmp"), std::chrono::hours(2));
+    ASSERT_TRUE(Files::WriteAllText(Path("other.json.tmp"), "{}"));
+    age(Path("other.json.tmp"), std::chrono::hours(2));
+    ASSERT_TRUE(Files::WriteAllText(Path("sub/fresh.json.tmp"), "{}"));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(root_, {"prefs.json"}), 1);
+    EXPECT_FALSE(fs::exists(Path("prefs.json.tmp")));
+    EXPECT_TRUE(fs::exists(Path("sub/prefs.json.tmp")));
+    EXPECT_TRUE(fs::exists(Path("other.json.tmp")));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(Path("sub"), {"fresh.json"}), 0);
+    EXPECT_TRUE(fs::exists(Path("sub/fresh.json.tmp")));
+    fs::create_directory(Path("prefs.json.tmp"));
+    fs::create_symlink(Path("sub/prefs.json.tmp"), Path("sub/linked.json.tmp"));
+    age(Path("sub/linked.json.tmp"), std::chrono::hours(2));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(root_, {"prefs.json"}), 0);
+    EXPECT_EQ(Files::RemoveStaleTemporaries(Path("sub"), {"linked.json"}), 0);
+    EXPECT_TRUE(fs::is_directory(Path("prefs.json.tmp")));
+    EXPECT_TRUE(fs::exists(Path("sub/linked.json.tmp")));
 }
 
 // Sets an environment variable for one test and puts the old value back.
