@@ -41,15 +41,20 @@ void ProperTutorialMan::GetAllTuteMaps() {
     *TuteMaps = ParseTuteMaps(*text);
 }
 
-std::vector<std::shared_ptr<MapData>> ProperTutorialMan::ParseTuteMaps(std::string_view text) {
+std::vector<std::shared_ptr<MapData>> ProperTutorialMan::ParseTuteMaps(std::string_view text, int* unread) {
     std::vector<std::shared_ptr<MapData>> maps;
+    if (unread) *unread = 0;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
         if (line.find_first_not_of(" \t\r") != std::string_view::npos) {
-            if (auto map = MapSerializer::DeSerializeMap(line, MapsResource)) maps.push_back(std::move(map));
+            const std::string source = std::string(MapsResource) + " line " + std::to_string(lineNumber);
+            if (auto map = MapSerializer::DeSerializeMap(line, source))
+                maps.push_back(std::move(map));
+            else if (unread)
+                ++*unread;
         }
         start = end + 1;
     }

@@ -29,8 +29,9 @@ struct ProperTutorialMan {
 
     static void TutorialButtonPressed();
     static void GetAllTuteMaps();
-    // One map record per line; lines that are not one are skipped.
-    static std::vector<std::shared_ptr<MapData>> ParseTuteMaps(std::string_view text);
+    // One map record per line; blank lines and lines that are not one are skipped (unread counts
+    // the latter).
+    static std::vector<std::shared_ptr<MapData>> ParseTuteMaps(std::string_view text, int* unread = nullptr);
     // The match of map CurrentMap, or the end of the missions when there is none.
     static void LoadTuteMap();
     static PlayerInfos GetPlayer(const MapData& nextmap);

@@ -21,10 +21,12 @@
 #include "app/game/MapChoice.h"
 #include "app/game/MatchSummary.h"
 #include "app/game/ReplayRun.h"
+#include "app/game/ResourceListsCheck.h"
 #include "app/game/RoundRobin.h"
 #include "app/game/ScriptFile.h"
 #include "engine/DemoScene.h"
 #include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
@@ -94,8 +96,10 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         return 0;
     }
     // What a save killed half way left behind; a game running beside this one keeps its own.
-    engine::Files::RemoveStaleTemporaries(engine::Files::ConfigPath());
+    engine::Files::RemoveStaleTemporaries(engine::Files::ConfigPath(), {engine::PlayerPrefs::kFileName});
     engine::Files::RemoveStaleTemporaries(engine::Files::PersistentDataPath());
+    // A game folder whose map lists are broken fails every run, rather than playing on without them.
+    if (!CheckResourceLists(error)) return Failed(error);
     if (options->roundRobin) {
         RoundRobinRun run;
         if (options->framesGiven) run.frameLimit = options->frames;

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,10 +61,15 @@ TEST_F(RunOutcomeTest, StartUpRemovesWhatInterruptedSavesLeft) {
     const std::string left = ".prefs.json." + std::to_string(GonePid()) + ".Ab12Cd.tmp";
     const std::vector<std::string> stale = {Path("config/" + left), Path("data/CustomMaps/" + left)};
     for (const std::string& file : stale) ASSERT_TRUE(engine::Files::WriteAllText(file, "half"));
+    // An older version's settings temporary, from a save an hour ago.
+    const std::string oldStyle = Path("config/prefs.json.tmp");
+    ASSERT_TRUE(engine::Files::WriteAllText(oldStyle, "{\"half"));
+    fs::last_write_time(oldStyle, fs::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_TRUE(engine::Files::WriteAllText(Path("data/CustomMaps/notes.tmp"), "the player's own"));
     const Ran ran = Run({"--headless", "--frames", "1"});
     EXPECT_EQ(ran.exitCode, 0) << ran.output;
     for (const std::string& file : stale) EXPECT_FALSE(engine::Files::Exists(file)) << file;
+    EXPECT_FALSE(engine::Files::Exists(oldStyle));
     EXPECT_TRUE(engine::Files::Exists(Path("data/CustomMaps/notes.tmp")));
 }
 
@@ -134,16 +141,48 @@ TEST_F(RunOutcomeTest, RunsThatCannotDoWhatWasAskedFailWithTheirReason) {
     }
 }
 
-TEST_F(RunOutcomeTest, MissionsWithoutMapsFail) {
-    fs::copy(BEAMFIELD_RESOURCES, Path("resources"), fs::copy_options::recursive);
-    fs::remove(Path("resources/tutorialmaps.txt"));
-    ::setenv("BEAMFIELD_RESOURCES", Path("resources").c_str(), 1);
-    const Ran ran = Run({"--headless", "--tutorial", "missions", "--frames", "30"});
-    ::unsetenv("BEAMFIELD_RESOURCES");
-    EXPECT_EQ(ran.exitCode, 1) << ran.output;
-    EXPECT_NE(ran.output.find("the tutorial missions have no map: " + Path("resources/tutorialmaps.txt")),
-              std::string::npos)
-        << ran.output;
+// A game folder whose map lists are missing, empty or name what does not read fails every run
+// at start-up, naming the list and the fault.
+TEST_F(RunOutcomeTest, BrokenResourceListsFailEveryRunNamingTheList) {
+    const std::string resources = Path("resources");
+    const std::string maps = resources + "/DefaultMaps/ListOfDefaultMaps.txt";
+    const std::string missions = resources + "/tutorialmaps.txt";
+    struct Case {
+        const char* what;
+        std::string file;  // replaced by text, or removed when text is none
+        std::optional<std::string> text;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"no map list", maps, std::nullopt, "the resource list " + maps + " is missing"},
+        {"an empty map list", maps, "", "the resource list " + maps + " names no map"},
+        {"only line ends", maps, "\r\n\n", "the resource list " + maps + " names no map"},
+        {"a name without its map", maps, "Crossroads\nNowhere\n",
+         "names \"Nowhere\", which has no map text " + resources + "/DefaultMaps/Nowhere.txt"},
+        {"a path for a name", maps, "../tutorialmaps", "names \"../tutorialmaps\", which is no file name"},
+        {"a map that does not read", resources + "/DefaultMaps/Crossroads.txt", R"({"Volumes":{}})",
+         "names \"Crossroads\", which does not read as a map"},
+        {"a map of another name", resources + "/DefaultMaps/Crossroads.txt", R"({"Name":"Elsewhere","Custom":true})",
+         "names \"Crossroads\", which holds a map named \"Elsewhere\""},
+        {"no mission list", missions, std::nullopt, "the resource list " + missions + " is missing"},
+        {"a blank mission list", missions, "\n \n", "the resource list " + missions + " holds no map"},
+        {"a mission line that does not read", missions, R"({"Name":"One","Custom":true})" "\n[1,2]\n",
+         "the resource list " + missions + " has 1 of its 2 map lines unreadable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(resources);
+        fs::copy(BEAMFIELD_RESOURCES, resources, fs::copy_options::recursive);
+        if (c.text)
+            ASSERT_TRUE(engine::Files::WriteAllText(c.file, *c.text));
+        else
+            fs::remove(c.file);
+        ::setenv("BEAMFIELD_RESOURCES", resources.c_str(), 1);
+        const Ran ran = Run({"--headless", "--frames", "1"});
+        ::unsetenv("BEAMFIELD_RESOURCES");
+        EXPECT_EQ(ran.exitCode, 1) << ran.output;
+        EXPECT_NE(ran.output.find(c.why), std::string::npos) << ran.output;
+    }
 }
 
 // The settings could not be saved on quitting: the window run fails, and names the file.

@@ -2,6 +2,7 @@
 
 #include "MissionsFixture.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "maps/MapSerializer.h"
 #include "tutorial/GoalOutlineManager.h"
@@ -18,10 +19,14 @@ TEST(TutorialMapsText, EachGoodLineIsAMapInOrderAndBadLinesAreSkipped) {
     second.Name = "second";
     const std::string text = MapSerializer::SerializeMap(first) + "\n{not a map\n\n" +
                              MapSerializer::SerializeMap(second) + "\r\n";
-    const auto maps = ProperTutorialMan::ParseTuteMaps(text);
+    engine::LogCapture log;
+    int unread = -1;
+    const auto maps = ProperTutorialMan::ParseTuteMaps(text, &unread);
     ASSERT_EQ(maps.size(), 2u);
     EXPECT_EQ(maps[0]->Name, "first");
     EXPECT_EQ(maps[1]->Name, "second") << "a bad line shifts the later maps up";
+    EXPECT_EQ(unread, 1) << "blank lines are no maps that failed";
+    EXPECT_TRUE(log.Contains("tutorialmaps line 2")) << "the log names the line that did not read";
     EXPECT_TRUE(ProperTutorialMan::ParseTuteMaps("").empty());
 }
 
