@@ -146,13 +146,18 @@ int AIController::NetEnergyFlow() const {
 Coord AIController::CoordTowardsThem() const { return DirectionTools::DirToCoord(TowardsThem); }
 Coord AIController::CoordTowardsMe() const { return DirectionTools::DirToCoord(TowardsMe); }
 
-Coord AIController::ShopSquare(int row) const {
+Coord AIController::ShopSquare(Things ware, int row) const {
+    // In front of the team's own shop, wherever the map puts its base; the standard arena's
+    // squares before the base is built.
+    if (const Infrastructure* base = _PlayerInfra())
+        if (const Block* shop = base->getShop(ware))
+            return shop->Position + DirectionTools::DirToCoord(base->Data.Face);
     return {Side() == LeftRight::Right ? ShopColumnRight : ShopColumnLeft, row};
 }
 
-Coord AIController::ShopPosPgen() const { return ShopSquare(ShopRowPgen); }
-Coord AIController::ShopPosWall() const { return ShopSquare(ShopRowWall); }
-Coord AIController::ShopPoszaptor() const { return ShopSquare(ShopRowZaptor); }
+Coord AIController::ShopPosPgen() const { return ShopSquare(Things::Pgen, ShopRowPgen); }
+Coord AIController::ShopPosWall() const { return ShopSquare(Things::Wall, ShopRowWall); }
+Coord AIController::ShopPoszaptor() const { return ShopSquare(Things::Zaptor, ShopRowZaptor); }
 
 bool AIController::NeverBuildHere(Coord square) const {
     for (Coord shop : {ShopPosPgen(), ShopPosWall(), ShopPoszaptor()})

@@ -120,7 +120,7 @@ protected:
 private:
     // Drops the current root and starts the tutorial pace for a new command.
     AITask& NewCommandRoot();
-    Coord ShopSquare(int row) const;
+    Coord ShopSquare(Things ware, int row) const;
 
     bool started_ = false;
     std::vector<std::unique_ptr<AITask>> retired_;
