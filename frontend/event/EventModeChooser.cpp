@@ -3,13 +3,16 @@
 #include "core/Constants.h"
 #include "core/Prefabs.h"
 #include "core/References.h"
+#include "core/services/InputServices.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "frontend/event/EnterEventMode.h"
-#include "core/services/InputServices.h"
+#include "frontend/menus/BigMenuItem.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuSpawner.h"
+#include "input/ScreenSchemes.h"
 
 void EventModeChooser::Toggle() {
     if (EventModeChooser* open = Instance.get()) {
@@ -51,17 +54,37 @@ void EventModeChooser::Back() {
 
 void EventModeChooser::Awake() {
     Instance = this;
-    ShowMenu(false);
+    CoverMenu(true);
+}
+
+void EventModeChooser::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
 }
 
 void EventModeChooser::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
-    ShowMenu(true);
+    CoverMenu(false);
 }
 
-void EventModeChooser::ShowMenu(bool shown) {
+void EventModeChooser::CoverMenu(bool cover) {
     const MenuSceneMan* scene = MenuSceneMan::Instance.get();
-    const MenuSpawner* menus = scene ? scene->Spawner.get() : nullptr;
-    if (engine::GameObject* rows = menus ? menus->MenuParent.get() : nullptr) rows->SetActive(shown);
-    Input().SetControllingWhat(shown ? ControllingWhat::Menu : ControllingWhat::Nothing);
+    if (MenuSpawner* menus = scene ? scene->Spawner.get() : nullptr) menus->Cover(cover);
+    if (cover) {
+        const engine::Handle<EventModeChooser> self(this);
+        menuScheme_ = InputServices::MenuControlScheme;
+        ownScheme_ = std::make_shared<MenuControlScheme>(
+            [self](Direction dir) {
+                if (EventModeChooser* chooser = self.get())
+                    if (BigMenuItem* buttons = chooser->Buttons.get()) buttons->Navigate(dir);
+            },
+            [self] {
+                if (EventModeChooser* chooser = self.get())
+                    if (BigMenuItem* buttons = chooser->Buttons.get()) buttons->Activate();
+            });
+        InputServices::MenuControlScheme = ownScheme_;
+        Input().SetControllingWhat(ControllingWhat::Menu);
+    } else if (InputServices::MenuControlScheme == ownScheme_) {
+        // Unless a menu built since has put in its own.
+        InputServices::MenuControlScheme = menuScheme_;
+    }
 }

@@ -59,6 +59,10 @@ void BuildChooser(GameObject& root) {
         y -= RowGap;
     }
     Column(buttons);
+    // On an object the pointer never meets, so that a click beside the buttons presses none.
+    auto* panel = engine::CreateGameObject("Keys", &root.transform())->AddComponent<BigMenuItem>();
+    panel->Starter = buttons.front();
+    chooser->Buttons = panel;
 }
 
 engine::Button& StepButton(GameObject& parent, const char* name, const char* text, float y,

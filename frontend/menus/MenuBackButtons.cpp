@@ -5,12 +5,16 @@
 #include "engine/SceneManager.h"
 #include "frontend/menus/MenuDelegates.h"
 #include "frontend/menus/MenuSceneMan.h"
+#include "frontend/menus/MenuSpawner.h"
 #include "input/tweak/KeyBindsPage.h"
 
 void EscToQuit::Update() {
     // Escape gives up waiting for a new key bind instead.
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || ChangeKeyBinds::AnyWaiting()) return;
-    if (MenuSceneMan::GetCurrentMenu() != Menus::Lobby || !MenuSceneMan::Instance) MenuSceneMan::BackOne();
+    const MenuSceneMan* scene = MenuSceneMan::Instance.get();
+    const MenuSpawner* menus = scene ? scene->Spawner.get() : nullptr;
+    if (menus && menus->Covered()) return;
+    if (MenuSceneMan::GetCurrentMenu() != Menus::Lobby || !scene) MenuSceneMan::BackOne();
 }
 
 void GoBackMenuInOneFrame::BackButtonPressed() {

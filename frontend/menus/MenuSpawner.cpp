@@ -87,6 +87,15 @@ void MenuSpawner::Highlight() {
         if (MyMenuItem* item = CurrentMenu[i].get()) item->Highlight(static_cast<int>(i) == CurrentOption, true);
 }
 
+void MenuSpawner::Cover(bool covered) {
+    if (engine::GameObject* rows = MenuParent.get()) rows->SetActive(!covered);
+}
+
+bool MenuSpawner::Covered() const {
+    const engine::GameObject* rows = MenuParent.get();
+    return rows && !rows->activeSelf();
+}
+
 MyMenuItem* MenuSpawner::Selected() const {
     if (CurrentOption < 0 || CurrentOption >= static_cast<int>(CurrentMenu.size())) return nullptr;
     return CurrentMenu[CurrentOption].get();

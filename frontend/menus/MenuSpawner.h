@@ -46,6 +46,10 @@ public:
     void MouseSelect(int index);
     // Repaints every row: the selected one highlighted.
     void Highlight();
+    // A panel over the menu (the event-mode chooser) hides the rows while it is open; Escape is
+    // then the panel's, not the menu's.
+    void Cover(bool covered);
+    bool Covered() const;
 
     // A text row in position slot num (a skipped row leaves its slot empty).
     MyMenuItem* SpawnMenuItem(const std::string& txt, EmptyCallback del, int num, float scale = 1,

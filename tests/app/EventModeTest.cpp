@@ -13,6 +13,7 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuSpawner.h"
 #include "input/InputManager.h"
+#include "input/InputPad.h"
 #include "maps/MapMenuItem.h"
 
 namespace apptest {
@@ -115,6 +116,43 @@ TEST_F(EventModeTest, TheChordOpensAndClosesTheChooserAndItsButtonsSetTheFlags) 
     EXPECT_EQ(Constants::LocalControlScheme, ControlSchemes::NineButton);
 }
 
+// The chooser's buttons as every menu is worked: the arrows or a pad's d-pad go down them from the
+// first, Return or the pad's action button presses; Escape closes it over the menu it opened on.
+TEST_F(EventModeTest, TheChoosersButtonsAnswerTheKeysAndThePads) {
+    OpenMainMenu();
+    Chord();
+    ASSERT_TRUE(EventModeChooser::Instance);
+    EXPECT_EQ(SelectedLabel(), "Normal");
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(EventModeChooser::Instance);
+    Frames(1);
+    EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::MainMenu) << "Escape left the menu too";
+    EXPECT_TRUE(MenuSceneMan::Instance->Spawner->MenuParent->activeSelf());
+
+    Chord();
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    EXPECT_FALSE(EventModeChooser::Instance);
+    EXPECT_TRUE(Constants::DemoBuild);
+    EXPECT_FALSE(Constants::NewDemoBuild);
+
+    Input::ConnectPad(0, "pad");
+    Chord();
+    // A d-pad reports again only after the menus' repeat time.
+    const auto padTap = [this](int button) {
+        Input::SetPadButton(0, button, true);
+        Frames(1);
+        Input::SetPadButton(0, button, false);
+        Frames(static_cast<int>(Constants::MenuMoveAgainTime * 60) + 2);
+    };
+    for (int i = 0; i < 3; ++i) padTap(PadLayout::DpadDown);
+    EXPECT_EQ(SelectedLabel(), "Test event lobby");
+    padTap(PadLayout::BottomFace);
+    Frames(2);
+    EXPECT_TRUE(Constants::NewDemoBuild);
+    ASSERT_TRUE(EventModeLobby::Instance) << "the pad did not open the wizard";
+}
+
 TEST_F(EventModeTest, OnePersonPassesTheOtherStepsAndMeetsTheOpponentChooser) {
     OpenWizard();
     EXPECT_EQ(EventModeLobby::Instance->Title->text, "How many people want to play?");
@@ -172,9 +210,11 @@ TEST_P(EventWizardWalk, LaunchesALocalMatchWithThatManyPlayersOnTheChosenMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(People, EventWizardWalk,
-                         ::testing::Values(Walk{2, 0, nullptr, nullptr, DefaultMapType::Arena},
+                         ::testing::Values(Walk{2, 0, nullptr, "Energy Cube", DefaultMapType::Custom},
+                                           Walk{3, 1, nullptr, nullptr, DefaultMapType::Custom},
                                            Walk{4, 2, "Teams", "Sidewar", DefaultMapType::ArenaSidewar},
-                                           Walk{6, 4, "Teams", nullptr, DefaultMapType::Arena}));
+                                           Walk{4, 2, "Free for all", nullptr, DefaultMapType::Custom},
+                                           Walk{6, 4, "Teams", "Map 3E", DefaultMapType::Custom}));
 
 }  // namespace
 }  // namespace apptest

@@ -47,18 +47,7 @@ protected:
         drawn.push_back(path);
         auto backend = engine::sdl::SdlRenderBackend::Offscreen(engine::Screen::width(), engine::Screen::height());
         ASSERT_TRUE(backend && backend->SaveScreenshot(world, path));
-        const std::string kept = std::filesystem::path(BEAMFIELD_RESOURCES).parent_path().string() +
-                                 "/tests/app/pictures/" + name + ".png";
-        if (std::getenv("BEAMFIELD_WRITE_PICTURES"))
-            std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing);
-        const Surface before = LoadArgb(kept), now = LoadArgb(path);
-        ASSERT_TRUE(before) << kept;
-        ASSERT_TRUE(now);
-        ASSERT_EQ(now->w, before->w);
-        ASSERT_EQ(now->h, before->h);
-        const Difference d = Compare(*before, *now);
-        EXPECT_TRUE(LooksAlike(d)) << name << ": mean channel difference " << d.meanChannel << ", pixels astray "
-                                   << d.pixelsAstray;
+        EXPECT_TRUE(LooksLikeKept(KeptPicture(name, path), path)) << name;
     }
 
     // The arena of a new match, at the first frame of its count-in.

@@ -169,15 +169,8 @@ TEST(ReplayViewerPictureTest, TheViewerLooksAsItWasKept) {
     engine::PlayerPrefs::Unload();
     ASSERT_TRUE(drawn) << error;
     const std::string kept = (root / "tests/app/pictures/replay-viewer.png").string();
-    const picturetest::Surface before = picturetest::LoadArgb(kept), now = picturetest::LoadArgb(run.screenshot);
+    EXPECT_TRUE(picturetest::LooksLikeKept(kept, run.screenshot));
     std::filesystem::remove_all(scratch);
-    ASSERT_TRUE(before) << kept;
-    ASSERT_TRUE(now);
-    ASSERT_EQ(now->w, before->w);
-    ASSERT_EQ(now->h, before->h);
-    const picturetest::Difference d = picturetest::Compare(*before, *now);
-    EXPECT_TRUE(picturetest::LooksAlike(d)) << "mean channel difference " << d.meanChannel << ", pixels astray "
-                                            << d.pixelsAstray;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -53,6 +55,31 @@ inline Difference Compare(const SDL_Surface& a, const SDL_Surface& b) {
 // Close enough to count as the same picture.
 inline bool LooksAlike(const Difference& d) {
     return d.meanChannel < 0.5 && d.pixelsAstray < 0.002;
+}
+
+// The drawn picture and the kept one, both readable, of one size and alike.
+inline ::testing::AssertionResult LooksLikeKept(const std::string& kept, const std::string& drawn) {
+    const Surface before = LoadArgb(kept), now = LoadArgb(drawn);
+    if (!before) return ::testing::AssertionFailure() << "no kept picture " << kept;
+    if (!now) return ::testing::AssertionFailure() << "no drawn picture " << drawn;
+    if (now->w != before->w || now->h != before->h)
+        return ::testing::AssertionFailure() << "drawn " << now->w << " x " << now->h << ", kept " << before->w << " x "
+                                             << before->h;
+    const Difference d = Compare(*before, *now);
+    if (!LooksAlike(d))
+        return ::testing::AssertionFailure() << kept << ": mean channel difference " << d.meanChannel
+                                             << ", pixels astray " << d.pixelsAstray;
+    return ::testing::AssertionSuccess();
+}
+
+// The path of the kept picture NAME.png of tests/app/pictures. With BEAMFIELD_WRITE_PICTURES set,
+// the drawn picture becomes it first (a picture changed on purpose, to be looked at before it is
+// kept).
+inline std::string KeptPicture(const std::string& name, const std::string& drawn) {
+    const std::string kept = std::string(BEAMFIELD_RESOURCES) + "/../tests/app/pictures/" + name + ".png";
+    if (std::getenv("BEAMFIELD_WRITE_PICTURES"))
+        std::filesystem::copy_file(drawn, kept, std::filesystem::copy_options::overwrite_existing);
+    return kept;
 }
 
 }  // namespace picturetest
