@@ -1,7 +1,7 @@
 // The maps of the event wizard's lists: every built-in map a list names comes with the game and
 // seats that many people as the list's mode asks (a team of its own each in a free-for-all, two
-// even sides otherwise, every seat beside its own team's base), and computer players in every
-// seat play a match on it to a result.
+// even sides otherwise, every seat beside its own team's base), and computer players play a match
+// on it to a result; and a picture of the four-player map.
 
 #include <gtest/gtest.h>
 
