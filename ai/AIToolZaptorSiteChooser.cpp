@@ -62,9 +62,9 @@ Coord AIToolZaptorSiteChooser::FindBestZaptorSite(const AIController& control, c
         FindBestLaneToAttack();
         if (!Ysucceeded) return {0, 0};
         FindBestXPosForZaptor();
-        if (!Xsucceeded) return {0, 0};
         const Coord site{zaptorXpos, lanetoattack};
-        if (!usable || usable(site)) return site;
+        if (!usable) return Xsucceeded ? site : Coord{0, 0};
+        if (Xsucceeded && usable(site)) return site;
         passedLanes_.push_back(lanetoattack);  // each pass leaves out one more lane, so this ends
     }
 }

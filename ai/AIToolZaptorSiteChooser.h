@@ -33,8 +33,9 @@ public:
     Coord currentCheezSite{0, 0};
     Coord currentCheezZaptorSite{0, 0};
 
-    // (0, 0) when there is no site. A lane whose chosen square is not usable is passed over for
-    // the next best lane.
+    // (0, 0) when there is no site. Without usable: the best lane's column, or none. With it: the
+    // best lane that gives a usable square; a lane with no column, or whose column is not usable,
+    // is passed over for the next.
     Coord FindBestZaptorSite(const AIController& controller, const std::function<bool(Coord)>& usable = {});
     Coord FindBestSuperZaptorSite(const AIController& controller);
     // Position: the reactor square; Size: the turret square. CoordRect::Zero when there is none.

@@ -79,6 +79,18 @@ TEST_F(ToolsTest, AnUnusableSiteSendsTheTurretToTheNextBestLane) {
     EXPECT_EQ(AIToolZaptorSiteChooser().FindBestZaptorSite(Bot(2), [](Coord) { return false; }), Coord(0, 0));
 }
 
+// An own turret on the outward side of the first column with an answer leaves the enemy reactor's
+// lane without a column: on its own the chooser answers no site, yet asked for a usable square it
+// goes on to the next lane.
+TEST_F(ToolsTest, ALaneWithoutAColumnIsPassedOverWhenAUsableSquareIsAsked) {
+    Put(Things::Pgen, {4, 7}, 1);
+    Put(Things::Zaptor, {11, 7}, 2);
+    EXPECT_EQ(AIToolZaptorSiteChooser().FindBestZaptorSite(Bot(2)), Coord(0, 0));
+    const Coord site = AIToolZaptorSiteChooser().FindBestZaptorSite(Bot(2), [](Coord) { return true; });
+    EXPECT_NE(site, Coord(0, 0));
+    EXPECT_NE(site.y, 7);
+}
+
 TEST_F(ToolsTest, ATurretAimedAtAnEnemyTurretIsLengthenedBeforeOneAimedAtAWall) {
     Put(Things::Zaptor, {11, 7}, 2);
     Put(Things::Wall, {5, 7}, 1);
