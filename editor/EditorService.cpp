@@ -34,3 +34,15 @@ void EditorService::MenuSceneLoadedForTest() {
 void EditorService::MenuSceneLoaded() {
     BackToEditorButton::MenuSceneLoaded();
 }
+
+bool EditorService::PlayTestRunning() const {
+    return BackToEditorButton::TestMap != nullptr;
+}
+
+void EditorService::BackToEditor() {
+    BackToEditorButton::ButtonHit();
+}
+
+void EditorService::EndPlayTest() {
+    BackToEditorButton::PlayTestOver();
+}

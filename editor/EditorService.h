@@ -14,4 +14,7 @@ public:
     void LoadThisMap(MapData& customMapData) override;
     void MenuSceneLoadedForTest() override;
     void MenuSceneLoaded() override;
+    bool PlayTestRunning() const override;
+    void BackToEditor() override;
+    void EndPlayTest() override;
 };

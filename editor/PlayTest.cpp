@@ -2,12 +2,16 @@
 
 #include "core/Constants.h"
 #include "core/services/FrontEndServices.h"
+#include "core/services/OnlineServices.h"
 #include "editor/EditorUI.h"
 #include "editor/LoadMapButton.h"
 #include "editor/MapSaver.h"
 #include "editor/SaveMapButton.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/UISelectables.h"
+#include "engine/World.h"
 #include "maps/MapData.h"
 #include "maps/MapSerializer.h"
 #include "match/GameMaster.h"
@@ -56,9 +60,16 @@ void TestMapButton::ActuallyTest() {
 
 void TestMapButton::MenuSceneLoaded() {
     std::shared_ptr<MapData> map = std::exchange(MapToLoad, nullptr);
+    if (!map) return;
+    // Each side plays its own copy: the map under test waits whole for the way back.
+    OnlineServices& online = Online();
+    online.OpenLobbyAsHost();
+    if (online.LobbyExists()) {
+        online.LobbyMapSelected(static_cast<int>(DefaultMapType::Custom), false, std::make_shared<MapData>(*map));
+        return;
+    }
     GameMaster* gm = GameMaster::Current();
-    if (!map || !gm) return;
-    // No lobby screen yet: the test starts the local match at once, as the lobby would.
+    if (!gm) return;
     gm->CreateLocalMatchInfo(1);
     gm->_Match->Map->MapType = DefaultMapType::Custom;
     gm->_Match->Map->MapData = std::make_shared<MapData>(*map);
@@ -67,12 +78,20 @@ void TestMapButton::MenuSceneLoaded() {
 
 void BackToEditorButton::MenuSceneLoaded() {
     if (!TestMap) return;
-    EditorUI::TextButton("BackToEditor", "Back to editor",
-                         {static_cast<float>(engine::Screen::width()) - 120, static_cast<float>(engine::Screen::height()) - 40, 0},
-                         {200, 44}, nullptr, [] { ButtonHit(); });
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    ButtonGOB = EditorUI::TextButton("BackToEditor", "Back to editor", {width - 120, height - 40, 0}, {200, 44},
+                                     nullptr, [] { ButtonHit(); })
+                    ->gameObject();
 }
 
 void BackToEditorButton::ButtonHit() {
     std::shared_ptr<MapData> map = std::exchange(TestMap, nullptr);
     if (map) LoadMapButton::LoadMapStatic(map);
+}
+
+void BackToEditorButton::PlayTestOver() {
+    TestMap = nullptr;
+    if (engine::GameObject* button = ButtonGOB.get()) engine::Destroy(button);
+    ButtonGOB = nullptr;
 }

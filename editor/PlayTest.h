@@ -1,14 +1,19 @@
 #pragma once
-// Play-testing the map being edited: it is turned into a record (nothing is written), a local
-// match starts on it from the menu scene, and on the way back through the menus a "Back to editor"
-// button reopens the editor with that map. A map the arena could not be played on is not started:
-// the user is told why instead.
+// Play-testing the map being edited: it is turned into a record (nothing is written) and handed to
+// the menu scene, whose lobby plays it (a device without a lobby plays it at once); in the menus a
+// "Back to editor" button reopens the editor with that map. A map the arena could not be played
+// on is not started: the user is told why instead.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/Handle.h"
+
 class MapData;
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 struct TestMapButton {
     TestMapButton() = delete;
@@ -29,10 +34,14 @@ struct TestMapButton {
 struct BackToEditorButton {
     BackToEditorButton() = delete;
 
-    // The map under test, reopened by the return button; cleared by it.
+    // The map under test, reopened by the return button; cleared by it or by the lobby's back button.
     inline static std::shared_ptr<MapData> TestMap;
+    // The return button, while the menu scene shows it.
+    inline static engine::Handle<engine::GameObject> ButtonGOB;
 
     // Puts the return button into the menu scene while a test map is kept.
     static void MenuSceneLoaded();
     static void ButtonHit();
+    // The play-test ends without going back: the map is forgotten and the return button goes.
+    static void PlayTestOver();
 };

@@ -32,9 +32,18 @@ public:
     // Opens the map editor scene with the map.
     virtual void LoadThisMap(MapData& customMapData) { (void)customMapData; }
     // The menu scene has loaded for the editor's play-test: start what the play-test asked for.
+    // The map goes to the lobby (Online().OpenLobbyAsHost(), then LobbyMapSelected with the map)
+    // when this device opens one; without a lobby it is played at once, as a lobby's launch would.
     virtual void MenuSceneLoadedForTest() {}
     // The menu scene has loaded (after a play-test its menus offer the way back to the editor).
     virtual void MenuSceneLoaded() {}
+    // A play-test is running: its map waits for the way back (the lobby shows the return button
+    // and hides its save-as button).
+    virtual bool PlayTestRunning() const { return false; }
+    // The way back: the editor opens again with the tested map, its options and its name.
+    virtual void BackToEditor() {}
+    // The lobby's own back button: the play-test is over and the way back goes.
+    virtual void EndPlayTest() {}
 };
 
 inline EditorServices& Editor() {

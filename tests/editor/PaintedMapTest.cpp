@@ -2,15 +2,22 @@
 // name, played as a custom map, and tested from the editor and back.
 #include "EditorFixture.h"
 
+#include <set>
+
 #include "app/game/HeadlessReport.h"
 #include "app/game/MapChoice.h"
+#include "core/services/EditorServices.h"
+#include "core/services/OnlineServices.h"
+#include "core/services/Service.h"
 #include "editor/EditorReport.h"
+#include "editor/GameOptionsButton.h"
 #include "editor/MapMakerBase.h"
 #include "editor/MapMakerSegmentPipe.h"
 #include "editor/PlayTest.h"
 #include "editor/SaveMapButton.h"
 #include "engine/Json.h"
 #include "maps/MapData.h"
+#include "match/GameMaster.h"
 
 namespace editortest {
 namespace {
@@ -86,6 +93,24 @@ TEST_F(PaintedMapTest, APaintedMapIsSavedUnderATypedNameAndPlayedAsACustomMap) {
     EXPECT_EQ(map.ExZones.size(), 1u);
     EXPECT_EQ(map.Triggers.size(), 1u);
     EXPECT_EQ(TestMapButton::WhyItCannotStart(map), std::nullopt);
+
+    // Played as --map "Two Bases" plays it: its report shows what was painted.
+    ASSERT_TRUE(GameMaster::Current());
+    choice->Launch(*GameMaster::Current(), false);
+    Frames(3);
+    ASSERT_EQ(world.activeScene(), "Room_Arena_Protolike");
+    const engine::Json arena = PlayedArenaReport();
+    EXPECT_EQ(arena["map"], "Two Bases");
+    EXPECT_EQ(arena["bases"].size(), 2u) << arena["bases"].dump();
+    EXPECT_EQ(arena["spawnSquares"].size(), 2u);
+    EXPECT_EQ(arena["fuelNodes"].size(), 1u);
+    EXPECT_EQ(arena["exclusionZones"].size(), 1u);
+    EXPECT_EQ(arena["pipes"].size(), 2u) << arena["pipes"].dump();
+    ASSERT_EQ(arena["blocks"].size(), 2u) << arena["blocks"].dump();
+    std::set<int> teams;
+    for (const engine::Json& block : arena["blocks"]) teams.insert(block["team"].get<int>());
+    EXPECT_EQ(teams, (std::set<int>{1, 2}));
+    EXPECT_EQ(arena["players"].size(), 2u);
 }
 
 TEST_F(PaintedMapTest, APlayTestPlaysTheMapAndTheWayBackReopensItByName) {
@@ -104,6 +129,78 @@ TEST_F(PaintedMapTest, APlayTestPlaysTheMapAndTheWayBackReopensItByName) {
     EXPECT_EQ(SaveMapButton::Instance->MapName, "Tested");
     const engine::Json after = engine::Json::parse(EditorReport::Json());
     EXPECT_EQ(after["elements"].size(), engine::Json::parse(before)["elements"].size());
+}
+
+// A device that opens a lobby: the play-test hands it the map instead of starting a match.
+struct LobbyThatTakesTheMap : OnlineServices {
+    bool open = false;
+    std::vector<std::shared_ptr<MapData>> maps;
+    void OpenLobbyAsHost() override { open = true; }
+    bool LobbyExists() const override { return open; }
+    void LobbyMapSelected(int maptype, bool, std::shared_ptr<MapData> map) override {
+        if (maptype == static_cast<int>(DefaultMapType::Custom)) maps.push_back(std::move(map));
+    }
+};
+
+class PlayTestThroughTheLobbyTest : public PaintedMapTest {
+protected:
+    void SetUp() override {
+        auto fake = std::make_unique<LobbyThatTakesTheMap>();
+        lobby = fake.get();
+        Service<OnlineServices>::Install(std::move(fake));
+        PaintedMapTest::SetUp();
+    }
+    void TearDown() override {
+        BackToEditorButton::PlayTestOver();
+        Service<OnlineServices>::Uninstall();  // the next game installs the real one
+    }
+    bool ReturnButtonShown() {
+        for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
+            if (button->gameObject()->name() == "BackToEditor" && !button->gameObject()->IsDestroying()) return true;
+        return false;
+    }
+
+    LobbyThatTakesTheMap* lobby = nullptr;
+};
+
+TEST_F(PlayTestThroughTheLobbyTest, TheLobbyGetsTheMapAndTheWayBackReopensItWithItsNameAndOptions) {
+    PaintTwoBaseMap();
+    SaveMapButton::Instance->MapName = "Tested";
+    GameOptionsButton::Instance->GameOptionsData.MaxZaptorSize = 4;
+    GameOptionsButton::Instance->GameOptionsData.BlocksGoOnDeath = true;
+    ClickButton("Play-test");
+    Frames(5);
+    ASSERT_EQ(world.activeScene(), "KruvMenu") << "the lobby plays the map, no match starts at once";
+    ASSERT_EQ(lobby->maps.size(), 1u);
+    EXPECT_EQ(lobby->maps[0]->Name, "Tested");
+    EXPECT_EQ(lobby->maps[0]->SpawnPoints.size(), 2u);
+    EXPECT_EQ(lobby->maps[0]->GameOptions.MaxZaptorSize, 4);
+    EXPECT_TRUE(Editor().PlayTestRunning());
+    EXPECT_TRUE(ReturnButtonShown());
+
+    lobby->maps[0]->SpawnPoints.clear();  // what the lobby's match does to its copy stays there
+    Editor().BackToEditor();
+    Frames(3);
+    ASSERT_EQ(world.activeScene(), "MapEditor");
+    EXPECT_FALSE(Editor().PlayTestRunning());
+    EXPECT_EQ(SaveMapButton::Instance->MapName, "Tested");
+    EXPECT_EQ(Elements<MapMakerBase>().size(), 2u);
+    EXPECT_EQ(GameOptionsButton::Instance->GameOptionsData.MaxZaptorSize, 4);
+    EXPECT_TRUE(GameOptionsButton::Instance->GameOptionsData.BlocksGoOnDeath);
+}
+
+TEST_F(PlayTestThroughTheLobbyTest, TheLobbysOwnBackButtonEndsThePlayTestAndItsWayBack) {
+    PaintTwoBaseMap();
+    ClickButton("Play-test");
+    Frames(5);
+    ASSERT_TRUE(ReturnButtonShown());
+    Editor().EndPlayTest();
+    Frames(1);
+    EXPECT_FALSE(Editor().PlayTestRunning());
+    EXPECT_FALSE(ReturnButtonShown());
+    Editor().BackToEditor();  // nothing left to go back to
+    Frames(3);
+    EXPECT_EQ(world.activeScene(), "KruvMenu");
 }
 
 TEST_F(PaintedMapTest, AMapWithoutASecondBaseIsSavedButNotPlayTested) {
