@@ -2,6 +2,7 @@
 // elements' first frame), and saving it with its preview picture into a scratch data folder.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +47,8 @@ struct OpenEditor {
     }
     ~OpenEditor() { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "beamfield-editor-bench";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("beamfield-editor-bench-" + std::to_string(::getpid()));
     engine::LogCapture quiet{false};
     HeadlessGame game;
     std::shared_ptr<MapData> map;

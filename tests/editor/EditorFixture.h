@@ -4,6 +4,7 @@
 // up, and text is typed. User folders point at a fresh temporary folder for each test.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -118,9 +119,11 @@ protected:
     engine::World& world = game.World();
 
 private:
+    // By process too: other checkouts run the same tests at the same time.
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() /
-        ("beamfield-editor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("beamfield-editor-" + std::to_string(::getpid()) + "-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 }  // namespace editortest
