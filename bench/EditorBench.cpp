@@ -1,5 +1,7 @@
 // The map editor: building the largest built-in map into editor elements (the builder and the
-// elements' first frame), and saving it with its preview picture into a scratch data folder.
+// elements' first frame; the map before is cleared outside the timing), and saving it with its
+// preview picture into a scratch data folder: what the frame of the save pays, and the time until
+// the worker has both files on the disk.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,8 +13,10 @@
 
 #include "app/game/EditorRun.h"
 #include "app/game/HeadlessStart.h"
+#include "editor/BackgroundSaves.h"
 #include "editor/EditorMaps.h"
 #include "editor/LoadMapMapMaker.h"
+#include "editor/LobbyMapParent.h"
 #include "editor/SaveMapButton.h"
 #include "engine/Log.h"
 #include "maps/DefaultMapType.h"
@@ -47,6 +51,15 @@ struct OpenEditor {
     }
     ~OpenEditor() { std::filesystem::remove_all(folder); }
 
+    // The largest map built in, named, with the save button that saves it.
+    SaveMapButton* LargestMapToSave() {
+        LoadMapMapMaker::LoadMap(*map, static_cast<int>(PurposeForLoadMap::Editor));
+        game.World().RunFrame();
+        SaveMapButton* save = SaveMapButton::Instance.get();
+        save->MapName = "Largest";
+        return save;
+    }
+
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("beamfield-editor-bench-" + std::to_string(::getpid()));
     engine::LogCapture quiet{false};
@@ -57,6 +70,11 @@ struct OpenEditor {
 void BM_EditorBuildLargestMap(benchmark::State& state) {
     OpenEditor editor;
     for (auto _ : state) {
+        // The map before goes as a scene change takes it, apart from the build.
+        state.PauseTiming();
+        LobbyMapParent::DestroyMe();
+        editor.game.World().RunFrame();
+        state.ResumeTiming();
         LoadMapMapMaker::LoadMap(*editor.map, static_cast<int>(PurposeForLoadMap::Editor));
         editor.game.World().RunFrame();
     }
@@ -66,12 +84,26 @@ BENCHMARK(BM_EditorBuildLargestMap)->Unit(benchmark::kMillisecond);
 
 void BM_EditorSaveLargestMapWithPreview(benchmark::State& state) {
     OpenEditor editor;
-    LoadMapMapMaker::LoadMap(*editor.map, static_cast<int>(PurposeForLoadMap::Editor));
-    editor.game.World().RunFrame();
-    SaveMapButton* save = SaveMapButton::Instance.get();
-    save->MapName = "Largest";
-    for (auto _ : state) save->SaveMap();
+    SaveMapButton* save = editor.LargestMapToSave();
+    for (auto _ : state) {
+        save->SaveMap();
+        // What the frame pays ends here; the worker's writing is timed by the benchmark below.
+        state.PauseTiming();
+        BackgroundSaves::Finish();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_EditorSaveLargestMapWithPreview)->Unit(benchmark::kMillisecond);
+
+// The same save until both files are synced to the disk, as the worker writes them.
+void BM_EditorSaveLargestMapWithPreviewOnDisk(benchmark::State& state) {
+    OpenEditor editor;
+    SaveMapButton* save = editor.LargestMapToSave();
+    for (auto _ : state) {
+        save->SaveMap();
+        BackgroundSaves::Finish();
+    }
+}
+BENCHMARK(BM_EditorSaveLargestMapWithPreviewOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

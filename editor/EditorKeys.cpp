@@ -15,8 +15,12 @@ bool TextFieldHasFocus() {
 
 }  // namespace
 
+bool EditorKeys::DialogOpen() {
+    return SaveMapModal::Instance != nullptr;
+}
+
 bool EditorKeys::EditingPaused() {
-    return SaveMapModal::Instance || TextFieldHasFocus();
+    return DialogOpen() || TextFieldHasFocus();
 }
 
 bool EditorKeys::Pressed(engine::KeyCode key) {

@@ -9,6 +9,9 @@
 struct EditorKeys {
     EditorKeys() = delete;
 
+    // The name dialog is open: the mouse edits nothing.
+    static bool DialogOpen();
+    // The dialog is open or a text field has the focus: the keys edit nothing.
     static bool EditingPaused();
     // The key went down this frame and editing is not paused.
     static bool Pressed(engine::KeyCode key);

@@ -1,6 +1,5 @@
 #include "editor/EditorTemplates.h"
 
-#include "arena/BlockArt.h"
 #include "arena/energy/EnergyLines.h"
 #include "core/Prefabs.h"
 #include "editor/DragHandle.h"
@@ -54,16 +53,9 @@ void BuildBase(GameObject& root) {
     AddElement<MapMakerBase>(root, MapEditorToolMode::Base).TranslateHandle->SnapToGrid = false;
 }
 
+// Its art is made when it is first shown (MapMakerBlock::TypeChanged).
 void BuildBlock(GameObject& root) {
-    auto& block = AddElement<MapMakerBlock>(root, MapEditorToolMode::Block);
-    for (int kind = 0; kind < MapMakerBlock::ArtCount; ++kind) {
-        const std::string* art =
-            EditorLook::Names().GetBlockArt(EditorConversions::EditorMapBlockToThing(static_cast<MapEditorBlocks>(kind)));
-        GameObject* look = art ? EditorLook::LiveObject(*art, root.transform()) : nullptr;
-        if (!look) continue;
-        block.Arts[std::size_t(kind)] = look->GetComponentInChildren<BlockArt>(true);
-        look->SetActive(kind == 0);
-    }
+    AddElement<MapMakerBlock>(root, MapEditorToolMode::Block);
 }
 
 void BuildPipe(GameObject& root) {

@@ -2,13 +2,15 @@
 
 #include "arena/BlockArt.h"
 #include "arena/Shop.h"
+#include "core/Prefabs.h"
 #include "core/Tools.h"
+#include "editor/EditorLook.h"
 #include "editor/MapMakerBase.h"
 #include "editor/MapMakerElementInfoBox.h"
 #include "editor/NumKeysForTeam.h"
 #include "engine/GameObject.h"
-#include "maps/MapData.h"
 #include "engine/Transform.h"
+#include "maps/MapData.h"
 
 BlockArt* MapMakerBlock::ActiveArt() const {
     const int index = static_cast<int>(WhatBlockAmI);
@@ -37,9 +39,18 @@ void MapMakerBlock::SetFacing() {
     if (BlockArt* art = ActiveArt()) art->SetFacing(Facing);
 }
 
+void MapMakerBlock::MakeArt(MapEditorBlocks kind) {
+    engine::Handle<BlockArt>& art = Arts[std::size_t(kind)];
+    if (art) return;
+    const std::string* name = EditorLook::Names().GetBlockArt(EditorConversions::EditorMapBlockToThing(kind));
+    if (engine::GameObject* look = name ? EditorLook::LiveObject(*name, Root()) : nullptr)
+        art = look->GetComponentInChildren<BlockArt>(true);
+}
+
 void MapMakerBlock::TypeChanged(int t) {
     if (t < 0 || t >= ArtCount) return;
     WhatBlockAmI = static_cast<MapEditorBlocks>(t);
+    MakeArt(WhatBlockAmI);
     for (std::size_t i = 0; i < Arts.size(); ++i)
         if (BlockArt* art = Arts[i].get()) art->gameObject()->SetActive(static_cast<int>(i) == t);
     DataChanged();

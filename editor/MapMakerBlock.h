@@ -1,7 +1,7 @@
 #pragma once
-// A pre-placed block in the editor: one of six kinds, each with its own art (exactly one shown),
-// tinted in its team's editor colour; turrets and independent shops face a direction and a shop
-// sells a ware.
+// A pre-placed block in the editor: one of six kinds, each with its own art (exactly one shown,
+// made the first time its kind is chosen), tinted in its team's editor colour; turrets and
+// independent shops face a direction and a shop sells a ware.
 
 #include <array>
 
@@ -23,7 +23,7 @@ public:
     int Team = 1;
     Direction Facing = Direction::Right;
     ShopWares WhatDoISell = ShopWares::Wall;
-    // One art per MapEditorBlocks value, indexed by it.
+    // One art per MapEditorBlocks value, indexed by it; null until that kind is first shown.
     std::array<engine::Handle<BlockArt>, ArtCount> Arts{};
 
     void StartUp() override;
@@ -46,4 +46,5 @@ public:
 
 private:
     BlockArt* ActiveArt() const;
+    void MakeArt(MapEditorBlocks kind);
 };

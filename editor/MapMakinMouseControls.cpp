@@ -84,7 +84,7 @@ void MapMakinMouseControls::SetCurrentToolFromIcon(Mode tool) {
 }
 
 void MapMakinMouseControls::Update() {
-    if (EditorKeys::EditingPaused()) return;  // the name dialog has the screen
+    if (EditorKeys::DialogOpen()) return;  // the name dialog has the screen
     SelectionBox* box = _SelectionBox.get();
     if (engine::Input::GetMouseButtonDown(0)) {
         // A shown handle lies in front of every element: pressing it moves, and clicks nothing.

@@ -38,9 +38,9 @@ MapPreviewImage PreviewImageMaker::Draw(const MapData& map) {
     return image;
 }
 
-bool PreviewImageMaker::SaveCustomMapPreviewImage(const MapData& map, const std::string& name) {
+bool PreviewImageMaker::SaveCustomMapPreviewImage(const MapPreviewImage& image, const std::string& folder,
+                                                  const std::string& name) {
     bool saved = false;
-    SaveFiles::SaveFile(MapFilePath::GetFilePath(false, true), name + MapFilePath::previewImagetype,
-                        Draw(map).Pixels, [&saved](bool ok) { saved = ok; });
+    SaveFiles::SaveFile(folder, name + MapFilePath::previewImagetype, image.Pixels, [&saved](bool ok) { saved = ok; });
     return saved;
 }

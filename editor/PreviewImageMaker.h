@@ -12,6 +12,8 @@ struct PreviewImageMaker {
     PreviewImageMaker() = delete;
 
     static MapPreviewImage Draw(const MapData& map);
-    // Writes name + ".zvmap2" into the custom maps' preview folder; false, logged, on failure.
-    static bool SaveCustomMapPreviewImage(const MapData& map, const std::string& name);
+    // Writes the drawn picture as name + ".zvmap2" into folder (the custom maps' preview folder);
+    // false, logged, on failure. Touches nothing of the scene: saves run it off the main thread.
+    static bool SaveCustomMapPreviewImage(const MapPreviewImage& image, const std::string& folder,
+                                          const std::string& name);
 };

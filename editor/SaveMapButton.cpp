@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/services/FrontEndServices.h"
+#include "editor/BackgroundSaves.h"
 #include "editor/EditorUI.h"
 #include "editor/MapNameRules.h"
 #include "editor/MapSaver.h"
@@ -38,13 +39,40 @@ void SaveMapButton::SpawnEnterNameModal() {
 }
 
 void SaveMapButton::SaveMap() {
-    const std::shared_ptr<MapData> map = MapSaver::CurrentLevelToMapData();
-    map->Name = MapName;
+    const std::shared_ptr<const MapData> map = [this] {
+        std::shared_ptr<MapData> record = MapSaver::CurrentLevelToMapData();
+        record->Name = MapName;
+        return record;
+    }();
     engine::Log::Info("Saving map: " + MapSerializer::SerializeMap(*map));
-    SaveFiles::SaveFileJson(MapFilePath::GetFilePath(false, false), MapName + MapFilePath::newmapfiletype, *map,
-                            [this](bool success) { SaveSuccessOrNot(success); });
-    // The preview is drawn from the same record; a failure there is logged by the writer.
-    PreviewImageMaker::SaveCustomMapPreviewImage(*map, MapName);
+    // The record and its picture are made here, from the scene; the worker only writes them.
+    auto preview = std::make_shared<const MapPreviewImage>(PreviewImageMaker::Draw(*map));
+    const std::string maps = MapFilePath::GetFilePath(false, false);
+    const std::string previews = MapFilePath::GetFilePath(false, true);
+    const std::string name = MapName;
+    const engine::Handle<SaveMapButton> self(this);
+    BackgroundSaves::Post(
+        [map, preview, maps, previews, name] {
+            bool saved = false;
+            SaveFiles::SaveFileJson(maps, name + MapFilePath::newmapfiletype, *map, [&saved](bool ok) { saved = ok; });
+            // A preview that cannot be written is logged by the writer: the map itself is saved.
+            PreviewImageMaker::SaveCustomMapPreviewImage(*preview, previews, name);
+            return saved;
+        },
+        [self](bool saved) {
+            // A failure heard as the editor closes is still told, by the window's notice of failed saves.
+            SaveMapButton* me = self.get();
+            if (me && !me->gameObject()->IsDestroying()) me->SaveSuccessOrNot(saved);
+        });
+}
+
+void SaveMapButton::Update() {
+    BackgroundSaves::Deliver();
+}
+
+void SaveMapButton::OnDestroy() {
+    // Leaving the editor waits for its saves: none is cut off by what comes next.
+    BackgroundSaves::Finish();
 }
 
 void SaveMapButton::SaveSuccessOrNot(bool success) {

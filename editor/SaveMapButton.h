@@ -1,7 +1,8 @@
 #pragma once
 // Saving from the editor: Save writes under the map's name at once (or asks for one first), Save
 // as always asks. The map file ".zvmap3" goes to the custom maps folder and its preview ".zvmap2"
-// beside it, both written whole or not at all; the user is told whether the map was saved.
+// beside it, both written whole or not at all and off the main thread (editor/BackgroundSaves.h);
+// the user is told whether the map was saved once the files are on the disk.
 
 #include <string>
 
@@ -31,6 +32,8 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    void Update() override;
+    void OnDestroy() override;
 };
 
 // The dialog that asks for a map's name; it refuses names that cannot be used, saying why.

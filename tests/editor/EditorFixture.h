@@ -14,6 +14,7 @@
 #include "app/game/EditorRun.h"
 #include "app/game/HeadlessStart.h"
 #include "core/Coord.h"
+#include "editor/BackgroundSaves.h"
 #include "editor/MapMakerElement.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -103,6 +104,8 @@ protected:
         }
         ADD_FAILURE() << "no button " << name;
     }
+    // Saves write off the main thread: waits for them and hears their results.
+    static void FinishSaves() { BackgroundSaves::Finish(); }
     // The tool's icon in the palette.
     void Choose(const std::string& tool) { ClickButton("Icon" + tool); }
 

@@ -75,6 +75,7 @@ TEST_F(PaintedMapTest, APaintedMapIsSavedUnderATypedNameAndPlayedAsACustomMap) {
     ClickButton("Save");
     Type("Two Bases");
     Key(KeyCode::Return);
+    FinishSaves();
     ASSERT_EQ(SaveMapButton::Instance->LastMessage, "Map Saved") << EditorReport::Json();
 
     std::string error;

@@ -73,6 +73,7 @@ protected:
         ClickButton("Save as");
         Type(name);
         Key(KeyCode::Return);
+        FinishSaves();
     }
 };
 
@@ -100,6 +101,7 @@ TEST_F(SaveAndLoadTest, KeysTypedIntoTheNameNeverReachTheEditorsShortcuts) {
     Key(KeyCode::Backspace);  // takes back the last letter, deletes nothing
     Type("4");
     Key(KeyCode::Return);
+    FinishSaves();
     EXPECT_FALSE(SaveMapModal::Instance);
     EXPECT_EQ(SaveMapButton::Instance->MapName, "Pit 4");
     ASSERT_EQ(Elements<MapMakerBlock>().size(), 1u);
@@ -120,6 +122,7 @@ TEST_F(SaveAndLoadTest, SaveWritesAgainUnderTheNameAndTheNameOfAnExistingMapIsRe
     Choose("Block");
     Click({4, 5});
     ClickButton("Save");
+    FinishSaves();
     EXPECT_FALSE(SaveMapModal::Instance) << "a named map saves without asking";
     EXPECT_EQ(GetLocalSavedMaps::DeserializeJson(MapFile("Pit").string())->MapBlocks.size(), 2u);
     SaveAs("PIT");
@@ -138,6 +141,7 @@ TEST_F(SaveAndLoadTest, AFailedSaveSaysSoAndLeavesTheEarlierFilesWhole) {
     Choose("Block");
     Click({4, 5});
     ClickButton("Save");
+    FinishSaves();
     EXPECT_EQ(SaveMapButton::Instance->LastMessage, "Saving map failed!!");
     EXPECT_TRUE(log.Contains("Pit.zvmap3", engine::LogLevel::Error));
     EXPECT_TRUE(std::filesystem::is_directory(MapFile("Pit")));
