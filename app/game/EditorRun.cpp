@@ -7,6 +7,7 @@
 #include "app/game/HeadlessStart.h"
 #include "app/game/MapChoice.h"
 #include "core/Constants.h"
+#include "editor/BackgroundSaves.h"
 #include "editor/EditorMaps.h"
 #include "editor/EditorReport.h"
 #include "editor/LoadMapButton.h"
@@ -48,6 +49,7 @@ bool RunHeadlessEditor(const EditorRun& run, std::string& error, PictureTaker ta
     const bool played = picture ? game.PlayIntoPicture(takePicture, run.frames, run.screenshot, error)
                                 : game.Play(run.frames, error);
     if (!played) return false;
+    BackgroundSaves::Finish();  // the run ends once its saves are on the disk, each told
     const engine::World& world = game.World();
     if (run.report) {
         std::printf("%s\n", EditorReport::Json().c_str());
