@@ -177,6 +177,7 @@ void ArenaRefs::SetConTute() {
 
 void ArenaRefs::SetProperTute() {
     SkipCountIn();
+    Tutorial().FrameMissionArena();
     Tutorial().ShowSkipTuteLevel(true);
 }
 

@@ -18,6 +18,7 @@
 #include "match/GameMaster.h"
 #include "match/Immobiliser.h"
 #include "match/Player.h"
+#include "tutorial/ArenaFraming.h"
 #include "tutorial/ArenaOutline.h"
 #include "tutorial/ScreenMask.h"
 #include "tutorial/TutorialButtons.h"
@@ -114,10 +115,7 @@ void ConTute::MakeRoomForThePanel() {
     engine::Camera* camera = engine::Camera::main();
     if (!framing || !camera) return;
     // The panel takes the canvas's bottom PanelTop pixels; the arena gets the rest.
-    const float share = PanelTop / (float(engine::Screen::height()) - PanelTop);
-    const engine::Rect bounds = framing->GetCameraBounds();
-    framing->AddPoint({bounds.x, bounds.y - bounds.height * share, 0});
-    framing->SetCameraToVolumeBounds(camera);
+    ArenaFraming::FrameLeavingRoom(*framing, *camera, {.BottomPixels = PanelTop});
 }
 
 void ConTute::FitToArena() {

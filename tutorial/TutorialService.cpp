@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "match/CameraManager.h"
+#include "match/InMatchDisplay.h"
+#include "tutorial/ArenaFraming.h"
 #include "tutorial/ConTute.h"
 #include "tutorial/ConTuteShortcuts.h"
 #include "tutorial/ConTuteTriggers.h"
@@ -84,6 +88,16 @@ void TutorialService::EnteredMainMenu() {
 
 void TutorialService::ShowSkipTuteLevel(bool shown) {
     if (SkipProperTuteLvl* skip = SkipProperTuteLvl::Instance.get()) skip->SetEnabled(shown);
+}
+
+void TutorialService::FrameMissionArena() {
+    CameraManager* framing = CameraManager::Instance.get();
+    engine::Camera* camera = engine::Camera::main();
+    if (!framing || !camera) return;
+    // The scores and the buttons along the top stand above the map; the goal outlines and the
+    // map's frame, just outside its cells, keep a margin from the canvas's edges.
+    const float scoresBottom = InMatchDisplay::ScoreTop + InMatchDisplay::ScoreFontSize / 2.0f + 10;
+    ArenaFraming::FrameLeavingRoom(*framing, *camera, {.TopPixels = scoresBottom, .Margin = 0.5f});
 }
 
 void TutorialService::EnableTuteDemo() {

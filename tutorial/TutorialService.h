@@ -18,6 +18,7 @@ public:
     void CleanUp() override;
     void EnteredMainMenu() override;
     void ShowSkipTuteLevel(bool shown) override;
+    void FrameMissionArena() override;
     void EnableTuteDemo() override;
     void TuteDemoPlayerDied() override;
 

@@ -40,6 +40,9 @@ public:
     virtual void EnteredMainMenu() {}
     // The arena shows the missions' skip button.
     virtual void ShowSkipTuteLevel(bool shown) { (void)shown; }
+    // Frames a mission's arena again, once the arena set-up has framed its map, so that the
+    // scores and buttons over it hide none of it.
+    virtual void FrameMissionArena() {}
 
     // Intro replay (TuteDemoController).
     virtual void EnableTuteDemo() {}
