@@ -99,17 +99,54 @@ void EnterAITest::Update() {
 
 namespace {
 
-engine::GameObject& AddRow(engine::GameObject& root, const std::string& name, int row) {
+// Opaque, so that the backdrop's beams and balls never show through a row.
+constexpr engine::Color RestingBand{0.03f, 0.035f, 0.06f, 1}, SelectedBand{0.16f, 0.2f, 0.32f, 1};
+constexpr float RestingLabelAlpha = 0.6f;
+
+// A row's look: a band behind its label, dark at rest and lit with the label brightened while the
+// row holds the selection, so the row the keys or the pad will press is plain to see.
+class ChooserRowLook : public engine::Component {
+public:
+    engine::Handle<engine::Selectable> Row;
+    engine::Handle<engine::Image> Band;
+    engine::Handle<engine::Text> Label;
+
+protected:
+    void LateUpdate() override {
+        const engine::Selectable* row = Row.get();
+        const bool selected = row && row->isSelected();
+        if (engine::Image* band = Band.get()) band->color = selected ? SelectedBand : RestingBand;
+        if (engine::Text* label = Label.get()) label->color.a = selected ? 1 : RestingLabelAlpha;
+    }
+};
+
+// Row n of count, the column centred on the panel's place, so that the last row (Back) stays on
+// the screen however many opponents are offered.
+engine::GameObject& AddRow(engine::GameObject& root, const std::string& name, int row, int count) {
     engine::GameObject* object = engine::CreateGameObject(name, &root.transform());
-    object->transform().SetLocalPosition({0, -ButtonHeight * static_cast<float>(row), 0});
+    const float top = ButtonHeight * static_cast<float>(count - 1) / 2;
+    object->transform().SetLocalPosition({0, top - ButtonHeight * static_cast<float>(row), 0});
     object->AddComponent<engine::UIRect>()->size = {ButtonWidth, ButtonHeight};
     return *object;
 }
 
-engine::Text& AddLabel(engine::GameObject& row) {
-    auto* label = row.AddComponent<engine::Text>();
+// A band behind the label (children draw in the order made), and the look that follows the
+// row's selection.
+engine::Text& AddLabel(engine::GameObject& row, engine::Selectable& control) {
+    engine::GameObject* band = engine::CreateGameObject("Band", &row.transform());
+    band->AddComponent<engine::UIRect>()->size = {ButtonWidth, ButtonHeight - 4};
+    auto* image = band->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    engine::GameObject* text = engine::CreateGameObject("Label", &row.transform());
+    text->AddComponent<engine::UIRect>()->size = {ButtonWidth, ButtonHeight};
+    auto* label = text->AddComponent<engine::Text>();
     label->fontSize = static_cast<int>(FontSize);
     label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    auto* look = row.AddComponent<ChooserRowLook>();
+    look->Row = &control;
+    look->Band = image;
+    look->Label = label;
     return *label;
 }
 
@@ -119,18 +156,19 @@ void ChooseAITemplate::Register() {
     engine::Templates::Register(Prefabs().MenuChooseAI, [](engine::GameObject& root) {
         auto* chooser = root.AddComponent<ChooseAI>();
         std::vector<engine::Selectable*> column;
-        int row = 0;
-        for (int persona = 0; persona <= static_cast<int>(AIPersonas::Vedeviz); ++persona, ++row) {
-            engine::GameObject& object = AddRow(root, "ChooseAIButton", row);
+        const int personas = static_cast<int>(AIPersonas::Vedeviz) + 1;
+        const int rows = personas + 1;
+        for (int persona = 0; persona < personas; ++persona) {
+            engine::GameObject& object = AddRow(root, "ChooseAIButton", persona, rows);
             auto* button = object.AddComponent<ChooseAIButton>();
             button->Manager = chooser;
             button->WhichOne = static_cast<AIPersonas>(persona);
-            button->Title = &AddLabel(object);
+            button->Title = &AddLabel(object, *button);
             column.push_back(button);
         }
-        engine::GameObject& back = AddRow(root, "BackButton", row);
-        AddLabel(back).text = Constants::GetRandomString(RandomStrings::Back);
+        engine::GameObject& back = AddRow(root, "BackButton", personas, rows);
         auto* backButton = back.AddComponent<engine::Button>();
+        AddLabel(back, *backButton).text = Constants::GetRandomString(RandomStrings::Back);
         backButton->onClick.AddListener([handle = engine::Handle<ChooseAI>(chooser)] {
             if (ChooseAI* alive = handle.get()) alive->BackButtonPressed();
         });

@@ -169,6 +169,11 @@ enum class RandomStrings {
     NoReplaysYet = 157,
     // The two-player tutorial's skip hint for the keyboard (PressStartToSkip is the gamepads').
     PressHToSkip = 158,
+    // The menus' link to the players' community server.
+    Community = 159,
+    // Told once per folder when a save fails; the folder and the reason follow.
+    SettingsCannotBeSaved = 160,
+    FilesCannotBeSaved = 161,
 };
 
 // Keys of the guided tutorial's text table.

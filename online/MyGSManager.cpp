@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/Constants.h"
 #include "core/References.h"
@@ -101,6 +102,7 @@ void MyGSManager::LoggedOn() {
     IamLoggedOn = true;
     CheckVersion::CheckAmIUpToDate();
     NewsFeed::LoggedIn();
+    if (controlPrefsAskedEarly_) AskForControlPrefs(std::exchange(controlPrefsAskedEarly_, nullptr));
     if (WhenLoggedOn) WhenLoggedOn();
 }
 
@@ -159,7 +161,7 @@ void MyGSManager::SetPlayerInfo(const std::string& displayName, ResultDel del) {
 }
 
 void MyGSManager::SetControlPrefsOnGS(const std::string& json) {
-    if (!client_) return;
+    if (!client_ || !IamLoggedOn) return;
     client_->LogEvent(Constants::Event_setmyprivatedata, {{Constants::EventAttribute_controls, json}},
                       [](const BackendReply& reply) {
                           if (reply.HasErrors())
@@ -171,6 +173,14 @@ void MyGSManager::SetControlPrefsOnGS(const std::string& json) {
 
 void MyGSManager::GetControlPrefsFromGS(ResultDel del) {
     if (!client_) return;
+    if (!IamLoggedOn) {
+        controlPrefsAskedEarly_ = std::move(del);
+        return;
+    }
+    AskForControlPrefs(std::move(del));
+}
+
+void MyGSManager::AskForControlPrefs(ResultDel del) {
     client_->LogEvent(Constants::Event_getmyprivatedata, engine::Json::object(), [del](const BackendReply& reply) {
         if (reply.HasErrors()) return engine::Log::Warning("Getting Controls response has errors...");
         const engine::Json* script = reply.Object("scriptData");

@@ -72,7 +72,9 @@ public:
     void SaveAppearancetoServer(const PlayerAppearance& playpear);
     void SetPlayerInfo(const std::string& displayName, ResultDel del);
 
-    // Control preferences, as the stored control preferences' JSON text.
+    // Control preferences, as the stored control preferences' JSON text. Nothing is sent before
+    // the device has signed in (offline there is nobody to tell); a copy asked for before then
+    // is asked for once signed in.
     void SetControlPrefsOnGS(const std::string& json);
     // del is only called when the backend holds a "controls" text.
     void GetControlPrefsFromGS(ResultDel del);
@@ -126,6 +128,7 @@ protected:
 
 private:
     void WhenAvailable(bool available);
+    void AskForControlPrefs(ResultDel del);
     // Installs the listeners of one matchmaking request and its time limit.
     void SendMatchmaking(const MatchmakingRequest& request, EmptyCallback found, EmptyCallback notfound,
                          bool customLogs);
@@ -137,6 +140,7 @@ private:
     engine::Json LocalParticipantData() const;
 
     std::unique_ptr<BackendClient> client_;
+    ResultDel controlPrefsAskedEarly_;
     std::string myPendingMatchID_;
     engine::RoutineRef searchTimeout_;
     int searchSerial_ = 0;

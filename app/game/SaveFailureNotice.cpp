@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/services/FrontEndServices.h"
 #include "engine/Files.h"
 
@@ -14,7 +15,7 @@ namespace {
 struct Notices {
     std::mutex mutex;
     std::set<std::string> foldersTold;
-    std::vector<std::string> pending;
+    std::vector<engine::Files::SaveFailure> pending;
 };
 
 Notices& TheNotices() {
@@ -22,11 +23,13 @@ Notices& TheNotices() {
     return notices;
 }
 
+// In the language shown when the popup opens; the reason is the system's own words.
 std::string MessageFor(const engine::Files::SaveFailure& failure) {
     const bool settings = failure.folder == engine::Files::ConfigPath() ||
                           failure.folder.starts_with(engine::Files::ConfigPath() + "/");
-    return std::string(settings ? "Settings" : "Files") + " cannot be saved in " + failure.folder + " (" +
-           failure.reason + ")";
+    const std::string& cannot = Constants::GetRandomString(settings ? RandomStrings::SettingsCannotBeSaved
+                                                                    : RandomStrings::FilesCannotBeSaved);
+    return cannot + " " + failure.folder + " (" + failure.reason + ")";
 }
 
 }  // namespace
@@ -35,7 +38,7 @@ void Listen() {
     engine::Files::SetSaveFailureListener([](const engine::Files::SaveFailure& failure) {
         Notices& notices = TheNotices();
         std::lock_guard lock(notices.mutex);
-        if (notices.foldersTold.insert(failure.folder).second) notices.pending.push_back(MessageFor(failure));
+        if (notices.foldersTold.insert(failure.folder).second) notices.pending.push_back(failure);
     });
 }
 
@@ -48,13 +51,13 @@ void Stop() {
 }
 
 void ShowPending() {
-    std::vector<std::string> messages;
+    std::vector<engine::Files::SaveFailure> failures;
     {
         Notices& notices = TheNotices();
         std::lock_guard lock(notices.mutex);
-        messages.swap(notices.pending);
+        failures.swap(notices.pending);
     }
-    for (const std::string& message : messages) FrontEnd().ShowPopup(message);
+    for (const engine::Files::SaveFailure& failure : failures) FrontEnd().ShowPopup(MessageFor(failure));
 }
 
 }  // namespace SaveFailureNotice

@@ -85,11 +85,24 @@ void MenuSpawner::SpawnAudioMenu() {
 }
 
 void MenuSpawner::SpawnLanguageMenu() {
-    SpawnMenuItem(Txt(RandomStrings::English), MenuDelegates::English, 0);
-    SpawnMenuItem(Txt(RandomStrings::Spanish), MenuDelegates::Spanish, 1);
-    SpawnMenuItem(Txt(RandomStrings::Portuguese), MenuDelegates::Portuguese, 2);
-    SpawnMenuItem(Txt(RandomStrings::French), MenuDelegates::French, 3);
-    SpawnMenuItem(Txt(RandomStrings::Back), MenuDelegates::Options, 4);
+    struct Choice {
+        RandomStrings name;
+        void (*choose)();
+        Languages language;
+    };
+    static constexpr Choice choices[] = {{RandomStrings::English, MenuDelegates::English, Languages::English},
+                                         {RandomStrings::Spanish, MenuDelegates::Spanish, Languages::Spanish},
+                                         {RandomStrings::Portuguese, MenuDelegates::Portuguese, Languages::Portuguese},
+                                         {RandomStrings::French, MenuDelegates::French, Languages::French}};
+    // The language in use is marked and holds the selection, also right after it was chosen.
+    int row = 0;
+    for (const Choice& choice : choices) {
+        const bool current = choice.language == Constants::Language;
+        SpawnMenuItem(Txt(choice.name) + (current ? CurrentLanguageMark : ""), choice.choose, row);
+        if (current) CurrentOption = row;
+        ++row;
+    }
+    SpawnMenuItem(Txt(RandomStrings::Back), MenuDelegates::Options, row);
 }
 
 void MenuSpawner::SpawnExitMenu() {

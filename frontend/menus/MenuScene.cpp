@@ -1,5 +1,9 @@
 #include "frontend/menus/MenuScene.h"
 
+#include <algorithm>
+#include <optional>
+#include <variant>
+
 #include "arena/art/FigureColourers.h"
 #include "arena/zaptor/ZaptorBeam.h"
 #include "arena/zaptor/ZaptorTemplates.h"
@@ -65,14 +69,50 @@ engine::Text* Label(GameObject& object, const std::string& text, int size) {
     return label;
 }
 
-// A scene button with a label, doing one action.
-GameObject* SceneButton(const char* name, const std::string& text, Vector3 at, void (*action)()) {
-    GameObject* object = UIObject(name, at, {150, 44});
+// A scene button with a label, doing one action: at least 150 wide, and wider where its label
+// needs it, so that the label keeps clear of the frame's side bars (8% of the width each) in every
+// language. One edge stays where it is; the button grows the other way. The width follows the
+// label as drawn, so it holds with the window's font metrics whenever they arrive, and a label
+// from the text table follows a change of language at once.
+constexpr float SceneButtonHeight = 44, SceneButtonMinWidth = 150, SceneButtonPadding = 10;
+constexpr int SceneButtonFont = 22;
+
+class FitToLabel : public engine::Component {
+public:
+    engine::Handle<engine::Text> Label;
+    std::optional<RandomStrings> Key;
+    float Edge = 0;
+    bool LeftEdge = true;
+
+protected:
+    void LateUpdate() override {
+        engine::Text* label = Label.get();
+        if (!label) return;
+        if (Key) label->text = Constants::GetRandomString(*Key);
+        const float width = std::max(SceneButtonMinWidth, (label->preferredWidth() + 2 * SceneButtonPadding) / 0.84f);
+        Vector3 at = transform().position();
+        at.x = LeftEdge ? Edge + width / 2 : Edge - width / 2;
+        transform().SetPosition(at);
+        for (engine::UIRect* box : {GetComponent<engine::UIRect>(), label->GetComponent<engine::UIRect>()})
+            if (box) box->size.x = width;
+        label->transform().SetPosition(at);
+    }
+};
+
+GameObject* SceneButton(const char* name, std::variant<RandomStrings, const char*> text, float edge, bool leftEdge,
+                        float y, void (*action)()) {
+    const Vector3 at{leftEdge ? edge + SceneButtonMinWidth / 2 : edge - SceneButtonMinWidth / 2, y, 0};
+    GameObject* object = UIObject(name, at, {SceneButtonMinWidth, SceneButtonHeight});
     auto* frame = object->AddComponent<engine::Image>();
     frame->sprite = "Frame";
     frame->color = engine::Color(1, 1, 1, 0.5f);
     object->AddComponent<engine::Button>()->onClick.AddListener(action);
-    Label(*UIObject("Label", at, {150, 44}, object), text, 22);
+    auto* fit = object->AddComponent<FitToLabel>();
+    if (const RandomStrings* key = std::get_if<RandomStrings>(&text)) fit->Key = *key;
+    const std::string shown = fit->Key ? Constants::GetRandomString(*fit->Key) : std::get<const char*>(text);
+    fit->Label = Label(*UIObject("Label", at, {SceneButtonMinWidth, SceneButtonHeight}, object), shown, SceneButtonFont);
+    fit->Edge = edge;
+    fit->LeftEdge = leftEdge;
     return object;
 }
 
@@ -186,9 +226,11 @@ void MenuScene::Build() {
 
     GameObject* extras = engine::CreateGameObject("Extras");
     const float bottom = 50;
-    GameObject* discord = SceneButton("DiscordButton", "Community", {120, bottom, 0}, MenuDelegates::LinkDiscord);
-    GameObject* heart = SceneButton("HeartButton", "\u2665", {static_cast<float>(engine::Screen::width()) - 120, bottom, 0},
-                                    MenuDelegates::ThankPage);
+    const float edgeGap = 45;
+    GameObject* discord =
+        SceneButton("DiscordButton", RandomStrings::Community, edgeGap, true, bottom, MenuDelegates::LinkDiscord);
+    GameObject* heart = SceneButton("HeartButton", "\u2665", static_cast<float>(engine::Screen::width()) - edgeGap,
+                                    false, bottom, MenuDelegates::ThankPage);
     GameObject* news = UIObject("News", {static_cast<float>(engine::Screen::width()) - 200, 420, 0}, {340, 200});
     Online().ShowNewsOn(*news, *Label(*news, "", 18));
     GameObject* kickstarter = engine::CreateGameObject("KickstarterPage");

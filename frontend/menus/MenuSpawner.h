@@ -36,6 +36,8 @@ public:
     Menus CurrentMenuType = Menus::GameLoaded;
     std::vector<engine::Handle<MyMenuItem>> CurrentMenu;
     int CurrentOption = 0;
+    // After the name of the language in use, in the language menu.
+    static constexpr const char* CurrentLanguageMark = " \u2713";
 
     // Clears the built menu and, unless dontspawn, gives input to the menus and builds whichMenu.
     void SpawnMenu(Menus whichMenu, bool dontspawn);

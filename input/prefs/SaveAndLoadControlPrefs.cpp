@@ -54,12 +54,23 @@ void SaveAndLoadControlPrefs::SaveAllControls() {
     SaveToBackend();
 }
 
+void SaveAndLoadControlPrefs::SaveChange() {
+    ++changes_;
+    SaveToLocalPrefs();
+    backendBehind_ = true;
+}
+
+void SaveAndLoadControlPrefs::SendPendingToBackend() {
+    if (backendBehind_) SaveToBackend();
+}
+
 void SaveAndLoadControlPrefs::SaveToLocalPrefs() {
     engine::PlayerPrefs::SetString(Constants::PPAllControls, GetJsonOfAllControls());
     engine::PlayerPrefs::Save();
 }
 
 void SaveAndLoadControlPrefs::SaveToBackend() {
+    backendBehind_ = false;
     Online().SetControlPrefsOnGS(GetJsonOfAllControls());
 }
 

@@ -23,6 +23,12 @@ struct SaveAndLoadControlPrefs {
 
     // Both copies, the device's first; also counts as a change for a backend reply on its way.
     static void SaveAllControls();
+    // One change made in a controls menu: the device's copy at once, the backend's left for the
+    // menu's close (SaveAllControls) or SendPendingToBackend, so that a slider dragged through
+    // many steps asks the backend once.
+    static void SaveChange();
+    // The backend's copy, when a change since it was last sent is waiting.
+    static void SendPendingToBackend();
     static void SaveToLocalPrefs();
     static void SaveToBackend();
     static std::string GetJsonOfAllControls();
@@ -30,6 +36,8 @@ struct SaveAndLoadControlPrefs {
 private:
     // Bumped by every save: a backend reply asked for under an older count is stale.
     inline static int changes_ = 0;
+    // A change saved on the device only.
+    inline static bool backendBehind_ = false;
 };
 
 // Everything back to the factory values, saved at once; an open in-match tuning panel shows them.

@@ -62,7 +62,7 @@ void SwitchControlScheme::ButtonPressed() {
     if (Refs::Ref)
         for (const auto& [num, player] : Refs::Ref->Players)
             if (auto* playa = dynamic_cast<Player*>(player.get())) playa->AssignControlScheme();
-    SaveAndLoadControlPrefs::SaveAllControls();
+    SaveAndLoadControlPrefs::SaveChange();
     // The key-bind list and the tuning rows depend on the scheme.
     ControlsMenuTemplates::RefreshAll();
 }

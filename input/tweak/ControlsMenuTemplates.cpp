@@ -26,6 +26,7 @@ const engine::Color Panel(0.05f, 0.07f, 0.14f, 0.94f);
 const engine::Color OverArena(0.05f, 0.07f, 0.14f, 0.8f);
 constexpr float RowWidth = 880;
 constexpr float KeyRowWidth = 400;
+constexpr float KeyLabelGap = 12;
 
 void CentreOnScreen(GameObject& root) {
     root.transform().SetPosition(
@@ -47,8 +48,11 @@ void BuildKeyBindRow(GameObject& root) {
     widgets::Button(&root, "Button", "", {}, {KeyRowWidth, PanelLayout::RowHeight - 4}, [self] {
         if (ChangeControlButton* button = self.get()) button->ButtonHit();
     });
-    row->ControlText = &Label(Box(&root, "Control", {-90, 0, 0}, {200, 30}), "", 20);
-    row->CurrentUsedKey = &Label(Box(&root, "Key", {110, 0, 0}, {180, 30}), "", 20);
+    // The two labels share the room inside the frame's side bars (8% of the row's width each),
+    // a gap kept from the bars so that no key name runs into one.
+    const float half = KeyRowWidth * (0.5f - 0.08f) - KeyLabelGap;
+    row->ControlText = &Label(Box(&root, "Control", {-half / 2, 0, 0}, {half, 30}), "", 20);
+    row->CurrentUsedKey = &Label(Box(&root, "Key", {half / 2, 0, 0}, {half, 30}), "", 20);
 }
 
 // The prompt shown while a key-bind screen waits for a key, and the rest of the screen it hides.

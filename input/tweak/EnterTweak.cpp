@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "input/prefs/SaveAndLoadControlPrefs.h"
 #include "input/tweak/PanelWidgets.h"
 
 void EnterTweak::Update() {
@@ -22,6 +23,8 @@ void EnterTweak::ToggleTweak() {
         engine::Instantiate(name, &transform());
     } else {
         widgets::ClearChildren(transform());
+        // What was tried in the overlay is on the device already; the backend hears it once.
+        SaveAndLoadControlPrefs::SendPendingToBackend();
     }
 }
 

@@ -111,7 +111,7 @@ void PopulateKeybinds::Populate() {
         column.Start(input);
         if (engine::GameObject* title = engine::Instantiate(titleprefab, &transform())) {
             if (auto* text = title->GetComponentInChildren<engine::Text>())
-                text->text = "player " + std::to_string(input);
+                text->text = Constants::GetRandomString(RandomStrings::Player) + " " + std::to_string(input);
             column.Place(*title);
         }
         for (const auto& [control, key] : mapping.MyMapping) {

@@ -121,7 +121,7 @@ void TweakControls::SliderMoved() {
         Constants::SetControlFloat(WhatToTweak, engine::Mathf::Lerp(pref.Min, pref.Max, slider->value()));
     }
     ShowNumber();
-    SaveAndLoadControlPrefs::SaveAllControls();
+    SaveAndLoadControlPrefs::SaveChange();
 }
 
 void TweakControlBool::Init(ControlPrefs pref) {
@@ -132,7 +132,7 @@ void TweakControlBool::Init(ControlPrefs pref) {
 
 void TweakControlBool::ToggleChanged() {
     if (const engine::Toggle* toggle = TheToggle.get()) Constants::SetControlBool(WhatToTweak, toggle->isOn());
-    SaveAndLoadControlPrefs::SaveAllControls();
+    SaveAndLoadControlPrefs::SaveChange();
 }
 
 void ControlVariablesPanel::Populate() {

@@ -201,6 +201,82 @@ TEST_F(MenusTest, ARebindInTheControlsMenuActsAtOnceAndSurvivesARestart) {
     KeyBindTables::ResetKeyBinds();
 }
 
+TEST_F(MenusTest, TheLanguageMenuOpensOnTheLanguageInUseAndMarksIt) {
+    Constants::Language = Languages::Spanish;
+    OpenMenus();
+    Choose("Opciones");
+    Choose("Idioma");
+    const std::string mark = MenuSpawner::CurrentLanguageMark;
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"English", "Español" + mark, "Português", "français", "Volver"}));
+    EXPECT_EQ(Spawner().CurrentOption, 1) << "the language in use holds the selection";
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(Constants::Language, Languages::French);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"English", "Español", "Portugais", "français" + mark, "Retour"}));
+    EXPECT_EQ(Spawner().CurrentOption, 3) << "the rebuilt menu stays on the language just chosen";
+}
+
+TEST_F(MenusTest, InSpanishTheMenusTheExitQuestionAndTheControlsMenuAreSpanish) {
+    Constants::Language = Languages::Spanish;
+    OpenMenus();
+    ASSERT_TRUE(MenuSceneMan::Instance->DiscordButton);
+    EXPECT_EQ(MenuSceneMan::Instance->DiscordButton->GetComponentInChildren<engine::Text>()->text, "Comunidad");
+    Tap(KeyCode::Escape);
+    ASSERT_EQ(Current(), Menus::ExitGame);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Sí", "No"}));
+    bool asked = false;
+    for (const MyMenuItem* row : engine::FindObjectsOfType<MyMenuItem>()) asked |= row->Text && row->Text->text == "¿Salir del juego?";
+    EXPECT_TRUE(asked) << "the exit question's title";
+    Choose("No");
+    Choose("Opciones");
+    const std::vector<std::string> options = Rows();
+    EXPECT_NE(std::find(options.begin(), options.end(), "Personaje"), options.end());
+    Constants::LocalControlScheme = ControlSchemes::NineButton;
+    MenuSceneMan::GotoMenu(Menus::KeyBinds, true);
+    Frames(2);
+    std::vector<std::string> controls;
+    for (const ChangeControlButton* row : engine::FindObjectsOfType<ChangeControlButton>())
+        if (row->inputnum == 1) controls.push_back(row->ControlText->text);
+    EXPECT_NE(std::find(controls.begin(), controls.end(), "Girar Arriba"), controls.end());
+    Tap(KeyCode::RightArrow);
+    Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return);  // the tuning tab
+    Frames(1);
+    std::vector<std::string> titles;
+    for (const TweakControls* row : engine::FindObjectsOfType<TweakControls>()) titles.push_back(row->Title->text);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Tiempo de movimiento"), titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Usar mandos"), titles.end());
+    Constants::LocalControlScheme = DecideDefaultControlScheme::GetDefaultControlScheme();
+}
+
+TEST_F(MenusTest, PlayerTwosKeysAreReboundFromTheMenusByKeysAndByThePointer) {
+    OpenMenus();
+    MenuSceneMan::GotoMenu(Menus::KeyBinds, true);
+    Frames(2);
+    Tap(KeyCode::DownArrow);   // input 1's Up
+    Tap(KeyCode::RightArrow);  // input 2's Up
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(ChangeKeyBinds::AnyWaiting());
+    Tap(KeyCode::K);
+    EXPECT_EQ(KeyBindTables::BoundKey(2, BoundControls::Up), KeyCode::K);
+    EXPECT_EQ(KeyBindTables::BoundKey(1, BoundControls::Up), KeyCode::W);
+    Frames(2);
+    // A click on input 2's Action row, then the key.
+    for (const ChangeControlButton* row : engine::FindObjectsOfType<ChangeControlButton>()) {
+        if (row->inputnum != 2 || row->control != BoundControls::Action) continue;
+        engine::Input::SetMousePosition(row->GetComponentInChildren<engine::UIRect>()->screenRect().center());
+    }
+    engine::Input::PressMouseButton(0);
+    Frames(1);
+    engine::Input::ReleaseMouseButton(0);
+    Frames(1);
+    ASSERT_TRUE(ChangeKeyBinds::AnyWaiting());
+    Tap(KeyCode::Space);
+    EXPECT_EQ(KeyBindTables::BoundKey(2, BoundControls::Action), KeyCode::Space);
+    KeyBindTables::ResetKeyBinds();
+}
+
 TEST_F(MenusTest, TheKeyBindListShowsTheControlsOfTheScheme) {
     OpenMenus();
     const std::pair<ControlSchemes, std::size_t> cases[] = {

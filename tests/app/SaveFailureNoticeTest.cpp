@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "core/Constants.h"
 #include "engine/Log.h"
 #include "frontend/credits/Popups.h"
 
@@ -39,6 +40,25 @@ TEST_F(SaveFailureNoticeTest, TheFirstFailedSaveOfAFolderIsToldOnceWithTheFolder
     ASSERT_EQ(shown.size(), 2u) << "one per folder";
     EXPECT_NE(shown[0].find("cannot be saved in " + settings), std::string::npos) << shown[0];
     EXPECT_NE(shown[0].find("Not a directory"), std::string::npos) << shown[0];
+}
+
+TEST_F(SaveFailureNoticeTest, TheNoticeSpeaksTheLanguageShownWhenItOpens) {
+    GameStart::BeginInMenus();
+    Frames(2);
+    ASSERT_TRUE(engine::Files::WriteAllText(configDir.string() + "-blocker", "x"));
+    SaveFailureNotice::Listen();
+    engine::LogCapture quiet;
+    EXPECT_FALSE(engine::Files::WriteAllText(configDir.string() + "-blocker/replays/a.zvrec2", "{}"));
+    Constants::Language = Languages::Spanish;
+    SaveFailureNotice::ShowPending();
+    Frames(1);
+    const std::vector<std::string> shown = PopupTexts();
+    Constants::Language = Languages::English;
+    SaveFailureNotice::Stop();
+    std::filesystem::remove(configDir.string() + "-blocker");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("No se pueden guardar los archivos en " + configDir.string() + "-blocker/replays", 0), 0u)
+        << shown[0];
 }
 
 }  // namespace

@@ -50,7 +50,13 @@ TEST_F(TextsTest, AnswersInTheCurrentLanguage) {
         {K::Portuguese, L::Spanish, "Português"},
         {K::NotConnected, L::French, "ERREUR ! \nDéconnecté du serveur."},
         {K::NotConnected, L::Spanish, "ERROR!\nDisconnected from server."},
-        {K::CustomizeChar, L::French, "Character"},  // English only
+        {K::CustomizeChar, L::French, "Personnage"},
+        {K::CustomizeChar, L::Spanish, "Personaje"},
+        {K::Community, L::Spanish, "Comunidad"},
+        {K::ExitGame, L::Spanish, "¿Salir del juego?"},
+        {K::Yes, L::Portuguese, "Sim"},
+        {K::MoveTime, L::Spanish, "Tiempo de movimiento"},
+        {K::SettingsCannotBeSaved, L::French, "Impossible d'enregistrer les réglages dans"},
         {K::MapSaveFailed, L::Spanish, "Saving map failed!!"},
     };
     for (const Case& c : cases)
@@ -80,18 +86,19 @@ TEST_F(TextsTest, TableShapes) {
         ASSERT_NE(entry->Find(L::English), nullptr) << key;
     }
     EXPECT_EQ(five + englishOnly, 147);
-    EXPECT_EQ(five, 114);
-    EXPECT_EQ(englishOnly, 33);
+    EXPECT_EQ(five, 115);
+    EXPECT_EQ(englishOnly, 32);
     // The controls menu's reset and scheme names follow, in every language (German as English).
     for (int key = static_cast<int>(K::Reset); key <= static_cast<int>(K::SchemeFreeMove); ++key) {
         const MultiLangMessage* entry = Constants::RandomMessages().Find(static_cast<K>(key));
         ASSERT_NE(entry, nullptr) << key;
         EXPECT_EQ(entry->Count(), 5u) << key;
     }
-    // Then the replay viewer's empty list and the keyboard's skip hint, also in every language.
-    for (K key : {K::NoReplaysYet, K::PressHToSkip}) EXPECT_EQ(Entry(key).Count(), 5u) << int(key);
-    EXPECT_EQ(Constants::RandomMessages().Size(), 158u);
-    EXPECT_EQ(Entry(K::CustomizeChar).Count(), 1u);
+    // Then the replay viewer's empty list, the keyboard's skip hint, the community link and the
+    // failed-save notices, also in every language.
+    for (K key : {K::NoReplaysYet, K::PressHToSkip, K::Community, K::SettingsCannotBeSaved, K::FilesCannotBeSaved})
+        EXPECT_EQ(Entry(key).Count(), 5u) << int(key);
+    EXPECT_EQ(Constants::RandomMessages().Size(), 161u);
     EXPECT_EQ(Entry(K::Thisisyourbase).Count(), 1u);
 
     EXPECT_EQ(Constants::ConTuteMessages().Size(), 35u);
@@ -106,9 +113,9 @@ TEST_F(TextsTest, ColumnsOfTheGeneralTable) {
         return keys;
     }();
     const std::set<int> englishIn[] = {
-        {15, 16, 17, 20, 22, 24, 41, 42, 52},                                              // French
-        {14, 15, 16, 20, 22, 23, 24, 42, 45, 46, 47, 48, 50, 51, 52, 53, 54, 56, 57, 58},  // Spanish
-        {12, 14, 15, 16, 22, 23, 24, 42},                                                  // Portuguese
+        {15, 16, 17, 20, 22, 24, 41, 42},                          // French
+        {14, 15, 16, 20, 22, 23, 24, 42, 45, 46, 47, 56, 57, 58},  // Spanish
+        {12, 14, 15, 16, 22, 23, 24, 42},                          // Portuguese
     };
     const L columns[] = {L::French, L::Spanish, L::Portuguese};
     for (int key : translated) {
@@ -122,16 +129,29 @@ TEST_F(TextsTest, ColumnsOfTheGeneralTable) {
         bool germanEnglish = key == 22 || key == 24;
         EXPECT_EQ(*entry.Find(L::German), germanEnglish ? english : "Demo Mode") << key;
     }
-    for (int key : Range(59, 114)) {
-        if (key == 96) continue;
+    // What the menus, the exit menus and the controls menu show is translated into every language
+    // the language menu offers (German, which it does not offer, shows English).
+    const std::set<int> shownInMenus = [] {
+        std::set<int> keys = Range(87, 109);
+        for (int key : {49, 60, 61, 66, 67, 68, 69, 70, 71, 72, 82, 83}) keys.insert(key);
+        return keys;
+    }();
+    for (int key : Range(49, 114)) {
+        if (key > 58 && !shownInMenus.contains(key)) {
+            const MultiLangMessage& entry = Entry(static_cast<K>(key));
+            for (L lang : AllLanguages) EXPECT_EQ(*entry.Find(lang), *entry.Find(L::English)) << key;
+        }
+    }
+    for (int key : shownInMenus) {
         const MultiLangMessage& entry = Entry(static_cast<K>(key));
-        for (L lang : AllLanguages) EXPECT_EQ(*entry.Find(lang), *entry.Find(L::English)) << key;
+        for (L lang : {L::French, L::Spanish, L::Portuguese}) {
+            const bool sameWord = key == int(K::No) && lang == L::Spanish;
+            EXPECT_EQ(*entry.Find(lang) == *entry.Find(L::English), sameWord) << key << " language " << int(lang);
+        }
     }
     const char* fixedSpace =
         "How fast stick origin follows your finger. 0= doesnt move, 10 = moves as fast as your finger.";
-    for (L lang : {L::French, L::German, L::Spanish, L::Portuguese}) {
-        EXPECT_EQ(*Entry(K::InvisibleDragOriginSpeedDesc).Find(lang), fixedSpace);
-    }
+    EXPECT_EQ(*Entry(K::InvisibleDragOriginSpeedDesc).Find(L::German), fixedSpace);
     EXPECT_NE(*Entry(K::InvisibleDragOriginSpeedDesc).Find(L::English), fixedSpace);
     EXPECT_EQ(*Entry(K::Portuguese).Find(L::German), "Demo Mode");
 }

@@ -24,9 +24,13 @@ public:
         ++asked;
         pending = std::move(gotControls);
     }
-    void SetControlPrefsOnGS(const std::string& json) override { sent = json; }
+    void SetControlPrefsOnGS(const std::string& json) override {
+        sent = json;
+        ++sends;
+    }
 
     int asked = 0;
+    int sends = 0;
     StringDel pending;
     std::string sent;
 };
@@ -178,6 +182,31 @@ TEST_F(StoredControlPrefsTest, TuningRowsFollowTheSchemeAndSlidersMapOntoTheRang
     slider->SetValueWithoutNotify(2);
     row->SliderMoved();
     EXPECT_FLOAT_EQ(Current(ControlPrefs::FreemoveCardinality), 8);
+}
+
+TEST_F(StoredControlPrefsTest, ADraggedSliderIsKeptOnTheDeviceAtEveryStepAndSentToTheBackendOnce) {
+    engine::GameObject* object = world.CreateGameObject("row");
+    auto* slider = object->AddComponent<engine::Slider>();
+    auto* row = object->AddComponent<TweakControls>();
+    row->Tweaker = slider;
+    row->Number = object->AddComponent<engine::Text>();
+    row->Init(ControlPrefs::MoveTime);
+    for (float at : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}) {
+        slider->SetValueWithoutNotify(at);
+        row->SliderMoved();
+        engine::PlayerPrefs::Unload();
+        EXPECT_EQ(engine::PlayerPrefs::GetString(Constants::PPAllControls),
+                  SaveAndLoadControlPrefs::GetJsonOfAllControls())
+            << "the device's copy follows each step";
+    }
+    EXPECT_EQ(backend->sends, 0) << "no request per step";
+    SaveAndLoadControlPrefs::SendPendingToBackend();
+    SaveAndLoadControlPrefs::SendPendingToBackend();
+    EXPECT_EQ(backend->sends, 1);
+    EXPECT_EQ(backend->sent, SaveAndLoadControlPrefs::GetJsonOfAllControls());
+    // The menu's close sends whatever it holds; the reset too.
+    SaveAndLoadControlPrefs::SaveAllControls();
+    EXPECT_EQ(backend->sends, 2);
 }
 
 }  // namespace

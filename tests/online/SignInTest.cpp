@@ -89,6 +89,18 @@ TEST_F(SignInTest, LooksAndControlsAreStoredAndControlsReadBackOnlyWhenPresent) 
     EXPECT_EQ(heard, std::vector<std::string>{"[3]"});
 }
 
+TEST_F(SignInTest, BeforeSigningInNothingIsAskedOrSentAboutControlsAndAnEarlyAskWaitsForTheSignIn) {
+    std::vector<std::string> heard;
+    gsm().GetControlPrefsFromGS([&](const auto& text) { heard.push_back(text.value_or("")); });
+    gsm().SetControlPrefsOnGS("[1]");
+    EXPECT_EQ(backend->Count("event:getmyprivatedata"), 0) << "offline, no answer to wait for";
+    EXPECT_EQ(backend->Count("event:setmyprivatedata"), 0);
+    backend->LogIn();
+    ASSERT_EQ(backend->Count("event:getmyprivatedata"), 1) << "asked once signed in";
+    backend->AnswerOk("event:getmyprivatedata", {{"scriptData", {{"controls", "[3]"}}}});
+    EXPECT_EQ(heard, std::vector<std::string>{"[3]"});
+}
+
 TEST_F(SignInTest, TheVersionGateOpensForTwentyFourAndNeverClosesAgain) {
     backend->Availability(true);
     backend->AnswerOk("deviceLogin");
