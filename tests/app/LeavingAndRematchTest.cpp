@@ -11,6 +11,8 @@
 #include "input/tweak/TweakControls.h"
 #include "match/InMatchMenu.h"
 #include "match/DisplayScore.h"
+#include "match/NewKruvWinLose.h"
+#include "match/WinLoseAnimationParticipant.h"
 #include "support/InstallFake.h"
 
 namespace apptest {
@@ -49,6 +51,20 @@ TEST_F(RoundEndTest, AgainOnEitherPlayersActionKeyPlaysTheNextRoundWithTheScoreS
     EXPECT_EQ(ScoreShown(1), "1");
     EXPECT_EQ(ScoreShown(2), "0");
     EXPECT_FALSE(P(2).IAmDead) << "both play again";
+}
+
+TEST_F(RoundEndTest, AWinFromTheRightStandsOnTheRightAndTheTopScoresAgreeWithTheBanners) {
+    Begin();
+    P(1).Died();
+    for (int i = 0; i < 10 * 60 && !NewKruvWinLose::Instance; ++i) Frames(1);
+    ASSERT_TRUE(NewKruvWinLose::Instance) << "no win/lose screen";
+    const NewKruvWinLose& screen = *NewKruvWinLose::Instance;
+    const float middle = screen.transform().position().x;
+    EXPECT_GT(screen.Winner->transform().position().x, middle) << "player 2 played on the right";
+    EXPECT_LT(screen.Loser->transform().position().x, middle);
+    EXPECT_EQ(screen.Winner->Score->text, "1");
+    EXPECT_EQ(ScoreShown(2), "1") << "the top counter before Again";
+    EXPECT_EQ(ScoreShown(1), "0");
 }
 
 TEST_F(RoundEndTest, BackLeavesTheMatchForTheMenus) {
