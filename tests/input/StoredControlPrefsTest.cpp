@@ -57,6 +57,14 @@ protected:
     }
 
     static float Current(ControlPrefs pref) { return Constants::GetControlFloat(pref); }
+    // A tuning row with its slider and number, as the panel's template makes one.
+    TweakControls* SliderRow() {
+        engine::GameObject* object = world.CreateGameObject("row");
+        auto* row = object->AddComponent<TweakControls>();
+        row->Tweaker = object->AddComponent<engine::Slider>();
+        row->Number = object->AddComponent<engine::Text>();
+        return row;
+    }
 
     std::filesystem::path folder;
     FakeBackend* backend = nullptr;
@@ -165,11 +173,8 @@ TEST_F(StoredControlPrefsTest, TuningRowsFollowTheSchemeAndSlidersMapOntoTheRang
     EXPECT_EQ(TweakControls::GetVarsForThisControlScheme(static_cast<ControlSchemes>(12)),
               TweakControls::GetVarsForThisControlScheme(ControlSchemes::Classic5Button));
 
-    engine::GameObject* object = world.CreateGameObject("row");
-    auto* slider = object->AddComponent<engine::Slider>();
-    auto* row = object->AddComponent<TweakControls>();
-    row->Tweaker = slider;
-    row->Number = object->AddComponent<engine::Text>();
+    TweakControls* row = SliderRow();
+    engine::Slider* slider = row->Tweaker.get();
     row->Init(ControlPrefs::MoveTime);
     slider->SetValueWithoutNotify(0.5f);
     row->SliderMoved();
@@ -185,11 +190,8 @@ TEST_F(StoredControlPrefsTest, TuningRowsFollowTheSchemeAndSlidersMapOntoTheRang
 }
 
 TEST_F(StoredControlPrefsTest, ADraggedSliderIsKeptOnTheDeviceAtEveryStepAndSentToTheBackendOnce) {
-    engine::GameObject* object = world.CreateGameObject("row");
-    auto* slider = object->AddComponent<engine::Slider>();
-    auto* row = object->AddComponent<TweakControls>();
-    row->Tweaker = slider;
-    row->Number = object->AddComponent<engine::Text>();
+    TweakControls* row = SliderRow();
+    engine::Slider* slider = row->Tweaker.get();
     row->Init(ControlPrefs::MoveTime);
     for (float at : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}) {
         slider->SetValueWithoutNotify(at);
