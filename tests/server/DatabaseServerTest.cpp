@@ -67,6 +67,20 @@ protected:
     }
     bool IsRelayPort(int port) const { return port == relays_[0]->Port() || port == relays_[1]->Port(); }
 
+    // Both players, logged in at fronts, meet on a relay by automatch and join it.
+    void ExpectAutomatch(ProtocolClient& a, ProtocolClient& b) {
+        OkOf(a.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+        OkOf(b.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+        auto foundA = a.WaitNotification("matchFound", 10s);
+        auto foundB = b.WaitNotification("matchFound", 10s);
+        ASSERT_TRUE(foundA && foundB);
+        EXPECT_EQ((*foundA)["matchId"], (*foundB)["matchId"]);
+        EXPECT_TRUE(IsRelayPort((*foundA)["port"]));
+        ProtocolClient relayA, relayB;
+        EXPECT_EQ(JoinRelay(relayA, *foundA)["peerId"], 1);
+        EXPECT_EQ(JoinRelay(relayB, *foundB)["peerId"], 2);
+    }
+
     std::unique_ptr<ServerProcess> fronts_[2];
     std::unique_ptr<ServerProcess> relays_[2];
 };
@@ -161,46 +175,50 @@ TEST_F(ClusterTest, AKilledRelayEndsItsMatchAsADisconnectAndTheNextMatchGoesToTh
     EXPECT_EQ(JoinRelay(rejoinB, *againB)["peerId"], 2);
 }
 
-TEST_F(DatabaseServerTest, AnAccountMadeThroughOneServerLogsInThroughAnother) {
-    auto first = Server();
-    auto second = Server();
-    ProtocolClient a;
-    ASSERT_TRUE(a.Connect("127.0.0.1", first->Port()));
-    Json made = OkOf(DeviceLogin(a, "", "Zaptortron5"));
-    OkOf(a.Request("register", {{"userName", "wanderer"}, {"password", "a long secret"}}));
+TEST_F(ClusterTest, PlayersOfAKilledFrontComeBackThroughTheOtherWithTheirSessions) {
+    ProtocolClient a, b;
+    Json alice = LoggedIn(a, *fronts_[0], "Alice");
+    Json bob = LoggedIn(b, *fronts_[0], "Bob");
+    OkOf(b.Request("register", {{"userName", "wanderer"}, {"password", "a long secret"}}));
+    // Alice is searching when her front dies outright.
+    OkOf(a.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    fronts_[0]->Kill();
 
-    // Its server dies outright; the player comes back through the other one with the session.
-    first->Kill();
-    ProtocolClient b;
-    ASSERT_TRUE(b.Connect("127.0.0.1", second->Port()));
-    EXPECT_EQ(OkOf(b.Request("sessionLogin", {{"sessionToken", made["sessionToken"]}}))["userId"], made["userId"]);
-    EXPECT_EQ(OkOf(DeviceLogin(b, made["deviceToken"], "ignored"))["userId"], made["userId"]);
-    EXPECT_EQ(OkOf(b.Request("login", {{"userName", "wanderer"}, {"password", "a long secret"}}))["userId"],
-              made["userId"]);
+    ProtocolClient againA, againB;
+    ASSERT_TRUE(againA.Connect("127.0.0.1", fronts_[1]->Port()));
+    ASSERT_TRUE(againB.Connect("127.0.0.1", fronts_[1]->Port()));
+    EXPECT_EQ(OkOf(againA.Request("sessionLogin", {{"sessionToken", alice["sessionToken"]}}))["userId"], alice["userId"]);
+    EXPECT_EQ(OkOf(againB.Request("sessionLogin", {{"sessionToken", bob["sessionToken"]}}))["userId"], bob["userId"]);
+    EXPECT_EQ(OkOf(againB.Request("login", {{"userName", "wanderer"}, {"password", "a long secret"}}))["userId"],
+              bob["userId"]);
+    // The search left behind on the dead front does not stand in the way of a new one.
+    ExpectAutomatch(againA, againB);
 }
 
-TEST_F(DatabaseServerTest, LoginsFailClearlyWhileTheDatabaseIsDownAndNoAcknowledgedAccountIsLost) {
-    auto front = Server();
-    ProtocolClient client;
-    ASSERT_TRUE(client.Connect("127.0.0.1", front->Port()));
+// The database goes away for 10 s under two fronts and two relays. New accounts, made one after
+// the other through both fronts across the outage, are refused clearly while it is down and never
+// lost once acknowledged; afterwards the fronts and relays carry matches again by themselves.
+TEST_F(ClusterTest, TheClusterRidesOutADatabaseOutageWithoutLosingAnAcknowledgedAccount) {
+    ProtocolClient clients[2];
+    for (int f = 0; f < 2; ++f) ASSERT_TRUE(clients[f].Connect("127.0.0.1", fronts_[f]->Port()));
     std::vector<Json> acknowledged;
     int refused = 0, afterOutage = 0;
     bool stopped = false, restarted = false;
     auto outageStarts = std::chrono::steady_clock::now() + 2s;
     auto outageEnds = outageStarts + 10s;
-    // New accounts, one after the other, across the outage; bounded in count and time. Paced
-    // under the logins allowed per address.
+    // Bounded in count and time; each front sees a login from this address at most every 2 s,
+    // under the logins it allows per address.
     const auto deadline = outageEnds + 20s;
     for (int i = 0; i < 2000 && std::chrono::steady_clock::now() < deadline; ++i) {
         auto now = std::chrono::steady_clock::now();
         if (!stopped && now >= outageStarts) stopped = postgres_->Stop();
         if (stopped && !restarted && now >= outageEnds) restarted = postgres_->Start();
-        auto reply = DeviceLogin(client, "", "Player" + std::to_string(i));
+        auto reply = DeviceLogin(clients[i % 2], "", "Player" + std::to_string(i));
         ASSERT_TRUE(reply) << "every request gets an answer, also while the database is down";
         if (reply->contains("ok")) {
             acknowledged.push_back((*reply)["ok"]);
-            // The server recovered by itself; a few accounts after the outage are enough.
-            if (restarted && ++afterOutage == 3) break;
+            // Both fronts recovered by themselves; a few accounts after the outage are enough.
+            if (restarted && ++afterOutage == 4) break;
         } else {
             ++refused;
             EXPECT_EQ((*reply)["error"]["code"], "internal") << reply->dump();
@@ -209,9 +227,10 @@ TEST_F(DatabaseServerTest, LoginsFailClearlyWhileTheDatabaseIsDownAndNoAcknowled
     }
     ASSERT_TRUE(stopped && restarted);
     EXPECT_GT(refused, 0);
-    ASSERT_GT(acknowledged.size(), 3u);
-    // Every account the server said it made is there, through a fresh server too.
-    auto again = Server();
+    ASSERT_GE(afterOutage, 4);
+
+    // Every account a front said it made is there, through a fresh front too.
+    auto again = Server({"--role", "front"});
     ProtocolClient check;
     ASSERT_TRUE(check.Connect("127.0.0.1", again->Port()));
     for (const Json& account : acknowledged) {
@@ -219,6 +238,8 @@ TEST_F(DatabaseServerTest, LoginsFailClearlyWhileTheDatabaseIsDownAndNoAcknowled
         ASSERT_TRUE(login && login->contains("ok")) << (login ? login->dump() : "no reply");
         EXPECT_EQ((*login)["ok"]["userId"], account["userId"]);
     }
+    // The relays registered themselves again: the two fronts' players meet on one of them.
+    ExpectAutomatch(clients[0], clients[1]);
 }
 
 }  // namespace

@@ -83,14 +83,28 @@ private:
         return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
     }
 
+    // Waits a bounded time for the exit, so a server hung on its way out cannot hang the test's
+    // clean-up: one that is still there after the grace is killed and counts as a failed stop.
     bool Signal(int signal) {
         if (pid_ <= 0) return false;
         kill(pid_, signal);
         int status = 0;
-        waitpid(pid_, &status, 0);
+        bool exited = false;
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+             std::chrono::steady_clock::now() < deadline;) {
+            if (waitpid(pid_, &status, WNOHANG) != 0) {
+                exited = true;
+                break;
+            }
+            usleep(10000);
+        }
+        if (!exited) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
         pid_ = -1;
         port_ = 0;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     pid_t pid_ = -1;
