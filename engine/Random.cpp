@@ -80,6 +80,10 @@ RandomStream& Random::Fx() {
     return stream;
 }
 
+void Random::RestartFx() {
+    Fx().InitState(kFxSeedSalt);
+}
+
 void Random::InitState(std::uint64_t seed) {
     Sim().InitState(seed);
     Fx().InitState(seed ^ kFxSeedSalt);

@@ -41,6 +41,9 @@ public:
     static RandomStream& Fx();
     // Reseeds both streams from one seed (each gets its own sequence).
     static void InitState(std::uint64_t seed);
+    // Starts the presentation stream over at its first number, whatever drew on it before: a scene
+    // that does this as it loads shows the same effects for the same events every time.
+    static void RestartFx();
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "core/services/FrontEndServices.h"
 #include "engine/ApplyPostProcess.h"
 #include "engine/Camera.h"
+#include "engine/Random.h"
 #include "engine/RendererFigures.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -42,6 +43,8 @@ engine::GameObject* Prop(const char* name, bool active) {
 void ArenaScene::Register() { engine::SceneManager::Register(Constants::SceneName_Arena, Build); }
 
 void ArenaScene::Build() {
+    // A round's effects must not depend on what the rounds and matches before it drew.
+    engine::Random::RestartFx();
     engine::CreateGameObject("PERSISTANTSpawner")->AddComponent<PERSISTANTSpawner>();
 
     engine::GameObject* camera = engine::CreateGameObject("Main Camera");

@@ -4,6 +4,7 @@
 
 #include "MatchFixture.h"
 #include "arena/TeamsManager.h"
+#include "arena/art/Shake.h"
 #include "engine/Camera.h"
 #include "maps/DefaultMapData.h"
 #include "maps/MapLoader.h"
@@ -139,6 +140,28 @@ TEST_F(ArenaSetUpTest, ARestartRebuildsTheSameArenaFromTheSameMatchRecord) {
     EXPECT_TRUE(match().CurrentRound.Rematch);
     EXPECT_EQ(Layout(Report()), first);
     EXPECT_EQ(MapSerializer::SerializeMap(*match().Map->MapData), original) << "the match's own record is untouched";
+}
+
+// The effects of one round draw on the presentation numbers; the next round's arena must not
+// inherit where they left off, or a camera tremble (or any effect) looks different depending on
+// what was played before it.
+TEST_F(ArenaSetUpTest, EachRoundsEffectsStartAfreshWhateverThePreviousRoundDrew) {
+    const auto tremble = [&] {
+        Shake::TrembleCamera();
+        RunFrames(10);
+        return engine::Camera::main()->transform().position();
+    };
+    gm().StartLocalMatch(DefaultMapType::Arena, 1);
+    PlayArena();
+    const engine::Vector3 first = tremble();
+    for (int i = 0; i < 5; ++i) tremble();
+
+    match().CurrentRound.RoundOver = true;
+    match().LocalRestartCommandGiven();
+    PlayArena();
+    const engine::Vector3 again = tremble();
+    EXPECT_EQ(again.x, first.x);
+    EXPECT_EQ(again.y, first.y);
 }
 
 TEST_F(ArenaSetUpTest, MirroringSwapsTheSidesOfBasesAndPlayers) {
