@@ -33,6 +33,9 @@ std::string ServerUsage() {
            "  --matchmaking-timeout S   seconds before a search ends with match-not-found (default 30)\n"
            "  --pending-timeout S       seconds a hosted pending match stays listed (default 600)\n"
            "  --hash-workers N          threads that hash passwords (default: a few, by the machine)\n"
+           "  --logins-per-address N    logins one address may make per 10 s (default 10)\n"
+           "  --connections-per-address N  connections one address may hold (default 64); raise both\n"
+           "                            where many players share one address\n"
            "  --set-property NAME JSON  store an operator property (currentgameversion, newsfeed,\n"
            "                            featurelist) as a JSON object, then exit\n"
            "  --help                    show this text\n";
@@ -96,6 +99,11 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             auto workers = Number(*next, 1, 64);
             if (!workers || *workers != static_cast<int>(*workers)) return fail("needs a whole number 1-64");
             line.Backend.HashWorkers = static_cast<int>(*workers);
+        } else if (flag == "--logins-per-address" || flag == "--connections-per-address") {
+            auto count = Number(*next, 1, 1'000'000);
+            if (!count || *count != static_cast<int>(*count)) return fail("needs a whole number 1-1000000");
+            (flag == "--logins-per-address" ? line.Backend.LoginsPerAddress : line.Backend.ConnectionsPerAddress) =
+                static_cast<int>(*count);
         } else if (flag == "--set-property") {
             const std::string* json = value(2);
             if (!json) return fail("needs a name and a JSON object");

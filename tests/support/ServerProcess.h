@@ -42,6 +42,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port_; }
+    pid_t Pid() const { return pid_; }
 
     // Stops it as an operator would (SIGTERM); true when it exited cleanly.
     bool Stop() { return Signal(SIGTERM); }
