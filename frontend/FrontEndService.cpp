@@ -20,6 +20,7 @@
 #include "frontend/music/MusicClips.h"
 #include "frontend/music/MusicPlayer.h"
 #include "frontend/music/MusicalStings.h"
+#include "engine/World.h"
 #include "frontend/music/SceneMusic.h"
 #include "frontend/world/TV.h"
 #include "input/tweak/ControlsMenuTemplates.h"
@@ -85,6 +86,10 @@ void FrontEndService::ShowPopup(const std::string& message) {
 
 void FrontEndService::CreateBlocker(const std::string& message) {
     BlockerCanvas::CreateBlockerCanvas(message);
+}
+
+void FrontEndService::RemoveBlockers() {
+    for (BlockerCanvas* blocker : engine::FindObjectsOfType<BlockerCanvas>(true)) engine::Destroy(blocker->gameObject());
 }
 
 void FrontEndService::SetDebugText(const std::string& txt) {

@@ -22,6 +22,7 @@ public:
 
     void ShowPopup(const std::string& message) override;
     void CreateBlocker(const std::string& message) override;
+    void RemoveBlockers() override;
     void BuildTV(engine::GameObject& screen) override;
     void SetTVText(const std::string& msg, bool alt) override;
     void FadeTVText(const std::string& msg, float fadetime) override;

@@ -44,6 +44,7 @@ void MyGSManager::Start() {
 }
 
 void MyGSManager::Update() {
+    retiredSession_.reset();
     if (client_) client_->Poll();
     if (RTcomp) RTcomp->Poll();
     if (sessionFailed_) DropFailedSession();
@@ -52,6 +53,7 @@ void MyGSManager::Update() {
 void MyGSManager::OnDestroy() {
     if (RTcomp) RTcomp->Disconnect();
     RTcomp.reset();
+    retiredSession_.reset();
     client_.reset();
     if (Instance == this) Instance = nullptr;
 }
@@ -218,5 +220,6 @@ void MyGSManager::EndInternetMatch() {
     if (RTcomp) RTcomp->Disconnect();
     RealTimeSessionInProgress = false;
     MatchInfo.reset();
-    RTcomp.reset();
+    // Kept to the next frame: a match may end from inside one of the session's own callbacks.
+    retiredSession_ = std::move(RTcomp);
 }

@@ -119,6 +119,8 @@ public:
     void ImLaunchingMatch(bool random, int randommap);
     void ImKickingYou(int playernum);
     void IGotTheData(int hash);
+    // A joining member's own record (JSON text) to the lobby's host.
+    void IHaveArrived(const std::string& playerMatchDataJson);
 
 protected:
     void Awake() override;
@@ -141,6 +143,7 @@ private:
 
     std::unique_ptr<BackendClient> client_;
     ResultDel controlPrefsAskedEarly_;
+    std::unique_ptr<RealTimeSession> retiredSession_;
     std::string myPendingMatchID_;
     engine::RoutineRef searchTimeout_;
     int searchSerial_ = 0;

@@ -7,6 +7,7 @@
 #include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
 #include "match/GameMaster.h"
+#include "online/MatchManager.h"
 #include "online/MyGSManager.h"
 #include "online/PacketDispatcher.h"
 #include "online/PeerMoveCheck.h"
@@ -59,11 +60,18 @@ void MyGSManager::MatchReady() {
     RealTimeSessionInProgress = true;
     whenSessionFails_ = nullptr;
     FrontEnd().AppendDebugText("match beginning");
+    // A lobby's session carries the lobby; its matches start from the lobby's record.
+    if (MatchManager::LobbySession) return MatchManager::SessionReady();
     if (GameMaster* gm = GameMaster::Current()) gm->RemoteMatchReady(RemotePlayerInfo::CreateRemotePlayerinfo());
 }
 
 void MyGSManager::OnPlayerDisconnected(int peerId) {
     engine::Log::Info("peerscount " + std::to_string(HowManyPlayersAreThere()));
+    if (MatchManager::LobbySession) {
+        const bool inMatch = MatchManager::PendingMatchData().InProgress;
+        MatchManager::PlayerLeft(peerId);
+        if (!inMatch) return;
+    }
     if (GameMaster* gm = GameMaster::Current()) gm->PlayerDisconnected(peerId);
 }
 
@@ -118,4 +126,9 @@ void MyGSManager::ImKickingYou(int playernum) {
 
 void MyGSManager::IGotTheData(int hash) {
     SendToPeers(Constants::Opcode_IGotMatchData, DeliveryIntent::Reliable, RTData().SetInt(1, hash), Everyone());
+}
+
+void MyGSManager::IHaveArrived(const std::string& playerMatchDataJson) {
+    SendToPeers(Constants::Opcode_PlayerArrived, DeliveryIntent::Reliable, RTData().SetString(1, playerMatchDataJson),
+                Everyone());
 }

@@ -7,9 +7,11 @@
 #include "engine/RendererFigures.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "online/LobbyReceiver.h"
 #include "online/MatchSearcher.h"
 #include "online/MyGSManager.h"
 #include "online/OnlineService.h"
+#include "online/SendLobbyDataToAllPlayers.h"
 #include "online/ServerDownCheck.h"
 
 namespace {
@@ -32,10 +34,12 @@ void AddWatchdog() {
 void OnlineGame::Install(std::function<std::unique_ptr<BackendClient>()> makeClient) {
     MyGSManager::ClientFactory = std::move(makeClient);
     Service<OnlineServices>::Install(std::make_unique<OnlineService>());
+    LobbyMessageReceiver::Installed = std::make_unique<LobbyReceiver>();
     static bool partsAdded = false;
     if (!partsAdded) {
         PersistentTemplate::AddPart([](engine::GameObject& root, References& registry) {
             root.AddComponent<MyGSManager>();
+            root.AddComponent<SendLobbyDataToAllPlayers>();
             registry._MatchSearcher = root.AddComponent<MatchSearcher>();
         });
         partsAdded = true;
@@ -50,6 +54,7 @@ void OnlineGame::Install(std::function<std::unique_ptr<BackendClient>()> makeCli
 }
 
 void OnlineGame::Uninstall() {
+    LobbyMessageReceiver::Installed.reset();
     Service<OnlineServices>::Uninstall();
     MyGSManager::ClientFactory = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "online/DupeChecker.h"
 #include "online/HostGameExtra.h"
 #include "online/HostMatch.h"
+#include "online/MatchManager.h"
 #include "online/MatchSearcher.h"
 #include "online/MyGSManager.h"
 #include "online/NewsFeed.h"
@@ -94,3 +95,26 @@ bool OnlineService::HostGameExtraExists() const { return static_cast<bool>(HostG
 void OnlineService::HostGameExtraMapSelected(int maptype) {
     if (HostGameExtra* menu = HostGameExtra::Instance.get()) menu->MapSelected(static_cast<DefaultMapType>(maptype));
 }
+
+bool OnlineService::IAmHost() const { return MatchManager::IAmHost; }
+
+bool OnlineService::AlreadyPlayedThis() const { return MatchManager::AlreadyPlayedThis; }
+
+bool OnlineService::AmISpectator() const { return MatchManager::AmISpectator(); }
+
+void OnlineService::ClearMatchCoordination() { MatchManager::Clear(); }
+
+void OnlineService::PlayerArrived(const PlayerMatchData& pdata) {
+    if (MatchManager::IAmHost) MatchManager::PlayerArrived(pdata);
+    else LocalMatchCoordination::PlayerArrived(pdata);
+}
+
+void OnlineService::IChangedGameOptionInt(int whatChanged, int newValue) {
+    MatchManager::IChangedGameOptionInt(static_cast<MatchGameOptions>(whatChanged), newValue);
+}
+
+void OnlineService::IChangedGameOptionBool(int whatChanged, bool newValue) {
+    MatchManager::IChangedGameOptionBool(static_cast<MatchGameOptions>(whatChanged), newValue);
+}
+
+void OnlineService::OpenLobbyAsHost() { MatchManager::OpenLobbyAsHost(); }

@@ -32,6 +32,16 @@ public:
     void ExitHosting() override;
     void HostACustomMatch(bool externalLobby, const std::string& externalId) override;
 
+    // The lobby's match coordination (a lobby on this device keeps the local one's).
+    bool IAmHost() const override;
+    bool AlreadyPlayedThis() const override;
+    bool AmISpectator() const override;
+    void ClearMatchCoordination() override;
+    void PlayerArrived(const PlayerMatchData& pdata) override;
+    void IChangedGameOptionInt(int whatChanged, int newValue) override;
+    void IChangedGameOptionBool(int whatChanged, bool newValue) override;
+    void OpenLobbyAsHost() override;
+
     bool HostGameExtraExists() const override;
     void HostGameExtraMapSelected(int maptype) override;
 };

@@ -149,7 +149,7 @@ void DispatchLobbyMessage(const RTPacket& packet, const MatchFoundMessage& info)
             lobby->OtherIsTyping(packet.Sender, false);
             return lobby->OtherHasChatted(packet.Sender, data.GetString(1));
         case Constants::Opcode_PlayerArrived:
-            if (auto json = data.GetString(1)) lobby->OtherHasJustJoinedLobby(*json);
+            if (auto json = data.GetString(1)) lobby->OtherHasJustJoinedLobby(packet.Sender, *json);
             return;
         case Constants::Opcode_SendingMatchData:
             if (auto id = data.GetString(1)) lobby->HostUploadedLobbyDataIWillGetIt(*id);
@@ -165,7 +165,7 @@ void DispatchLobbyMessage(const RTPacket& packet, const MatchFoundMessage& info)
         case Constants::Opcode_Kick:
             return lobby->OtherHasKickedMe();
         case Constants::Opcode_IGotMatchData:
-            if (auto hash = data.GetInt(1)) lobby->OtherHasGotTheData(*hash);
+            if (auto hash = data.GetInt(1)) lobby->OtherHasGotTheData(packet.Sender, *hash);
             return;
         default:
             return;

@@ -129,6 +129,8 @@ private:
     // Events and properties (BackendData.cpp).
     void Event(const Request& request, const protocol::Event& event);
     void GetProperty(const Request& request, const protocol::GetProperty& get);
+    // The accounts a host's pending match was paired with may read its lobby record.
+    void AdmitLobbyMembers(const protocol::MatchFound& found);
     // Matchmaking and the relay (BackendMatches.cpp).
     void Matchmaking(const Request& request, const protocol::Matchmaking& search);
     void FindPendingMatches(const Request& request, const protocol::FindPendingMatches& find);

@@ -78,6 +78,7 @@ void Backend::TellSharedMatch(const SharedMatch& match, bool madeHere) {
         why);
     if (!found) LogError("match " + match.MatchId + " in the database is malformed: " + why);
     if (madeHere) {
+        if (found) AdmitLobbyMembers(*found);
         store_.LogMatch(match.MatchId, match.ShortCode, match.Participants, WallSeconds());
         LogInfo("match " + match.MatchId + " made under " + match.ShortCode + " on relay " + match.Relay.Id);
     }

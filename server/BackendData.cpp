@@ -1,5 +1,6 @@
 // Custom events (per-account data, pending-match records, lobby records) and operator properties.
 #include "server/Backend.h"
+#include "server/ServerLog.h"
 
 namespace server {
 namespace {
@@ -8,8 +9,27 @@ using protocol::ErrorCode;
 
 constexpr const char* PendingMatchKind = "pendingmatch";
 constexpr const char* LobbyKind = "lobby";
+// One record per member a host's pending match was paired with, owned by the host.
+constexpr const char* LobbyMemberKind = "lobbymember";
+
+std::string MemberRecordId(const std::string& lobbyId, const std::string& accountId) {
+    return lobbyId + "/" + accountId;
+}
 
 }  // namespace
+
+void Backend::AdmitLobbyMembers(const protocol::MatchFound& found) {
+    auto id = found.MatchData.find(protocol::PendingMatchIdKey);
+    if (id == found.MatchData.end() || !id->is_string()) return;
+    const std::string lobbyId = id->get<std::string>();
+    auto lobby = store_.GetRecord(LobbyKind, lobbyId);
+    if (!lobby) return;
+    for (const auto& participant : found.Participants) {
+        if (!participant.Id || *participant.Id == lobby->Owner) continue;
+        if (store_.ClaimRecord(LobbyMemberKind, MemberRecordId(lobbyId, *participant.Id), lobby->Owner) != StoreResult::Ok)
+            LogWarning("a member of lobby " + lobbyId + " could not be admitted");
+    }
+}
 
 void Backend::Event(const Request& request, const protocol::Event& event) {
     const std::string* accountId = RequireLogin(request);
@@ -30,13 +50,17 @@ void Backend::Event(const Request& request, const protocol::Event& event) {
         if (result == StoreResult::Conflict) return Fail(request, ErrorCode::Forbidden, "that record belongs to another host");
         stored(result == StoreResult::Ok);
     };
-    auto read = [&](const char* kind, const std::string& id) -> std::optional<std::string> {
+    auto readRecord = [&](const char* kind, const std::string& id) -> std::optional<OwnedRecord> {
         bool failed = false;
         auto record = store_.GetRecord(kind, id, &failed);
         if (failed) Fail(request, ErrorCode::Internal, "store unavailable");
         else if (!record || !record->Data) Fail(request, ErrorCode::NotFound, "nothing stored under that id");
-        else return record->Data;
+        else return record;
         return std::nullopt;
+    };
+    auto read = [&](const char* kind, const std::string& id) -> std::optional<std::string> {
+        auto record = readRecord(kind, id);
+        return record ? record->Data : std::nullopt;
     };
 
     if (event.EventKey == protocol::SetPlayerAppearance::Name) {
@@ -72,14 +96,24 @@ void Backend::Event(const Request& request, const protocol::Event& event) {
     if (event.EventKey == protocol::PostNewLobbyData::Name) {
         auto posted = attributesOf.operator()<protocol::PostNewLobbyData>();
         if (!posted) return;
+        // Members parse what they fetch; a record that is no JSON object never reaches them.
+        if (!protocol::ParseMessage(posted->LobbyData, &why))
+            return Fail(request, ErrorCode::BadRequest, "the lobby data is not a JSON object: " + why);
         return written(store_.WriteRecord(LobbyKind, posted->LobbyId, *accountId, posted->LobbyData));
     }
     if (event.EventKey == protocol::GetNewLobbyData::Name) {
         auto asked = attributesOf.operator()<protocol::GetNewLobbyData>();
         if (!asked) return;
-        auto data = read(LobbyKind, asked->LobbyId);
-        if (!data) return;
-        return replyScriptData(protocol::Write(protocol::LobbyData{*data}));
+        auto record = readRecord(LobbyKind, asked->LobbyId);
+        if (!record) return;
+        if (record->Owner != *accountId) {
+            bool failed = false;
+            auto member = store_.GetRecord(LobbyMemberKind, MemberRecordId(asked->LobbyId, *accountId), &failed);
+            if (failed) return Fail(request, ErrorCode::Internal, "store unavailable");
+            if (!member || member->Owner != record->Owner)
+                return Fail(request, ErrorCode::Forbidden, "only the lobby's members read its record");
+        }
+        return replyScriptData(protocol::Write(protocol::LobbyData{*record->Data}));
     }
     Fail(request, ErrorCode::NotFound, "unknown event");
 }

@@ -108,6 +108,7 @@ void Backend::StartMatch(Pairing pairing) {
             {static_cast<int>(i + 1), member.AccountId, member.DisplayName, member.ParticipantData});
     }
     relay_.CreateMatch(found.MatchId, std::move(hashes), clock_());
+    AdmitLobbyMembers(found);
     Json participants = protocol::Write(found)["participants"];
     store_.LogMatch(found.MatchId, pairing.ShortCode, DumpJson(participants), WallSeconds());
     LogInfo("match " + found.MatchId + " made under " + pairing.ShortCode);

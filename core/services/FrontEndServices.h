@@ -90,6 +90,8 @@ public:
     // input until the scene ends.
     virtual void ShowPopup(const std::string& message) { (void)message; }
     virtual void CreateBlocker(const std::string& message) { (void)message; }
+    // Takes away every blocker, for a wait that ended without what it waited for.
+    virtual void RemoveBlockers() {}
 
     // The arena's message screen (made on the arena's screen object, which stays inactive until a
     // room turns it on): a message on its main or alternate text, or on the main one fading out

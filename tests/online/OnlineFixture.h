@@ -42,6 +42,13 @@ public:
         tv = msg;
         tvFade = fadetime;
     }
+    std::vector<std::string> popups;
+    std::vector<Menus> menusOpened;
+    int blockers = 0;
+    void ShowPopup(const std::string& message) override { popups.push_back(message); }
+    void GotoMenu(Menus whichMenu, bool) override { menusOpened.push_back(whichMenu); }
+    void CreateBlocker(const std::string&) override { ++blockers; }
+    void RemoveBlockers() override { blockers = 0; }
 };
 
 class OnlineTest : public ::testing::Test {

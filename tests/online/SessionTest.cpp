@@ -155,12 +155,12 @@ struct RecordingLobby : LobbyMessageReceiver {
     void OtherHasChatted(int s, const std::optional<std::string>& l) override {
         heard->push_back("chat " + std::to_string(s) + " " + l.value_or("<none>"));
     }
-    void OtherHasJustJoinedLobby(const std::string&) override { heard->push_back("arrived"); }
+    void OtherHasJustJoinedLobby(int, const std::string&) override { heard->push_back("arrived"); }
     void HostUploadedLobbyDataIWillGetIt(const std::string& id) override { heard->push_back("data " + id); }
     void OtherIsReady(int s, bool r) override { heard->push_back("ready " + std::to_string(s) + " " + std::to_string(r)); }
     void OtherHasLaunchedMatch(bool, int) override { heard->push_back("launch"); }
     void OtherHasKickedMe() override { heard->push_back("kick"); }
-    void OtherHasGotTheData(int) override { heard->push_back("got"); }
+    void OtherHasGotTheData(int, int) override { heard->push_back("got"); }
 };
 
 TEST_F(SessionTest, OnlyTheHostMayUploadLaunchOrKick) {

@@ -95,10 +95,16 @@ TEST_F(MatchmakingTest, AHostedMatchIsListedAndJoined) {
     EXPECT_TRUE(Ok(guest, "findPendingMatches", {{"matchShortCode", "customonevone24"}})["pendingMatches"].empty());
     EXPECT_EQ(ErrorCode(guest, "joinPendingMatch", {{"matchShortCode", "customonevone24"}, {"pendingMatchId", pending["id"]}}),
               "notFound");
-    // The host owns the records under its pending match id.
-    EXPECT_EQ(ErrorCode(guest, "event", {{"eventKey", "postNewLobbyData"},
-                                         {"attributes", {{"lobbyid", "hostABCDEFGHIJKLMNOP"}, {"lobbydata", "{}"}}}}),
-              "forbidden");
+    // The host owns the records under its pending match id; the member it was paired with reads
+    // the lobby record, a stranger does not.
+    auto lobbyEvent = [](const char* key, Json attributes) { return Json{{"eventKey", key}, {"attributes", attributes}}; };
+    Json post = lobbyEvent("postNewLobbyData", {{"lobbyid", "hostABCDEFGHIJKLMNOP"}, {"lobbydata", "{\"Players\":[]}"}});
+    Json get = lobbyEvent("getNewLobbyData", {{"lobbyid", "hostABCDEFGHIJKLMNOP"}});
+    EXPECT_EQ(ErrorCode(guest, "event", post), "forbidden");
+    Ok(host, "event", post);
+    EXPECT_EQ(Ok(guest, "event", get)["scriptData"]["lobbydata"], "{\"Players\":[]}");
+    ConnectionId stranger = LoggedIn("Stranger", "10.9.0.1");
+    EXPECT_EQ(ErrorCode(stranger, "event", get), "forbidden");
 }
 
 TEST_F(MatchmakingTest, ListingIsBoundedAndDisconnectsRemoveRequests) {

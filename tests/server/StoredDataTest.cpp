@@ -56,17 +56,31 @@ TEST_F(StoredDataTest, PendingMatchAndLobbyRecordsAreWrittenOnlyByTheirHost) {
     EXPECT_EQ(ErrorCode(other, "event", Event("postNewLobbyData", {{"lobbyid", "12345"}, {"lobbydata", "{}"}})),
               "forbidden");
 
-    // Anyone reads them, unchanged by the refused writes.
+    // Anyone reads the browser's record; the lobby record only its host (and the members it was
+    // paired with), both unchanged by the refused writes.
     EXPECT_EQ(Ok(other, "event", Event("readpendingmatchinfo", {{"pendingmatchid", "hostid123ABCDEFGHIJKLMNOP"}}))["scriptData"],
               pending);
-    EXPECT_EQ(Ok(other, "event", Event("getNewLobbyData", {{"lobbyid", "12345"}}))["scriptData"]["lobbydata"],
+    EXPECT_EQ(Ok(host, "event", Event("getNewLobbyData", {{"lobbyid", "12345"}}))["scriptData"]["lobbydata"],
               "{\"host\":12345}");
+    EXPECT_EQ(ErrorCode(other, "event", Event("getNewLobbyData", {{"lobbyid", "12345"}})), "forbidden");
     EXPECT_EQ(ErrorCode(other, "event", Event("getNewLobbyData", {{"lobbyid", "nothing"}})), "notFound");
 
     // The host changes its own record.
     Ok(host, "event", Event("writependingmatchinfo", taken));
     EXPECT_EQ(Ok(other, "event", Event("readpendingmatchinfo", {{"pendingmatchid", "hostid123ABCDEFGHIJKLMNOP"}}))["scriptData"]["gameinprogress"],
               1);
+}
+
+TEST_F(StoredDataTest, ALobbyRecordMustBeAJsonObject) {
+    ConnectionId host = LoggedIn("Host");
+    for (const char* text : {"", "not json", "[1,2]", "{\"open\":", "42"})
+        EXPECT_EQ(ErrorCode(host, "event", Event("postNewLobbyData", {{"lobbyid", "12345"}, {"lobbydata", text}})),
+                  "badRequest")
+            << text;
+    EXPECT_EQ(ErrorCode(host, "event", Event("postNewLobbyData", {{"lobbyid", "12345"},
+                                                                   {"lobbydata", std::string(100, '[') + std::string(100, ']')}})),
+              "badRequest");
+    EXPECT_EQ(ErrorCode(host, "event", Event("getNewLobbyData", {{"lobbyid", "12345"}})), "notFound");
 }
 
 TEST_F(StoredDataTest, PropertiesHaveTheirDefaultsAndTheOperatorsValues) {
