@@ -1,8 +1,10 @@
 #include "online/HostMatch.h"
 
 #include "core/Constants.h"
+#include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
 #include "match/GameMaster.h"
+#include "online/MatchManager.h"
 #include "online/MyGSManager.h"
 #include "online/PendingMatchDataRedis.h"
 
@@ -16,19 +18,22 @@ engine::Routine HostAgainAfterPause() {
 }  // namespace
 
 void HostMatch::HostACustomMatch(bool externalLobby, const std::string& externalId) {
-    if (externalLobby) {
-        engine::Log::Warning("Hosting for an external lobby needs the lobby; nothing is hosted");
-        return;
-    }
     if (!MyGSManager::Instance || !MyGSManager::Instance->IamLoggedOn) {
         engine::Log::Warning("Hosting needs a login at the backend");
         return;
     }
     Savedexternalid = externalId;
-    Shortcode = Constants::GSMatchShortCode_customonevone;
+    MatchManager::Hosting();
+    Shortcode = externalLobby ? Constants::GSMatchShortCode_externalmulticustommatch
+                              : Constants::GSMatchShortCode_customonevone;
     AttemptHost = true;
     HostIt(externalId);
-    if (GameMaster* gm = GameMaster::Current()) gm->HostingGameGotoPractice();
+    if (externalLobby) {
+        MatchManager::OpenLobbyAsHost();
+        FrontEnd().GotoMenu(Menus::Lobby, true);
+    } else if (GameMaster* gm = GameMaster::Current()) {
+        gm->HostingGameGotoPractice();
+    }
 }
 
 void HostMatch::HostIt(const std::string& externalid) {
@@ -36,6 +41,7 @@ void HostMatch::HostIt(const std::string& externalid) {
     if (!gsm) return;
     gsm->HostOrFindCustomMatch(true, MatchFound, MatchNotFound, Shortcode, false,
                                externalid.empty() ? std::nullopt : std::optional(externalid), std::nullopt);
+    MatchManager::MyPendingMatchID = gsm->MyPendingMatchID();
     PendingMatchDataRedis::SetPendingMatchData(gsm->MyPendingMatchID(), false, 0);
 }
 

@@ -15,8 +15,7 @@ struct HostMatch {
     inline static bool AttemptHost = false;
     inline static std::string Savedexternalid;
 
-    // Hosting for an external lobby needs the lobby, which this game does not have yet: it is
-    // refused with a log line.
+    // An external lobby (a tournament's) opens the lobby as its host instead of the practice arena.
     static void HostACustomMatch(bool externalLobby, const std::string& externalId);
     static void HostIt(const std::string& externalid);
     static void MatchFound() { AttemptHost = false; }

@@ -3,6 +3,7 @@
 #include "core/References.h"
 #include "online/CheckVersion.h"
 #include "online/DupeChecker.h"
+#include "online/GamerjibeNameResolver.h"
 #include "online/HostGameExtra.h"
 #include "online/HostMatch.h"
 #include "online/MatchManager.h"
@@ -118,3 +119,5 @@ void OnlineService::IChangedGameOptionBool(int whatChanged, bool newValue) {
 }
 
 void OnlineService::OpenLobbyAsHost() { MatchManager::OpenLobbyAsHost(); }
+
+std::string OnlineService::GetMyGamerjibeID() const { return GamerjibeNameResolver::GetMyGamerjibeID(); }

@@ -42,6 +42,8 @@ public:
     void IChangedGameOptionBool(int whatChanged, bool newValue) override;
     void OpenLobbyAsHost() override;
 
+    std::string GetMyGamerjibeID() const override;
+
     bool HostGameExtraExists() const override;
     void HostGameExtraMapSelected(int maptype) override;
 };

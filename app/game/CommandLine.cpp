@@ -24,6 +24,7 @@ const char* const kUsage =
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
     "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]\n"
+    "       beamfield --headless --tournament FILE [--frames N] [--report]   (a tournament's match details)\n"
     "       beamfield [--headless] --replays   (the replay viewer; as --menu ReplayViewer)\n"
     "       beamfield --editor [--map NAME]   (the map editor; docs/editor.md)\n"
     "       beamfield --headless --editor [--map NAME] [--frames N] [--script FILE] [--report] [--screenshot out.png]";
@@ -142,6 +143,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.online = args[++i];
+        } else if (arg == "--tournament") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--tournament needs the match details file (JSON)";
+                return std::nullopt;
+            }
+            options.tournament = args[++i];
         } else if (arg == "--pace") {
             if (!hasValue || !ReadNumber(args[++i], options.pace) || !(options.pace > 0 && options.pace <= 100)) {
                 error = "--pace needs a speed above 0 and at most 100";
@@ -188,6 +195,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         }
         return options;
     }
+    if (!options.tournament.empty() &&
+        (!options.headless || !options.map.empty() || !options.online.empty() || !options.tutorial.empty() ||
+         !options.menu.empty() || !options.replay.empty() || !options.record.empty() || options.roundRobin ||
+         options.computers.Any())) {
+        error = "--tournament goes with --headless, --server, --frames and --report only";
+        return std::nullopt;
+    }
+    if (!options.tournament.empty()) return options;
     if (!options.online.empty() && (!options.headless || !options.report || !options.map.empty())) {
         error = "--online goes with --headless and --report, without --map";
         return std::nullopt;

@@ -9,6 +9,7 @@
 //     beamfield [--headless] --editor [--map NAME] [--frames N] [--script FILE] [--report] [--screenshot PNG]
 // Every mode but --record, --replay and --round-robin takes --script FILE (docs/scripts.md).
 //     beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]
+//     beamfield --headless --tournament FILE [--server HOST:PORT] [--frames N] [--report]
 // Any of these with a local match takes --opponent NAME and --computer 1:NAME (computer players,
 // app/game/ComputerSeats.h); without --map they play on "Arena".
 
@@ -45,6 +46,8 @@ struct CommandLine {
     std::string server;
     // An online match played headless (app/game/HeadlessOnline.h): automatch, host or join.
     std::string online;
+    // A tournament's match details (app/game/TournamentRun.h): the run starts what they ask for.
+    std::string tournament;
     // How many times real time an online run's frames are paced at.
     double pace = 1;
     ComputerSeats computers;

@@ -24,6 +24,7 @@
 #include "app/game/ResourceListsCheck.h"
 #include "app/game/RoundRobin.h"
 #include "app/game/ScriptFile.h"
+#include "app/game/TournamentRun.h"
 #include "engine/DemoScene.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
@@ -114,6 +115,11 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         std::fprintf(stderr, "beamfield: stopped after %d of %d matches; the table holds those\n", table->played,
                      table->total);
         return 130;
+    }
+    if (!options->tournament.empty()) {
+        const TournamentRun run{options->tournament, options->server, options->framesGiven ? options->frames : 600,
+                                options->report, options->seed};
+        return RunHeadlessTournament(run, error) ? 0 : Failed(error);
     }
     if (!options->online.empty()) {
         OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,

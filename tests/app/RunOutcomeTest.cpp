@@ -99,6 +99,33 @@ TEST_F(RunOutcomeTest, NamedOutputFilesNeedTheirFolderAndNeverReplaceWhatIsNotAF
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
 }
 
+// A tournament's match details are refused, with the reason and exit code 1, unless they can be
+// used; usable ones start what their purpose asks for.
+TEST_F(RunOutcomeTest, TournamentDetailsThatCannotBeUsedAreRefused) {
+    ASSERT_TRUE(engine::Files::WriteAllText(Path("broken.json"), "{\"purpose\": 3,"));
+    ASSERT_TRUE(engine::Files::WriteAllText(Path("large.json"), "{\"matchId\":\"" + std::string(70000, 'a') + "\"}"));
+    ASSERT_TRUE(engine::Files::WriteAllText(Path("teams.json"), "{\"purpose\": 3, \"teams\": {}}"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Path("missing.json"), "no tournament match details at " + Path("missing.json")},
+        {Path("broken.json"), "the match details are not a JSON object"},
+        {Path("large.json"), "the match details are larger than 64 KiB"},
+        {Path("teams.json"), "\"teams\" is not a list"},
+    };
+    for (const auto& [file, why] : cases) {
+        const Ran ran = Run({"--headless", "--tournament", file, "--report"});
+        EXPECT_EQ(ran.exitCode, 1) << file << "\n" << ran.output;
+        EXPECT_NE(ran.output.find(why), std::string::npos) << ran.output;
+    }
+    ASSERT_TRUE(engine::Files::WriteAllText(
+        Path("bot.json"), R"({"matchId":"t1","purpose":3,"teams":[{"players":[{"displayName":"Ann","local":true}]}]})"));
+    const Ran ran = Run({"--headless", "--tournament", Path("bot.json"), "--frames", "600", "--report"}, false);
+    ASSERT_EQ(ran.exitCode, 0) << ran.output;
+    const engine::Json report = engine::Json::parse(ran.output, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << ran.output;
+    EXPECT_EQ(report["tournament"]["started"], "bot match");
+    EXPECT_EQ(report["tournament"]["match"]["players"][1]["personality"], "AggroTron");
+}
+
 const std::string kRaid = BEAMFIELD_RESOURCES "/../docs/examples/base-raid.zvrec2";
 
 // Asking for more frames than the replay lasts plays it to its end and reports its result.
