@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/services/FrontEndServices.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -55,6 +56,16 @@ const char* NameOf(TournamentStart start) {
         case TournamentStart::JoinLobby: return "join lobby";
     }
     return "nothing";
+}
+
+GamerJibeStartSceneManager* GamerJibeStartSceneManager::CreateStartObject() {
+    engine::GameObject* root = engine::CreateGameObject("GamerJibeStartSceneManager");
+    auto* join = root->AddComponent<GamerJibeJoinMatch>();
+    auto* host = root->AddComponent<GamerJibeHostMatch>();
+    auto* manager = root->AddComponent<GamerJibeStartSceneManager>();
+    manager->Join = join;
+    manager->Host = host;
+    return manager;
 }
 
 void GamerJibeStartSceneManager::Awake() {

@@ -27,6 +27,9 @@ public:
 
     inline static TournamentStart Started = TournamentStart::Nothing;
 
+    // The start scene's object: the manager with the tournament's host and join.
+    static GamerJibeStartSceneManager* CreateStartObject();
+
     void GotMatchDetails();
     void LoadAsNormal();
     void BeginMatch();

@@ -6,12 +6,10 @@
 #include "app/game/HeadlessStart.h"
 #include "core/Constants.h"
 #include "core/services/AIPersonalities.h"
-#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "match/GameMaster.h"
-#include "online/GamerJibeMatchmaking.h"
 #include "online/GamerJibeStartSceneManager.h"
 #include "online/OnlineBackend.h"
 #include "online/TournamentClient.h"
@@ -33,14 +31,8 @@ engine::Json MatchReport() {
 }  // namespace
 
 void RegisterTournamentStartScene() {
-    engine::SceneManager::Register(Constants::SceneName_GamerJibeStart, [] {
-        engine::GameObject* root = engine::CreateGameObject("GamerJibeStartSceneManager");
-        auto* join = root->AddComponent<GamerJibeJoinMatch>();
-        auto* host = root->AddComponent<GamerJibeHostMatch>();
-        auto* manager = root->AddComponent<GamerJibeStartSceneManager>();
-        manager->Join = join;
-        manager->Host = host;
-    });
+    engine::SceneManager::Register(Constants::SceneName_GamerJibeStart,
+                                   [] { GamerJibeStartSceneManager::CreateStartObject(); });
 }
 
 bool RunHeadlessTournament(const TournamentRun& run, std::string& error) {

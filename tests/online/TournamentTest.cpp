@@ -2,7 +2,6 @@
 // signed in (or, for what needs no backend, after the login wait).
 #include "OnlineFixture.h"
 
-#include "online/GamerJibeMatchmaking.h"
 #include "online/GamerJibeStartSceneManager.h"
 #include "online/GamerjibeNameResolver.h"
 #include "online/MatchManager.h"
@@ -30,12 +29,7 @@ protected:
     // The start scene of a tournament run, with these details handed over.
     void Start(const TournamentMatchDetails& details) {
         TournamentClient::Installed = std::make_unique<TournamentDetailsFile>(details);
-        engine::GameObject* root = engine::CreateGameObject("GamerJibeStart");
-        auto* join = root->AddComponent<GamerJibeJoinMatch>();
-        auto* host = root->AddComponent<GamerJibeHostMatch>();
-        auto* manager = root->AddComponent<GamerJibeStartSceneManager>();
-        manager->Join = join;
-        manager->Host = host;
+        GamerJibeStartSceneManager::CreateStartObject();
     }
 
     // The start scene goes (a purpose may have loaded another scene already).
