@@ -5,6 +5,7 @@
 #include "editor/EditorTemplates.h"
 #include "editor/LoadMapButton.h"
 #include "editor/LoadMapMapMaker.h"
+#include "editor/LobbyMapParent.h"
 #include "editor/MapEditorScene.h"
 #include "editor/PlayTest.h"
 #include "maps/MapData.h"
@@ -46,3 +47,5 @@ void EditorService::BackToEditor() {
 void EditorService::EndPlayTest() {
     BackToEditorButton::PlayTestOver();
 }
+
+void EditorService::DestroyLobbyPreview() { LobbyMapParent::DestroyMe(); }

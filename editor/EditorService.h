@@ -17,4 +17,5 @@ public:
     bool PlayTestRunning() const override;
     void BackToEditor() override;
     void EndPlayTest() override;
+    void DestroyLobbyPreview() override;
 };

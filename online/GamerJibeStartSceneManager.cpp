@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "match/GameMaster.h"
 #include "match/OldMatch.h"
 #include "online/DefaultNameGenerator.h"

@@ -6,6 +6,7 @@
 #include "online/GamerjibeNameResolver.h"
 #include "online/HostGameExtra.h"
 #include "online/HostMatch.h"
+#include "online/Lobby.h"
 #include "online/MatchManager.h"
 #include "online/MatchSearcher.h"
 #include "online/MyGSManager.h"
@@ -121,3 +122,13 @@ void OnlineService::IChangedGameOptionBool(int whatChanged, bool newValue) {
 void OnlineService::OpenLobbyAsHost() { MatchManager::OpenLobbyAsHost(); }
 
 std::string OnlineService::GetMyGamerjibeID() const { return GamerjibeNameResolver::GetMyGamerjibeID(); }
+
+bool OnlineService::LobbyExists() const { return static_cast<bool>(Lobby::Instance); }
+
+void OnlineService::LobbyMapSelected(int maptype, bool onInit, std::shared_ptr<MapData> map) {
+    if (Lobby* lobby = Lobby::Instance.get()) lobby->MapSelected(static_cast<DefaultMapType>(maptype), onInit, std::move(map));
+}
+
+void OnlineService::LobbyTabPressed(int whichtab) {
+    if (Lobby* lobby = Lobby::Instance.get()) lobby->TabPressed(static_cast<MapTabs>(whichtab));
+}

@@ -44,6 +44,10 @@ public:
 
     std::string GetMyGamerjibeID() const override;
 
+    bool LobbyExists() const override;
+    void LobbyMapSelected(int maptype, bool onInit, std::shared_ptr<MapData> map) override;
+    void LobbyTabPressed(int whichtab) override;
+
     bool HostGameExtraExists() const override;
     void HostGameExtraMapSelected(int maptype) override;
 };

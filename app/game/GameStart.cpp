@@ -4,6 +4,7 @@
 
 #include "ai/AIService.h"
 #include "ai/ChooseAI.h"
+#include "app/game/LobbyScreen.h"
 #include "app/game/MapChoiceScreens.h"
 #include "app/game/OnlineScreens.h"
 #include "core/Constants.h"
@@ -48,6 +49,7 @@ GameMaster* GameStart::Begin() {
     if (!Service<OnlineServices>::Installed()) OnlineGame::Install(BackendClientFactory);
     OnlineScreens::Register();
     MapChoiceScreens::Register();
+    LobbyScreen::Register();
     // Every login may bring the control preferences kept on the backend.
     if (!MyGSManager::WhenLoggedOn) MyGSManager::WhenLoggedOn = SaveAndLoadControlPrefs::LoadAll;
     // Looks stored on the backend recolour the menu backdrop.

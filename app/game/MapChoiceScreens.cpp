@@ -77,9 +77,9 @@ void Column(const std::vector<engine::Selectable*>& controls) {
     }
 }
 
-// A list under parent, its first entry at the parent's origin. local: the list of local play (the
-// built-in maps, then Random and Procedural; no resource maps).
-PopulateDefaultMapsList& MapList(GameObject& parent, bool local) {
+}  // namespace
+
+PopulateDefaultMapsList& MapChoiceScreens::MapList(GameObject& parent, bool local) {
     GameObject& content = widgets::Box(&parent, "Content", {}, {EntryWidth, EntryHeight});
     auto* list = parent.AddComponent<PopulateDefaultMapsList>();
     list->Content = &content;
@@ -89,9 +89,8 @@ PopulateDefaultMapsList& MapList(GameObject& parent, bool local) {
     return *list;
 }
 
-// The panel under parent, hidden until the Procedural map type is chosen. Play generates the map,
-// so the panel has no button of its own for that.
-PCGMapOptionsUI& ProceduralOptions(GameObject& parent) {
+// Play (or the lobby's generate button) makes the map, so the panel has no button for that.
+PCGMapOptionsUI& MapChoiceScreens::ProceduralOptions(GameObject& parent) {
     auto* pcg = parent.AddComponent<PCGMapOptionsUI>();
     GameObject& panel = widgets::Box(&parent, "OptionsUI", {}, {LabelWidth + ControlWidth, RowHeight});
     pcg->OptionsUI = &panel;
@@ -115,6 +114,8 @@ PCGMapOptionsUI& ProceduralOptions(GameObject& parent) {
     return *pcg;
 }
 
+namespace {
+
 void BuildHostGamePanel(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {900, 460};
     auto* panel = root.AddComponent<BigMenuItem>();
@@ -123,7 +124,7 @@ void BuildHostGamePanel(GameObject& root) {
     menu->Local = true;
 
     GameObject& maps = widgets::Box(&root, "Maps", {-230, 180, 0}, {EntryWidth, RowHeight});
-    PopulateDefaultMapsList& list = MapList(maps, true);
+    PopulateDefaultMapsList& list = MapChoiceScreens::MapList(maps, true);
 
     GameObject& side = widgets::Box(&root, "Settings", {230, 180, 0}, {LabelWidth + ControlWidth, RowHeight});
     auto* counter = side.AddComponent<LocalMultiMulti>();
@@ -148,7 +149,7 @@ void BuildHostGamePanel(GameObject& root) {
     play.navigation.up = &more;
 
     GameObject& options = widgets::Box(&side, "Procedural", {0, -RowHeight * 3, 0}, {LabelWidth + ControlWidth, RowHeight});
-    PCGMapOptionsUI& pcg = ProceduralOptions(options);
+    PCGMapOptionsUI& pcg = MapChoiceScreens::ProceduralOptions(options);
     play.navigation.down = pcg.SymX.get();
     if (engine::Toggle* first = pcg.SymX.get()) first->navigation.up = &play;
     menu->PcgOptions = &pcg;

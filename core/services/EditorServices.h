@@ -44,6 +44,8 @@ public:
     virtual void BackToEditor() {}
     // The lobby's own back button: the play-test is over and the way back goes.
     virtual void EndPlayTest() {}
+    // Takes the lobby's map preview away, with whatever stands on it.
+    virtual void DestroyLobbyPreview() {}
 };
 
 inline EditorServices& Editor() {

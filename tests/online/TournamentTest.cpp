@@ -88,15 +88,20 @@ TEST_F(TournamentTest, EachPurposeStartsWhatItAsksFor) {
             ASSERT_EQ(gm()._Match->Players.size(), 2u);
             EXPECT_EQ(gm()._Match->Players[1]->_AIPersonality->Name, "AggroTron");
         }
-        if (c.purpose == 4) EXPECT_EQ(gm()._Match->MatchType, SpecialMatchType::ConTute);
-        if (c.purpose == 6) EXPECT_EQ(FrontEndServices::WhichMenuToGoto, Menus::Options);
+        if (c.purpose == 4) {
+            EXPECT_EQ(gm()._Match->MatchType, SpecialMatchType::ConTute);
+        }
+        if (c.purpose == 6) {
+            EXPECT_EQ(FrontEndServices::WhichMenuToGoto, Menus::Options);
+        }
         if (c.purpose == 7) {
             EXPECT_TRUE(MatchManager::IAmHost);
             EXPECT_EQ(gsm().MyDisplayName, "Bea");
             EXPECT_NE(FrontEndServices::WhichMenuToGoto, Menus::StartMenu);
         }
-        if (c.purpose == 1 && c.host)
+        if (c.purpose == 1 && c.host) {
             EXPECT_EQ(backend->Last("matchmaking")->Fields["matchData"]["externalmatchid"], "t-77");
+        }
         if (GameMaster* launcher = GameMaster::Current()) launcher->_Match.reset();
         EndStart();
     }

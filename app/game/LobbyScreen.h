@@ -1,0 +1,11 @@
+#pragma once
+// The lobby screen laid out for the menus ("LobbyMenu"): on the left the host's map choice (tabs,
+// the map list, the procedural options with their generate button) or, on a member, a note that
+// the host picks; on the right the members with their marks, the chat and the ready and back
+// buttons. The map preview with its seats stands behind, framed by the camera.
+
+struct LobbyScreen {
+    LobbyScreen() = delete;
+
+    static void Register();
+};
