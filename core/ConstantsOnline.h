@@ -68,6 +68,7 @@ struct ConstantsOnline {
     // Keys of match data, participant data and pending-match information.
     static inline const std::string GSCancelAction{protocol::names::CancelAction};
     static inline const std::string GSHostKey{protocol::names::HostKey};
+    static inline const std::string GSLobbyKey{protocol::names::LobbyKey};
     static inline const std::string GSSpectatorKey = "spectator";
     static inline const std::string GSNameKey = "name";
     static inline const std::string GSPaletteKey = "paletteindex";

@@ -24,6 +24,7 @@ void HostMatch::HostACustomMatch(bool externalLobby, const std::string& external
     }
     Savedexternalid = externalId;
     MatchManager::Hosting();
+    MatchManager::LobbySession = externalLobby;
     Shortcode = externalLobby ? Constants::GSMatchShortCode_externalmulticustommatch
                               : Constants::GSMatchShortCode_customonevone;
     AttemptHost = true;

@@ -6,6 +6,7 @@
 #include "core/services/FrontEndServices.h"
 #include "engine/Log.h"
 #include "online/DeviceRandom.h"
+#include "online/MatchManager.h"
 #include "online/MyGSManager.h"
 
 namespace {
@@ -46,6 +47,7 @@ void MyGSManager::HostOrFindCustomMatch(bool host, EmptyCallback found, EmptyCal
         engine::Log::Info("hosted: " + myPendingMatchID_);
     }
     if (externalid) request.MatchData[Constants::GSExternalMatchID] = *externalid;
+    if (host && MatchManager::LobbySession) request.MatchData[Constants::GSLobbyKey] = 1;
     request.ParticipantData = LocalParticipantData();
     request.ParticipantData[Constants::GSNameKey] = name;
     if (host) request.ParticipantData[Constants::GSHostKey] = 1;

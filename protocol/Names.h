@@ -24,6 +24,8 @@ inline constexpr std::string_view AppearanceKey = "appearance";
 inline constexpr std::string_view CancelAction = "cancel";
 // Match data that holds this key is a host's: listed as a pending match.
 inline constexpr std::string_view HostKey = "host";
+// In a host's match data: the match is a lobby, which its joiners enter instead of a match.
+inline constexpr std::string_view LobbyKey = "lobby";
 // The host's pending match id inside its match data: it claims the records kept under that id.
 inline constexpr std::string_view PendingMatchIdKey = "pendingmatchid";
 

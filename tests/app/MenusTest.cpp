@@ -107,8 +107,8 @@ TEST_F(MenusTest, EscapeFromEveryMenuOfTheTreeLeadsToItsBackTarget) {
         MenuSceneMan::GotoMenu(Menus::Options, false);
         MenuSceneMan::GotoMenu(entry.menu, true);
         // Menus without a back target of their own keep the options menu's; the lobby handles
-        // Escape itself.
-        const Menus expected = entry.menu == Menus::Lobby ? Menus::Lobby : entry.back.value_or(Menus::MainMenu);
+        // Escape itself, leaving the lobby for the main menu.
+        const Menus expected = entry.menu == Menus::Lobby ? Menus::MainMenu : entry.back.value_or(Menus::MainMenu);
         Tap(KeyCode::Escape);
         EXPECT_EQ(Current(), expected) << entry.name;
     }
