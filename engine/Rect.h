@@ -17,6 +17,9 @@ struct Rect {
     // Edges at the bottom-left are inside, those at the top-right are not.
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
 
+    // Sharing only an edge is not overlapping.
+    constexpr bool Overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/game/HeadlessStart.h"
 #include "app/game/Screenshot.h"
@@ -18,10 +19,17 @@
 #include "arena/Infrastructure.h"
 #include "arena/TeamsManager.h"
 #include "core/References.h"
+#include "engine/Camera.h"
+#include "engine/Rect.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/UIElements.h"
+#include "engine/World.h"
 #include "frontend/event/EventMapLists.h"
 #include "frontend/event/EventModeSteps.h"
 #include "frontend/event/GetOldMatchForNewMaps.h"
 #include "maps/GetLocalSavedMaps.h"
+#include "match/DisplayScore.h"
 #include "match/GameMaster.h"
 #include "match/Player.h"
 #include "support/PictureCompare.h"
@@ -182,6 +190,45 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// In a free-for-all every team's score is shown, in its colour, on the side of the screen its
+// base is on, clear of every other text on the screen.
+TEST_F(EventMapMatch, EveryTeamOfAFreeForAllHasItsScoreInItsColourBesideItsBase) {
+    for (const Match& param : {Match{"3 Player FFA", 3, EventGameMode::FFA, -1}, Match{"4 player FFA", 4, EventGameMode::FFA, -1}}) {
+        SCOPED_TRACE(param.map);
+        HeadlessGame game(7);
+        ASSERT_TRUE(Launch(game, param));
+        std::string error;
+        ASSERT_TRUE(game.Play(3, error)) << error;
+        const std::vector<DisplayScore*> displays = engine::FindObjectsOfType<DisplayScore>();
+        ASSERT_EQ(displays.size(), 1u);
+        const DisplayScore& display = *displays[0];
+        const TeamsManager& teams = Refs::Ref->Teams();
+        const float middle = engine::Camera::main()->transform().position().x;
+        const float screenMiddle = engine::Screen::width() / 2.0f;
+        for (int team = 1; team <= param.people; ++team) {
+            SCOPED_TRACE("team " + std::to_string(team));
+            ASSERT_LT(team - 1, static_cast<int>(display.Scores.size()));
+            const engine::Text* label = display.Scores[team - 1].get();
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text, "0");
+            EXPECT_EQ(label->color, teams.GetTeamColour(team).HighLightColour);
+            const Infrastructure* base = nullptr;
+            for (const auto& [key, handle] : BaseManager::Instance->Bases)
+                if (handle && handle->Data.T == team) base = handle.get();
+            ASSERT_TRUE(base);
+            EXPECT_EQ(label->transform().position().x < screenMiddle, base->transform().position().x < middle);
+        }
+        // Every text on the screen keeps its own room.
+        std::vector<const engine::UIRect*> boxes;
+        for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>())
+            if (const auto* box = text->gameObject()->GetComponent<engine::UIRect>()) boxes.push_back(box);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i]->screenRect().Overlaps(boxes[j]->screenRect()))
+                    << boxes[i]->gameObject()->name() << " and " << boxes[j]->gameObject()->name();
+    }
+}
 
 // Four people at the start of a free-for-all, each in the colour of its team, beside its base.
 TEST_F(EventMapMatch, TheFourPlayerMapLooksAsItDid) {

@@ -6,12 +6,14 @@
 #include "MatchFixture.h"
 #include "arena/Block.h"
 #include "engine/Input.h"
+#include "engine/Rect.h"
 #include "engine/Screen.h"
 #include "match/BlocksDestroyedPerSecond.h"
 #include "match/DisplayNames.h"
 #include "match/DisplayScore.h"
 #include "match/EndInternetMatch.h"
 #include "match/InMatchDisplay.h"
+#include "match/InMatchDisplayLayout.h"
 #include "match/Player.h"
 #include "match/PlayerInGameName.h"
 
@@ -104,6 +106,47 @@ TEST_F(DisplayScoreTest, EachScoreSitsOverItsOwnTeamsFrameMirroredOrNot) {
             << mirrored;
         EXPECT_EQ(team2, mirrored ? InMatchDisplay::ScoreInset : width - InMatchDisplay::ScoreInset)
             << mirrored;
+    }
+}
+
+// Two teams keep the corners they always had; any number of teams on either side, on any screen
+// the game draws on, get labels that stay on screen and never overlap, top to bottom as their
+// bases stand.
+TEST(InMatchDisplayLayoutTest, TwoTeamsKeepTheirCorners) {
+    const std::vector<engine::Vector2> at =
+        InMatchDisplayLayout::Place({{1, true, 0}, {2, false, 0}}, 1280, 720);
+    EXPECT_EQ(at, (std::vector<engine::Vector2>{{150, 620}, {1130, 620}}));
+}
+
+TEST(InMatchDisplayLayoutTest, ManyTeamsStayOnScreenApartAndInTheOrderOfTheirBases) {
+    struct Case {
+        int left, right;
+        float width, height;
+    };
+    for (const Case c : {Case{2, 2, 1280, 720}, Case{3, 0, 1280, 720}, Case{1, 2, 1280, 720}, Case{3, 3, 1280, 720},
+                         Case{8, 0, 1280, 720}, Case{4, 4, 640, 480}, Case{2, 2, 1920, 1080}, Case{3, 2, 400, 600}}) {
+        SCOPED_TRACE(std::to_string(c.left) + " + " + std::to_string(c.right) + " at " +
+                     std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height)));
+        std::vector<ScoreSeat> seats;
+        // Bases listed bottom to top on each side, so the layout has to turn them round.
+        for (int i = 0; i < c.left + c.right; ++i) seats.push_back({i + 1, i < c.left, static_cast<float>(i)});
+        const std::vector<engine::Vector2> at = InMatchDisplayLayout::Place(seats, c.width, c.height);
+        ASSERT_EQ(at.size(), seats.size());
+        std::vector<engine::Rect> boxes;
+        for (const engine::Vector2 centre : at)
+            boxes.push_back({centre.x - InMatchDisplayLayout::LabelWidth / 2, centre.y - InMatchDisplayLayout::LabelHeight / 2,
+                             InMatchDisplayLayout::LabelWidth, InMatchDisplayLayout::LabelHeight});
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].x, 0) << "team " << seats[i].Team;
+            EXPECT_LE(boxes[i].xMax(), c.width) << "team " << seats[i].Team;
+            EXPECT_GE(boxes[i].y, 0) << "team " << seats[i].Team;
+            EXPECT_LE(boxes[i].yMax(), c.height) << "team " << seats[i].Team;
+            EXPECT_EQ(at[i].x < c.width / 2, seats[i].Left) << "team " << seats[i].Team;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "teams " << seats[i].Team << " and " << seats[j].Team;
+                if (seats[i].Left == seats[j].Left) EXPECT_LT(at[i].y, at[j].y) << "the higher base's label is higher";
+            }
+        }
     }
 }
 
