@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/MatchMessages.h"
 #include "server/ServerLog.h"
 #include "server/auth/Secrets.h"
 
@@ -50,13 +51,12 @@ std::string TextArray(const std::vector<std::string>& ids) {
 }  // namespace
 
 std::string ParticipantsText(const std::vector<SharedRequest>& peers) {
-    nlohmann::json participants = nlohmann::json::array();
+    protocol::Json participants = protocol::Json::array();
     for (std::size_t i = 0; i < peers.size(); ++i) {
-        nlohmann::json data = nlohmann::json::parse(peers[i].ParticipantData, nullptr, false);
-        participants.push_back({{"peerId", static_cast<int>(i + 1)},
-                                {"id", peers[i].AccountId},
-                                {"displayName", peers[i].DisplayName},
-                                {"participantData", data.is_object() ? data : nlohmann::json::object()}});
+        protocol::Json data = protocol::Json::parse(peers[i].ParticipantData, nullptr, false);
+        participants.push_back(protocol::Write(protocol::MatchParticipant{
+            static_cast<int>(i + 1), peers[i].AccountId, peers[i].DisplayName,
+            data.is_object() ? data : protocol::Json::object()}));
     }
     return participants.dump();
 }

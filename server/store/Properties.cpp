@@ -1,23 +1,32 @@
 #include "server/store/Properties.h"
 
 #include <array>
-#include <limits>
+
+#include "protocol/EventMessages.h"
+#include "protocol/Fields.h"
 
 namespace server {
 namespace {
 
-enum class FieldType { Integer, Text };
+// The value read as the game reads the property's record: it must be well formed and hold the
+// field the game takes from it (without it the game counts the property as not set).
+template <class P>
+std::string ProblemAs(const nlohmann::json& value) {
+    std::string why;
+    const std::optional<P> read = protocol::Read<P>(value, why);
+    if (!read) return why;
+    return protocol::Write(*read).empty() ? "the value lacks the field the game reads" : "";
+}
 
 struct PropertyShape {
     std::string_view Name;
-    std::string_view Field;  // the one field the game reads
-    FieldType Type;
+    std::string (*Problem)(const nlohmann::json& value);
 };
 
 constexpr std::array<PropertyShape, 3> shapes = {{
-    {"currentgameversion", "currentgameversion", FieldType::Integer},
-    {"newsfeed", "message", FieldType::Text},
-    {"featurelist", "list", FieldType::Text},
+    {protocol::CurrentGameVersion::Name, &ProblemAs<protocol::CurrentGameVersion>},
+    {protocol::NewsFeedProperty::Name, &ProblemAs<protocol::NewsFeedProperty>},
+    {protocol::FeatureListProperty::Name, &ProblemAs<protocol::FeatureListProperty>},
 }};
 
 const PropertyShape* ShapeOf(std::string_view name) {
@@ -34,18 +43,7 @@ std::string PropertyValueProblem(std::string_view name, const nlohmann::json& va
     const PropertyShape* shape = ShapeOf(name);
     if (!shape) return "unknown property " + std::string(name);
     if (!value.is_object()) return "the value must be a JSON object";
-    const std::string field(shape->Field);
-    auto found = value.find(field);
-    if (found == value.end()) return "the value needs the field \"" + field + "\"";
-    if (shape->Type == FieldType::Text) {
-        return found->is_string() ? "" : "\"" + field + "\" must be a string";
-    }
-    // The game reads a whole number in the range of an int.
-    bool inRange = found->is_number_integer() &&
-                   (found->is_number_unsigned() ? found->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                                : found->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                      found->get<std::int64_t>() <= std::numeric_limits<int>::max());
-    return inRange ? "" : "\"" + field + "\" must be a whole number";
+    return shape->Problem(value);
 }
 
 }  // namespace server

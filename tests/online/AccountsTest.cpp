@@ -7,6 +7,7 @@
 #include <set>
 
 #include "OnlineFixture.h"
+#include "engine/Random.h"
 #include "online/ChangeNamePW.h"
 #include "online/CredentialsManager.h"
 #include "online/DefaultNameGenerator.h"
@@ -98,6 +99,22 @@ TEST_F(AccountsTest, DefaultNamesRunFromOneToAHundred) {
     DefaultNameGenerator::PreExistingNameFromAnotherPlatform = "Elsewhere";
     EXPECT_EQ(DefaultNameGenerator::GenerateName(), "Elsewhere");
     DefaultNameGenerator::PreExistingNameFromAnotherPlatform.reset();
+}
+
+// Two devices started with the same seed draw the match's streams alike; what they must not
+// share comes from each device's own source, so reseeding before every draw changes nothing.
+TEST_F(AccountsTest, DefaultNamesAndPendingMatchIdsDoNotFollowTheMatchSeed) {
+    backend->LogIn();
+    std::set<std::string> names, pendingIds;
+    for (int i = 0; i < 20; ++i) {
+        engine::Random::InitState(42);
+        names.insert(DefaultNameGenerator::GenerateName());
+        engine::Random::InitState(42);
+        gsm().HostOrFindCustomMatch(true, nullptr, nullptr, "customonevone24", false, std::nullopt, std::nullopt);
+        pendingIds.insert(backend->Requests.back().Fields["matchData"]["pendingmatchid"].get<std::string>());
+    }
+    EXPECT_GT(names.size(), 1u);
+    EXPECT_EQ(pendingIds.size(), 20u);
 }
 
 TEST_F(AccountsTest, TheFilterChecksTheNameThatIsSent) {
