@@ -174,6 +174,8 @@ enum class RandomStrings {
     // Told once per folder when a save fails; the folder and the reason follow.
     SettingsCannotBeSaved = 160,
     FilesCannotBeSaved = 161,
+    // The account screen while a busy server has the login wait.
+    ServerBusyTryingAgain = 162,
 };
 
 // Keys of the guided tutorial's text table.

@@ -261,6 +261,8 @@ constexpr std::array RandomMessageRows = {
          AsEnglish, "No se pueden guardar los ajustes en", "Não é possível salvar as configurações em"),
     Five(K::FilesCannotBeSaved, "Files cannot be saved in", "Impossible d'enregistrer les fichiers dans", AsEnglish,
          "No se pueden guardar los archivos en", "Não é possível salvar os arquivos em"),
+    Five(K::ServerBusyTryingAgain, "The server is busy. Trying again...", "Le serveur est occupé. Nouvel essai...",
+         AsEnglish, "El servidor está ocupado. Reintentando...", "O servidor está ocupado. Tentando novamente..."),
 };
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     // Logs in with a password, or else with the account token saved after an earlier login. A
     // successful reply's Data holds "token", the account token to keep instead of the password.
     virtual void Authentication(const Credentials& creds, ReplyHandler reply) = 0;
+    // Whether a password login is waiting to be tried again because the server said it was busy.
+    virtual bool LoginWaitsForBusyServer() const = 0;
     // Drops the current login.
     virtual void Reset() = 0;
     virtual bool Authenticated() const = 0;

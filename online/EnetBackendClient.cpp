@@ -135,7 +135,8 @@ void EnetBackendClient::PasswordLogin(const Credentials& creds, ReplyHandler rep
                 const bool busy = answer.HasErrors() &&
                                   answer.Errors->value("code", "") == protocol::NameOf(protocol::ErrorCode::Busy);
                 const double retryAt = BackendJson::Now() + BusyRetryPause;
-                if (!busy || retryAt - startedAt >= ControlRequests::ReplyTimeLimit) return answered(answer);
+                loginWaitsForBusyServer_ = busy && retryAt - startedAt < ControlRequests::ReplyTimeLimit;
+                if (!loginWaitsForBusyServer_) return answered(answer);
                 engine::Log::Info("The backend is busy: the login is tried again in a moment");
                 later_.emplace_back(retryAt, [this, creds, reply, startedAt] { PasswordLogin(creds, reply, startedAt); });
             });

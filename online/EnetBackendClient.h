@@ -26,6 +26,7 @@ public:
     void Authentication(const Credentials& creds, ReplyHandler reply) override;
     void Reset() override;
     bool Authenticated() const override { return authenticated_; }
+    bool LoginWaitsForBusyServer() const override { return loginWaitsForBusyServer_; }
     std::string UserId() const override { return userId_; }
     void AccountDetails(ReplyHandler reply) override;
     void ChangeUserDetails(const std::string& displayName, ReplyHandler reply) override;
@@ -58,6 +59,7 @@ private:
     std::function<void()> notFound_;
     bool available_ = false;
     bool authenticated_ = false;
+    bool loginWaitsForBusyServer_ = false;
     std::string userId_;
     double nextAttempt_ = 0;
     // Answers to requests that could not be sent, given on the next poll.

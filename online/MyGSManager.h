@@ -54,6 +54,7 @@ public:
 
     // Null while the game is offline.
     BackendClient* Client() const { return client_.get(); }
+    bool LoginWaitsForBusyServer() const { return client_ && client_->LoginWaitsForBusyServer(); }
 
     // Sign-in.
     void DeviceAuthentication();

@@ -20,8 +20,16 @@ void SwapAccount::Start() {
     if (ExistingPassword) ExistingPassword->SetText(MaskedPassword);
 }
 
+void SwapAccount::Update() {
+    const bool busy = loggingIn_ && MyGSManager::Instance && MyGSManager::Instance->LoginWaitsForBusyServer();
+    if (busy == showingBusy_) return;
+    showingBusy_ = busy;
+    ShowMessage(true, busy ? std::optional(Constants::GetRandomString(RandomStrings::ServerBusyTryingAgain)) : std::nullopt);
+}
+
 void SwapAccount::SwapButtonPressed() {
     ShowMessage(true, std::nullopt);
+    loggingIn_ = true;
     newCreds = Credentials(NewUsername ? NewUsername->text() : "", NewPassword ? NewPassword->text() : "");
     if (NewPassword) NewPassword->SetText("");
     if (!MyGSManager::Instance) return AttemptDone(std::string("offline"));
@@ -43,6 +51,7 @@ void SwapAccount::ShowMessage(bool doshow, const std::optional<std::string>& msg
 }
 
 void SwapAccount::AttemptDone(const std::optional<std::string>& error) {
+    loggingIn_ = showingBusy_ = false;
     if (!error) return Success();
     Failed(*error);
 }
@@ -72,6 +81,7 @@ void SwapAccount::AttemptTwo() {
     if (!currentCreds || !MyGSManager::Instance) return ReloadScene();
     const engine::Handle<SwapAccount> self(this);
     const std::string username = currentCreds->Username;
+    loggingIn_ = true;
     MyGSManager::Instance->UserNameAndPasswordLogin(
         *currentCreds,
         [self](const std::optional<std::string>& error) {
@@ -86,6 +96,7 @@ void SwapAccount::AttemptTwo() {
 }
 
 void SwapAccount::AttemptTwoDone(const std::optional<std::string>&) {
+    loggingIn_ = showingBusy_ = false;
     ReloadScene();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The account screen: shows the account remembered on this device and logs into another one by
-// user name and password. On success the new account's user name and token are remembered and
+// user name and password, saying so while a busy server has the login wait. On success the new account's user name and token are remembered and
 // the screen reopens after 1.5 s; on failure the error shows for 1.5 s, then the previous account
 // is logged in again (when one is remembered) and the screen reopens.
 
@@ -38,7 +38,11 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     engine::Routine AfterMessage(bool succeeded);
+
+    bool loggingIn_ = false;
+    bool showingBusy_ = false;
 };

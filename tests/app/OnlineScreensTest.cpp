@@ -7,14 +7,19 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "online/ChangeNamePW.h"
 #include "online/NewsFeed.h"
+#include "online/OnlineGame.h"
 #include "online/SwapAccount.h"
+#include "online/FakeBackend.h"  // the online tests' fake backend (tests/online)
 
 namespace apptest {
 namespace {
 
 class OnlineScreensTest : public GameTest {
 protected:
-    ~OnlineScreensTest() override { FrontEndServices::WhichMenuToGoto = Menus::StartMenu; }
+    ~OnlineScreensTest() override {
+        FrontEndServices::WhichMenuToGoto = Menus::StartMenu;
+        OnlineGame::Uninstall();
+    }
     void OpenMenus() {
         FrontEndServices::WhichMenuToGoto = Menus::MainMenu;
         GameStart::BeginInMenus(Menus::MainMenu);
@@ -34,6 +39,33 @@ TEST_F(OnlineScreensTest, TheAccountScreenShowsItsFormWithEveryFieldWired) {
     swap->NewPassword->SetText("correct horse");
     swap->SwapButtonPressed();
     EXPECT_FALSE(swap->AllButMessage->activeSelf()) << "the form hides while the login runs";
+}
+
+TEST_F(OnlineScreensTest, TheAccountScreenSaysTheServerIsBusyWhileTheLoginWaitsForIt) {
+    onlinetest::FakeBackend* backend = nullptr;
+    OnlineGame::Install([&backend] {
+        auto client = std::make_unique<onlinetest::FakeBackend>();
+        backend = client.get();
+        return client;
+    });
+    OpenMenus();
+    GameStart::OpenMenu(Menus::SwapAccount);
+    Frames(2);
+    auto* swap = engine::FindObjectOfType<SwapAccount>();
+    ASSERT_TRUE(swap && backend);
+    swap->NewUsername->SetText("annie");
+    swap->NewPassword->SetText("correct horse");
+    swap->SwapButtonPressed();
+    Frames(1);
+    EXPECT_FALSE(swap->Message->activeSelf()) << "nothing to say while the login simply runs";
+    backend->Busy = true;
+    Frames(1);
+    EXPECT_TRUE(swap->Message->activeSelf());
+    EXPECT_EQ(swap->MessageText->text, "The server is busy. Trying again...");
+    backend->Busy = false;
+    backend->AnswerOk("login", {{"token", "t1"}});
+    Frames(1);
+    EXPECT_EQ(swap->MessageText->text, "Success!") << "the answer replaces the busy text";
 }
 
 TEST_F(OnlineScreensTest, TheNameScreenGoesBackToTheOptionsOneFrameAfterBack) {

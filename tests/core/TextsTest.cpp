@@ -94,11 +94,12 @@ TEST_F(TextsTest, TableShapes) {
         ASSERT_NE(entry, nullptr) << key;
         EXPECT_EQ(entry->Count(), 5u) << key;
     }
-    // Then the replay viewer's empty list, the keyboard's skip hint, the community link and the
-    // failed-save notices, also in every language.
-    for (K key : {K::NoReplaysYet, K::PressHToSkip, K::Community, K::SettingsCannotBeSaved, K::FilesCannotBeSaved})
+    // Then the replay viewer's empty list, the keyboard's skip hint, the community link, the
+    // failed-save notices and the account screen's busy text, also in every language.
+    for (K key : {K::NoReplaysYet, K::PressHToSkip, K::Community, K::SettingsCannotBeSaved, K::FilesCannotBeSaved,
+                  K::ServerBusyTryingAgain})
         EXPECT_EQ(Entry(key).Count(), 5u) << int(key);
-    EXPECT_EQ(Constants::RandomMessages().Size(), 161u);
+    EXPECT_EQ(Constants::RandomMessages().Size(), 162u);
     EXPECT_EQ(Entry(K::Thisisyourbase).Count(), 1u);
 
     EXPECT_EQ(Constants::ConTuteMessages().Size(), 35u);

@@ -75,6 +75,7 @@ public:
     std::function<void(const MatchFoundMessage&)> Found;
     std::function<void()> NotFound;
     bool IsAuthenticated = false;
+    bool Busy = false;  // a password login waits for a busy server
     std::string User = "u1";
     int Resets = 0;
     std::vector<FakeSession*> Sessions;  // owned by the manager while it keeps them
@@ -94,6 +95,7 @@ public:
         IsAuthenticated = false;
     }
     bool Authenticated() const override { return IsAuthenticated; }
+    bool LoginWaitsForBusyServer() const override { return Busy; }
     std::string UserId() const override { return User; }
     void AccountDetails(ReplyHandler reply) override { Add("accountDetails", {}, std::move(reply)); }
     void ChangeUserDetails(const std::string& displayName, ReplyHandler reply) override {

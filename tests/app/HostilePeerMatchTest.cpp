@@ -1,0 +1,141 @@
+// A real game process plays an automatic match through a real server against a hostile peer that
+// speaks the protocol directly: its teleports, off-map moves, blocks no shop sells and a flood of
+// frames are refused, the game plays its match to the end and its log stays short.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Constants.h"
+#include "core/Coord.h"
+#include "core/Things.h"
+#include "core/net/MatchMessages.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "online/RelayFrames.h"
+#include "server/net/ProtocolClient.h"
+#include "support/GameProcess.h"
+#include "support/ServerProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HostilePeerMatchTest : public ::testing::Test {
+protected:
+    HostilePeerMatchTest()
+        : folder(::testing::TempDir() + "hostile-peer-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+        engine::Files::CreateDirectory(folder);
+    }
+    ~HostilePeerMatchTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string folder;
+};
+
+std::vector<std::uint8_t> Frame(int op, const RTPayload& payload) {
+    return RelayFrames::ToServer(op, payload, {}).value_or(std::vector<std::uint8_t>{});
+}
+
+std::vector<std::uint8_t> MoveFrame(Coord cell) {
+    const auto out = MatchMessages::Encode(MoveMessage{cell});
+    return out ? Frame(out->OpCode, out->Payload) : std::vector<std::uint8_t>{};
+}
+
+// A block of a kind placed by peer `me`, with the hit points it claims.
+std::vector<std::uint8_t> PlaceFrame(int me, Coord cell, Things kind, float hitPoints) {
+    return Frame(3, RTData().SetInt(1, cell.x).SetInt(2, cell.y).SetInt(3, int(kind)).SetFloat(4, hitPoints)
+                        .SetInt(5, 0).SetInt(6, me).SetInt(7, 1));
+}
+
+TEST_F(HostilePeerMatchTest, ForgedMovesBlocksAndAFrameFloodAreRefusedAndTheMatchGoesOn) {
+    testsupport::ServerProcess server(folder + "/server.db");
+    ASSERT_GT(server.Port(), 0);
+    const std::string script = folder + "/idle.json";
+    ASSERT_TRUE(engine::Files::WriteAllText(script, "[]"));
+    testsupport::GameProcess game(folder + "/game",
+                                  {"--headless", "--online", "automatch", "--server", "127.0.0.1:" + std::to_string(server.Port()),
+                                   "--frames", "1500", "--pace", "4", "--script", script, "--report"},
+                                  true);
+
+    server::ProtocolClient hostile;
+    ASSERT_TRUE(hostile.Connect("127.0.0.1", server.Port()));
+    ASSERT_TRUE(hostile.Request("deviceLogin", {{"displayName", "Mallory"}}));
+    ASSERT_TRUE(hostile.Request("matchmaking", {{"matchShortCode", "autoMatch1v1"}}));
+    const auto found = hostile.WaitNotification("matchFound", 40000ms);
+    ASSERT_TRUE(found) << "the game never asked for a match";
+    server::ProtocolClient relay;
+    ASSERT_TRUE(relay.Connect("127.0.0.1", server.Port()));
+    const auto joined = relay.Request("relayJoin", {{"matchId", (*found)["matchId"]}, {"accessToken", (*found)["accessToken"]}});
+    ASSERT_TRUE(joined && joined->contains("ok")) << (joined ? joined->dump() : "no answer");
+    const int me = (*joined)["ok"]["peerId"];
+
+    // Claimed cells in this peer's own frame, where its player starts on the left: far from it
+    // (beside the other base, the middle), and off the map.
+    const std::vector<Coord> claims = {{8, 5}, {216, -200}, {-3, 4}, {13, 5}, {14, 4}, {8, 0}};
+    std::atomic<bool> playing = true;
+    std::thread attacker([&] {
+        // The login connection is kept serviced too, so the server keeps it.
+        for (int i = 0; i < 30; ++i) {
+            relay.Pump(25ms);  // the count-in
+            hostile.Pump(25ms);
+        }
+        for (Coord cell : claims) {
+            relay.SendRaw(protocol::Channel::Reliable, MoveFrame(cell));
+            for (Things kind : {Things::BorderWall, Things::UltraWall, Things::WeakWall})
+                relay.SendRaw(protocol::Channel::Reliable, PlaceFrame(me, cell, kind, 1e9f));
+        }
+        const std::vector<std::uint8_t> teleport = MoveFrame({216, -200});
+        for (int i = 0; i < 20000 && playing; ++i) {
+            relay.SendRaw(protocol::Channel::UnreliableSequenced, teleport, false);
+            if (i % 500 == 0) relay.Pump(1ms);
+        }
+        while (playing) {
+            relay.Pump(25ms);
+            hostile.Pump(25ms);
+        }
+    });
+    int code = 0;
+    const std::string output = game.Finish(code, 90);
+    playing = false;
+    attacker.join();
+
+    std::optional<engine::Json> report;
+    std::istringstream lines(output);
+    std::size_t lineCount = 0;
+    for (std::string line; std::getline(lines, line); ++lineCount)
+        if (!line.empty() && line.front() == '{') report = engine::ParseJson(line, "report");
+    ASSERT_EQ(code, 0) << output;
+    ASSERT_TRUE(report && report->contains("players")) << output;
+    EXPECT_NE(output.find("Refused real-time message op 1 from peer " + std::to_string(me)), std::string::npos) << output;
+    EXPECT_NE(output.find("more not logged"), std::string::npos) << "refusals are counted, not all logged";
+    EXPECT_LT(lineCount, 400u) << "the game's log stays short under the flood";
+
+    // The map's own blocks carry negative purchase numbers; none of the hostile peer's purchases stands.
+    for (const auto& block : (*report)["blocks"])
+        EXPECT_FALSE(block["id"]["player"] == me && block["id"]["bought"] == 1) << block.dump();
+    bool sawHostile = false;
+    for (const auto& player : (*report)["players"]) {
+        const Coord cell{player["cell"]["x"].get<int>(), player["cell"]["y"].get<int>()};
+        if (player["number"] != me) {
+            EXPECT_FALSE(player["dead"].get<bool>()) << "the game's own player is untouched";
+            continue;
+        }
+        sawHostile = true;
+        for (Coord claim : claims)
+            EXPECT_FALSE(cell == claim || cell == claim.GetMirrorX(Constants::XMirrorPos, true)) << "the hostile player went to " << cell.ToString();
+    }
+    EXPECT_TRUE(sawHostile);
+}
+
+}  // namespace
