@@ -22,6 +22,7 @@
 #include "frontend/music/MusicalStings.h"
 #include "engine/World.h"
 #include "frontend/music/SceneMusic.h"
+#include "frontend/world/HubRoom.h"
 #include "frontend/world/TV.h"
 #include "input/tweak/ControlsMenuTemplates.h"
 
@@ -124,6 +125,7 @@ void FrontEndService::Install() {
     CreditsTemplates::Register();
     EventModeTemplates::Register();
     MenuScene::Register();
+    HubRoom::Register();
     Service<FrontEndServices>::Install(std::make_unique<FrontEndService>());
 }
 

@@ -72,7 +72,7 @@ bool ArenaRefs::SetUp() {
     if (M.MatchType == SpecialMatchType::Online && !MatchMessages::MovesCanCarry(_VolumesManager->GetMegaVolume()))
         RefuseOnlineMap();
     if (M.MatchType == SpecialMatchType::Practice || M.ControlsTweak)
-        _VolumesManager->AddVolume(CoordRect(Coord(0, 0), Coord(1, 1)));
+        _VolumesManager->AddVolume(CoordRect(ExitCell, Coord(1, 1)));
     Input().PrepareForPlayers();
     _PlayerSpawner.SpawnPlayers(MapMirrored, M.Players);
     Refs::Ref->Teams().AddNeutralTeams();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/Coord.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -32,6 +33,8 @@ class ZaptorGrid;
 class ArenaRefs : public engine::Component {
 public:
     inline static engine::Handle<ArenaRefs> Instance;
+    // The cell of the exit door, opened as a one-cell volume where the arena has a way out.
+    static constexpr Coord ExitCell{0, 0};
 
     PlayerSpawner _PlayerSpawner;
     engine::Handle<engine::GameObject> DefaultPowerNodes;

@@ -10,6 +10,7 @@
 #include "core/PersistentObject.h"
 #include "core/services/TutorialServices.h"
 #include "core/services/FrontEndServices.h"
+#include "core/services/OnlineServices.h"
 #include "engine/ApplyPostProcess.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
@@ -110,6 +111,7 @@ void ArenaScene::Build() {
     refs->DefaultPowerNodes = Prop("DefaultPowerNodes", true);
     refs->YouWinByDeFault = Prop("YouWinByDeFault", false);
     refs->Exit = Prop("Exit", false);
+    Online().BuildExitDoor(*refs->Exit);
     refs->ExitWall = Prop("ExitWall", true);
     refs->TVGOB = Prop("TV", false);
     FrontEnd().BuildTV(*refs->TVGOB);

@@ -1,6 +1,7 @@
 #include "online/ExitSearch.h"
 
 #include "match/ArenaRefs.h"
+#include "match/FloorTile.h"
 
 void ExitSearch::Awake() {
     StepOnDo* tile = _StepOnDo.get();
@@ -13,4 +14,16 @@ void ExitSearch::Awake() {
 
 void ExitSearch::SteppedOn(int) {
     if (ArenaRefs::Instance) ArenaRefs::Instance->_ArenaExiter.ExitScene();
+}
+
+ExitSearch& ExitSearch::LayTile(engine::GameObject& exitDoor) {
+    engine::GameObject& tile =
+        FloorTile::Lay("ExitTile", ArenaRefs::ExitCell, {0.85f, 0.25f, 0.25f}, &exitDoor.transform());
+    FloorTile::Label(tile, "Exit");
+    StepOnDo& step = FloorTile::TriggerOf(tile);
+    step.OnlyFireOnce = true;
+    auto* exit = tile.AddComponent<ExitSearch>();
+    exit->_StepOnDo = &step;
+    tile.SetActive(true);
+    return *exit;
 }

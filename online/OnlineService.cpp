@@ -6,6 +6,7 @@
 #include "online/GamerjibeNameResolver.h"
 #include "online/HostGameExtra.h"
 #include "online/HostMatch.h"
+#include "online/ExitSearch.h"
 #include "online/Lobby.h"
 #include "online/MatchManager.h"
 #include "online/MatchSearcher.h"
@@ -87,6 +88,8 @@ void OnlineService::StopSearch(EmptyCallback whenover) {
 }
 
 void OnlineService::ExitHosting() { HostMatch::Exit(); }
+
+void OnlineService::BuildExitDoor(engine::GameObject& door) { ExitSearch::LayTile(door); }
 
 void OnlineService::HostACustomMatch(bool externalLobby, const std::string& externalId) {
     HostMatch::HostACustomMatch(externalLobby, externalId);

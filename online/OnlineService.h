@@ -30,6 +30,7 @@ public:
     void SearchForMatch() override;
     void StopSearch(EmptyCallback whenover) override;
     void ExitHosting() override;
+    void BuildExitDoor(engine::GameObject& door) override;
     void HostACustomMatch(bool externalLobby, const std::string& externalId) override;
 
     // The lobby's match coordination (a lobby on this device keeps the local one's).

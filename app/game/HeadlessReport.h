@@ -7,8 +7,8 @@
 //
 //     beamfield --headless --map NAME [--mirror] [--frames N] [--script FILE] --report
 //
-// NAME is a built-in map type ("Arena", "ArenaSidewar", ...), "practice" for the practice room, or
-// the path of a map file (".zvmap3", or a legacy ".zvmap"). The match starts through the headless
+// NAME is a built-in map type ("Arena", "ArenaSidewar", ...), "practice" for the practice room, "hub" for the
+// walkable hub, or the path of a map file (".zvmap3", or a legacy ".zvmap"). The match starts through the headless
 // start-up (app/game/HeadlessStart.h), so it is the match --frames plays.
 
 #include <string>

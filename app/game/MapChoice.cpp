@@ -12,6 +12,8 @@
 #include "core/services/OnlineServices.h"
 #include "editor/EditorMaps.h"
 #include "engine/Files.h"
+#include "engine/SceneManager.h"
+#include "frontend/world/HubRoom.h"
 #include "maps/GetLocalSavedMaps.h"
 #include "maps/MapData.h"
 #include "match/GameMaster.h"
@@ -29,6 +31,7 @@ constexpr const char* kBuiltInNames[] = {"Arena",          "ArenaWithWall",    "
                                          "Procedural"};
 static_assert(std::size(kBuiltInMaps) == std::size(kBuiltInNames));
 constexpr const char* kPractice = "practice";
+constexpr const char* kHub = "hub";
 
 // In any letter case: "arena" is the built-in map, never a file or folder of that name.
 std::optional<DefaultMapType> BuiltInMapNamed(const std::string& name) {
@@ -41,6 +44,7 @@ std::optional<DefaultMapType> BuiltInMapNamed(const std::string& name) {
 std::vector<std::string> MapNames() {
     std::vector<std::string> names(std::begin(kBuiltInNames), std::end(kBuiltInNames));
     names.push_back(kPractice);
+    names.push_back(kHub);
     for (const EditorMaps::Listed& listed : EditorMaps::All())
         if (!BuiltInMapNamed(listed.name)) names.push_back(listed.name);
     return names;
@@ -82,6 +86,7 @@ void SeatOnSpawnSquares(OldMatch& match, const MapData& map) {
 
 std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& error) {
     if (SameLetters(name, kPractice)) return MapChoice{true, DefaultMapType::Custom, nullptr};
+    if (SameLetters(name, kHub)) return MapChoice{false, DefaultMapType::Custom, nullptr, true};
     if (std::optional<DefaultMapType> type = BuiltInMapNamed(name)) return MapChoice{false, *type, nullptr};
     for (const EditorMaps::Listed& listed : EditorMaps::All()) {
         if (!SameLetters(listed.name, name)) continue;
@@ -114,6 +119,10 @@ std::optional<MapChoice> MapChoice::Named(const std::string& name, std::string& 
 }
 
 void MapChoice::Launch(GameMaster& gm, bool mirror) const {
+    if (hub) {
+        engine::SceneManager::LoadScene(HubRoom::SceneName);
+        return;
+    }
     if (practice) {
         gm.StartSearch();
     } else if (!record) {

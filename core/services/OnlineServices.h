@@ -90,6 +90,8 @@ public:
         if (whenover) whenover();
     }
     virtual void ExitHosting() {}
+    // Lays the tile that leaves the practice arena in the arena's exit door (shown with the door).
+    virtual void BuildExitDoor(engine::GameObject& door) { (void)door; }
     // Hosts a custom one-against-one match (waiting in the practice arena for someone to join);
     // needs the backend, so nothing happens offline.
     virtual void HostACustomMatch(bool externalLobby, const std::string& externalId) {

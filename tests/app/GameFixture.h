@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/game/GameStart.h"
 #include "app/game/MapChoice.h"
 #include "arena/Block.h"
 #include "core/References.h"
+#include "engine/DeviceStep.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -85,6 +87,33 @@ protected:
         Frames(2);
     }
 
+    // Walks player 1 as a person does, one cell at a time: each key of the path ("D" right, "A"
+    // left, "W" up, "S" down) goes down, stays held until the player has stepped, and comes up.
+    void WalkPath(const std::string& path) {
+        for (char key : path) {
+            engine::DeviceStep step;
+            step.kind = engine::DeviceStep::Kind::Key;
+            step.key = key == 'D' ? engine::KeyCode::D : key == 'A' ? engine::KeyCode::A : key == 'W' ? engine::KeyCode::W : engine::KeyCode::S;
+            HeldUntilStepped(step);
+        }
+    }
+    void HeldUntilStepped(engine::DeviceStep step) {
+        const std::optional<Coord> from = Cell();
+        ASSERT_TRUE(from) << "no player to walk";
+        step.press = engine::DeviceStep::Press::Down;
+        step.Queue();
+        for (int i = 0; i < 60 && Cell() == from; ++i) Frames(1);
+        ASSERT_NE(Cell(), from) << "the player did not step";
+        step.press = engine::DeviceStep::Press::Up;
+        step.Queue();
+        Frames(2);
+    }
+    // Player 1's cell; none while no arena with the player is loaded.
+    std::optional<Coord> Cell() {
+        const Player* player = Refs::Ref ? Refs::Ref->GetPlayer<Player>(1) : nullptr;
+        if (!player || !player->_Block) return std::nullopt;
+        return player->_Block->Position;
+    }
     Player& P(int num) { return *Refs::Ref->GetPlayer<Player>(num); }
     Coord CellOf(int num) { return P(num)._Block->Position; }
     OldMatch& Match() { return *GameMaster::Current()->_Match; }

@@ -24,6 +24,9 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "frontend/character/CharacterCreator.h"
 #include "frontend/options/LoadSavedOptions.h"
+#include "frontend/world/Portal.h"
+#include "match/StepOnDo.h"
+#include "online/ExitSearch.h"
 #include "support/PictureCompare.h"
 
 namespace apptest {
@@ -157,6 +160,35 @@ TEST_F(PresentationPicturesTest, ThreeFramesOfATween) {
         ExpectPicture("tween-" + std::to_string(step));
         Frames(9);
     }
+}
+
+// The tiles of a kind are switched off first, so that the player stays on one for the picture.
+template <class Owner>
+void HoldStill() {
+    for (Owner* owner : engine::FindObjectsOfType<Owner>())
+        if (auto* tile = owner->template GetComponent<StepOnDo>()) tile->SetEnabled(false);
+}
+
+TEST_F(PresentationPicturesTest, TheHubWithThePlayerOnAColourTileAVolumeTileAndADoorway) {
+    Begin("hub");
+    WalkPath("WDDDDDDDD");
+    Frames(20);
+    ExpectPicture("hub-colour-tile");
+    WalkPath("SSS");
+    Frames(20);
+    ExpectPicture("hub-volume-tile");
+    HoldStill<Doorway>();
+    WalkPath("WWWWWAW");
+    Frames(20);
+    ExpectPicture("hub-doorway");
+}
+
+TEST_F(PresentationPicturesTest, ThePracticeArenaWithThePlayerOnItsExitTile) {
+    Begin("practice");
+    HoldStill<ExitSearch>();
+    WalkPath("SSSSSAA");
+    Frames(20);
+    ExpectPicture("practice-exit-tile");
 }
 
 }  // namespace
