@@ -42,7 +42,7 @@ GameObject& HostControls(GameObject& root, Lobby& lobby) {
         {"Maps", MapTabs::Default}, {"Generated", MapTabs::Procedural}, {"Custom", MapTabs::Custom}};
     float x = -ColumnWidth / 3;
     for (const auto& [label, tab] : tabs) {
-        widgets::Button(&host, label, label, {x, Height / 2 - 30, 0}, {ColumnWidth / 3 - 8, 40}, [self, tab] {
+        widgets::Button(&host, label, label, {x, Height / 2 - 30, 0}, {ColumnWidth / 3 - 8, 40}, [self, tab = tab] {
             if (self) self->TabPressed(tab);
         });
         x += ColumnWidth / 3;
