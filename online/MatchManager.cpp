@@ -33,6 +33,7 @@ void WritePendingMatchRecord(bool inProgress, int mapnum) {
 PlayerMatchData MyMatchData() {
     PlayerMatchData mine;
     mine.Host = MatchManager::IAmHost;
+    mine.Spec = !MatchManager::IAmHost && MatchManager::JoinAsSpectator;
     mine.Num = MatchManager::MyPeerID();
     mine.Name = Online().MyDisplayName().value_or("player");
     if (Refs::Ref) {
@@ -57,6 +58,7 @@ int MatchManager::MyPeerID() { return MyGSManager::WhatsMyPeerID(); }
 void MatchManager::Hosting() {
     IAmHost = true;
     LobbySession = false;
+    JoinAsSpectator = false;
     Clear();
 }
 
@@ -133,7 +135,9 @@ void MatchManager::PlayerArrived(const PlayerMatchData& pdata) {
     MatchData& lobby = PendingMatchData();
     if (!lobby.GetPlayer(pdata.Num)) {
         lobby.AddPlayer(pdata);
-        SpawnManager::NewPlayerArrived(*lobby.GetPlayer(pdata.Num));
+        // A member that came to watch stays among the spectators until the host seats it.
+        if (pdata.Spec) PlayerSpawnMovedToSpectator(pdata.Num, true);
+        else SpawnManager::NewPlayerArrived(*lobby.GetPlayer(pdata.Num));
         CreateLobbyPlayer(*lobby.GetPlayer(pdata.Num));
     }
     SendAllDataToAllPlayers();

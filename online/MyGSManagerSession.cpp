@@ -1,6 +1,7 @@
 // The backend manager's real-time session: starting it from a match-found message, launching the
 // match once both peers are there, the senders and the hand-over of received packets.
 
+#include <algorithm>
 #include <string>
 
 #include "core/Constants.h"
@@ -34,6 +35,11 @@ void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
 
 void MyGSManager::OnPlayerConnectedToGame(int peerId) {
     engine::Log::Info("connected: " + std::to_string(peerId));
+    // A lobby's later joiners enter its match after this device was told of it: the relay admits
+    // only holders of the match's seats, so a peer it reports is a member.
+    if (MatchManager::LobbySession && MatchInfo && !std::any_of(MatchInfo->Participants.begin(), MatchInfo->Participants.end(),
+                                                                [peerId](const Participant& p) { return p.PeerId == peerId; }))
+        MatchInfo->Participants.push_back({peerId, "", engine::Json::object()});
     const int active = HowManyPlayersAreThere();
     FrontEnd().AppendDebugText("connected: " + std::to_string(peerId));
     FrontEnd().AppendDebugText("playercount: " + std::to_string(active));

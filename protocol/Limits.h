@@ -28,6 +28,10 @@ inline constexpr std::size_t MessageTextBytes = 1024;
 inline constexpr std::size_t MaxPendingMatchesListed = 100;
 inline constexpr std::size_t MaxParticipants = 16;
 inline constexpr int MaxPeerId = 255;
+// A lobby's members, the host included: the seats of the largest map and its spectators. A
+// lobby's pending match stays listed after each join until it is full.
+inline constexpr std::size_t MaxLobbyMembers = 16;
+static_assert(MaxLobbyMembers <= MaxParticipants, "every member is a participant of the lobby's match");
 
 // Relay frames one connection may send, and one session take in: a burst, then a steady rate,
 // both far above the game's own (a handful of moves, turns and builds a second).

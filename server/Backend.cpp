@@ -201,6 +201,8 @@ void Backend::Tick() {
     }
     auto forgotten = relay_.Expire(now, options_.UnjoinedMatchSeconds);
     if (cluster_) endedMatches_.insert(endedMatches_.end(), forgotten.begin(), forgotten.end());
+    else
+        for (const std::string& matchId : forgotten) matchmaker_.EndLobbyOfMatch(matchId);
     DropSilentConnections(now);
     std::erase_if(slowedNames_, [now](const auto& name) { return now - name.second >= limits::SlowedLoginSeconds; });
     if (now - lastSessionPrune_ >= SessionPruneIntervalSeconds) {

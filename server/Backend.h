@@ -97,7 +97,10 @@ private:
     void Notify(ConnectionId connection, const N& notification) {
         if (StateOf(connection)) transport_.SendControl(connection, DumpJson(protocol::NotificationJson(notification)));
     }
-    void StartMatch(Pairing pairing);
+    protocol::MatchFound MatchFoundOf(const Pairing& pairing, const std::string& matchId) const;
+    void StartMatch(Pairing pairing, const std::string& matchId);
+    // A lobby's later joiner takes a new seat in the lobby's relay match; only it is told.
+    void JoinLobbyMatch(const Request& request, const Pairing& pairing);
     template <class N>
     void ReportSeatChange(const RelaySeatChange& change);
     void LeaveEverything(ConnectionId connection);

@@ -79,8 +79,12 @@ void Backend::TellSharedMatch(const SharedMatch& match, bool madeHere) {
     if (!found) LogError("match " + match.MatchId + " in the database is malformed: " + why);
     if (madeHere) {
         if (found) AdmitLobbyMembers(*found);
-        store_.LogMatch(match.MatchId, match.ShortCode, match.Participants, WallSeconds());
-        LogInfo("match " + match.MatchId + " made under " + match.ShortCode + " on relay " + match.Relay.Id);
+        if (match.LaterLobbyJoin) {
+            LogInfo("a member joined lobby match " + match.MatchId);
+        } else {
+            store_.LogMatch(match.MatchId, match.ShortCode, match.Participants, WallSeconds());
+            LogInfo("match " + match.MatchId + " made under " + match.ShortCode + " on relay " + match.Relay.Id);
+        }
     }
     for (const auto& [peerId, connection] : match.LocalPeers) {
         std::string token = RandomHex(AccessTokenBytes);

@@ -57,7 +57,7 @@ void Backend::Matchmaking(const Request& request, const protocol::Matchmaking& s
     }
     if (cluster_) return SubmitShared(request, match, pendingId);
     Reply(request, protocol::Empty{});
-    if (auto pairing = matchmaker_.Submit(std::move(match), clock_(), std::move(pendingId))) StartMatch(std::move(*pairing));
+    if (auto pairing = matchmaker_.Submit(std::move(match), clock_(), std::move(pendingId))) StartMatch(std::move(*pairing), RandomHex(MatchIdBytes));
 }
 
 void Backend::FindPendingMatches(const Request& request, const protocol::FindPendingMatches& find) {
@@ -86,26 +86,35 @@ void Backend::JoinPendingMatch(const Request& request, const protocol::JoinPendi
     MatchRequest joiner{request.Connection, *accountId, account->DisplayName, join.MatchShortCode, 0, Json::object(),
                         Json::object()};
     if (cluster_) return JoinShared(request, joiner, join.PendingMatchId);
-    auto joined = matchmaker_.Join(joiner, join.PendingMatchId);
+    const std::string matchId = RandomHex(MatchIdBytes);
+    auto joined = matchmaker_.Join(joiner, join.PendingMatchId, matchId);
     if (auto* refusal = std::get_if<JoinRefusal>(&joined)) {
         if (*refusal == JoinRefusal::OwnMatch) return Fail(request, ErrorCode::Forbidden, "that is your own pending match");
         return Fail(request, ErrorCode::NotFound, "no such pending match");
     }
+    Pairing& pairing = std::get<Pairing>(joined);
+    if (pairing.JoinsMatch) return JoinLobbyMatch(request, pairing);
     Reply(request, protocol::Empty{});
-    StartMatch(std::get<Pairing>(std::move(joined)));
+    StartMatch(std::move(pairing), matchId);
 }
 
-void Backend::StartMatch(Pairing pairing) {
-    protocol::MatchFound found{RandomHex(MatchIdBytes), pairing.ShortCode, options_.PublicHost, options_.Port, "",
-                               pairing.MatchData, {}};
+protocol::MatchFound Backend::MatchFoundOf(const Pairing& pairing, const std::string& matchId) const {
+    protocol::MatchFound found{matchId, pairing.ShortCode, options_.PublicHost, options_.Port, "", pairing.MatchData, {}};
+    for (std::size_t i = 0; i < pairing.Participants.size(); ++i) {
+        const MatchRequest& member = pairing.Participants[i];
+        found.Participants.push_back(
+            {static_cast<int>(i + 1), member.AccountId, member.DisplayName, member.ParticipantData});
+    }
+    return found;
+}
+
+void Backend::StartMatch(Pairing pairing, const std::string& matchId) {
+    protocol::MatchFound found = MatchFoundOf(pairing, matchId);
     std::vector<std::string> tokens;
     std::vector<std::string> hashes;
     for (std::size_t i = 0; i < pairing.Participants.size(); ++i) {
-        const MatchRequest& member = pairing.Participants[i];
         tokens.push_back(RandomHex(AccessTokenBytes));
         hashes.push_back(HashToken(tokens.back()));
-        found.Participants.push_back(
-            {static_cast<int>(i + 1), member.AccountId, member.DisplayName, member.ParticipantData});
     }
     relay_.CreateMatch(found.MatchId, std::move(hashes), clock_());
     AdmitLobbyMembers(found);
@@ -116,6 +125,21 @@ void Backend::StartMatch(Pairing pairing) {
         found.AccessToken = tokens[i];
         Notify(pairing.Participants[i].Connection, found);
     }
+}
+
+void Backend::JoinLobbyMatch(const Request& request, const Pairing& pairing) {
+    protocol::MatchFound found = MatchFoundOf(pairing, *pairing.JoinsMatch);
+    found.AccessToken = RandomHex(AccessTokenBytes);
+    const std::optional<int> peer = relay_.AddSeat(found.MatchId, HashToken(found.AccessToken));
+    if (peer != static_cast<int>(found.Participants.size())) {
+        // Everyone left the lobby's match and the relay forgot it: the lobby is over.
+        matchmaker_.EndLobbyOfMatch(found.MatchId);
+        return Fail(request, ErrorCode::NotFound, "no such pending match");
+    }
+    Reply(request, protocol::Empty{});
+    AdmitLobbyMembers(found);
+    LogInfo("a member joined lobby match " + found.MatchId);
+    Notify(request.Connection, found);
 }
 
 void Backend::RelayJoin(const Request& request, const protocol::RelayJoin& join) {

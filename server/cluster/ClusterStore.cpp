@@ -34,7 +34,12 @@ std::int64_t IntOf(const PgResult& result, int row, int column) {
 // The columns every search query reads, in this order.
 constexpr const char* SearchColumns =
     "s.id, s.connection, s.account_id, s.display_name, s.skill, s.match_data, s.participant_data, s.short_code, "
-    "s.created_at";
+    "s.created_at, s.lobby_match";
+
+bool IsLobby(const std::string& matchData) {
+    protocol::Json data = protocol::Json::parse(matchData, nullptr, false);
+    return data.is_object() && data.contains(protocol::names::LobbyKey);
+}
 
 SharedRequest RequestFrom(const PgResult& row) {
     return {static_cast<ConnectionId>(IntOf(row, 0, 1)), row.Text(0, 2), row.Text(0, 3), row.Text(0, 7),
@@ -254,6 +259,9 @@ ClusterStore::Result ClusterStore::Join(const SharedRequest& joiner, const std::
             guest.Skill = static_cast<int>(IntOf(own, 0, 0));
             guest.ParticipantData = own.Text(0, 1);
         }
+        if (IsLobby(hosting.MatchData)) {
+            if (auto lobbyMatch = host.Value(0, 9)) return JoinLobby(db, *lobbyMatch, host.Text(0, 0), guest, result);
+        }
         auto relay = PickRelay(db, nowMs);
         if (!relay) {
             result.Kind = Outcome::NoRelay;
@@ -261,15 +269,66 @@ ClusterStore::Result ClusterStore::Join(const SharedRequest& joiner, const std::
         }
         SharedMatch match{RandomHex(MatchIdBytes), joiner.ShortCode, hosting.MatchData,
                           ParticipantsText({hosting, guest}), *relay, {{2, joiner.Connection}}};
-        if (!RecordMatch(db, match.MatchId, *relay, joiner.ShortCode, hosting.MatchData, {hosting, guest}, nowMs) ||
-            !db.Run("UPDATE searches SET match_id = $1, peer_id = 1 WHERE id = $2", {match.MatchId, host.Text(0, 0)})
-                 .Ok())
+        if (!RecordMatch(db, match.MatchId, *relay, joiner.ShortCode, hosting.MatchData, {hosting, guest}, nowMs))
             return false;
+        if (IsLobby(hosting.MatchData)) {
+            // The lobby stays listed for more joiners; a copy of the host's row tells the host.
+            if (!db.Run("UPDATE searches SET lobby_match = $1 WHERE id = $2", {match.MatchId, host.Text(0, 0)}).Ok() ||
+                !db.Run("INSERT INTO searches (id, front, connection, account_id, display_name, short_code, skill, "
+                        "match_data, participant_data, pairs, created_at, expires_at, match_id, peer_id) "
+                        "SELECT $1, front, connection, account_id, display_name, short_code, skill, match_data, "
+                        "participant_data, 0, created_at, expires_at, $2, 1 FROM searches WHERE id = $3",
+                        {RandomHex(SearchIdBytes), match.MatchId, host.Text(0, 0)})
+                     .Ok())
+                return false;
+        } else if (!db.Run("UPDATE searches SET match_id = $1, peer_id = 1 WHERE id = $2",
+                           {match.MatchId, host.Text(0, 0)})
+                        .Ok()) {
+            return false;
+        }
         result = {Outcome::Matched, std::move(match)};
         return true;
     });
     if (!done && result.Kind == Outcome::Matched) return {};
     return result;
+}
+
+bool ClusterStore::JoinLobby(PostgresConnection& db, const std::string& matchId, const std::string& hostRow,
+                             const SharedRequest& guest, Result& result) {
+    PgResult lobby = db.Run("SELECT m.short_code, m.match_data, m.participants, r.id, r.host, r.port, "
+                            "(SELECT COUNT(*) FROM relay_seats s WHERE s.match_id = m.id) "
+                            "FROM relay_matches m JOIN servers r ON r.id = m.relay_id WHERE m.id = $1 FOR UPDATE OF m",
+                            {matchId});
+    if (!lobby.Ok()) return false;
+    if (lobby.Rows() == 0) {
+        // The relay ended the lobby's match: the lobby is over.
+        db.Run("DELETE FROM searches WHERE id = $1", {hostRow});
+        result.Kind = Outcome::NotFound;
+        return true;
+    }
+    protocol::Json participants = protocol::Json::parse(lobby.Text(0, 2), nullptr, false);
+    const auto seats = IntOf(lobby, 0, 6);
+    if (!participants.is_array() || seats != static_cast<std::int64_t>(participants.size())) return false;
+    const int peer = static_cast<int>(seats + 1);
+    protocol::Json data = protocol::Json::parse(guest.ParticipantData, nullptr, false);
+    participants.push_back(protocol::Write(protocol::MatchParticipant{
+        peer, guest.AccountId, guest.DisplayName, data.is_object() ? data : protocol::Json::object()}));
+    const std::string text = participants.dump();
+    if (!db.Run("UPDATE relay_matches SET participants = $1 WHERE id = $2", {text, matchId}).Ok() ||
+        !db.Run("INSERT INTO relay_seats (match_id, peer_id) VALUES ($1, $2)", {matchId, Number(peer)}).Ok())
+        return false;
+    if (static_cast<std::size_t>(peer) >= protocol::limits::MaxLobbyMembers &&
+        !db.Run("DELETE FROM searches WHERE id = $1", {hostRow}).Ok())
+        return false;
+    result = {Outcome::Matched,
+              SharedMatch{matchId,
+                          lobby.Text(0, 0),
+                          lobby.Text(0, 1),
+                          text,
+                          {lobby.Text(0, 3), lobby.Text(0, 4), static_cast<int>(IntOf(lobby, 0, 5))},
+                          {{peer, guest.Connection}},
+                          true}};
+    return true;
 }
 
 bool ClusterStore::Cancel(const std::string& accountId, const std::string& shortCode) {
@@ -290,7 +349,7 @@ std::vector<SharedExpiry> ClusterStore::Expire(std::int64_t nowMs) {
     std::vector<SharedExpiry> expired;
     auto db = pool_.Borrow();
     if (!db) return expired;
-    PgResult rows = (*db)->Run("DELETE FROM searches WHERE front = $1 AND match_id IS NULL AND expires_at <= $2 "
+    PgResult rows = (*db)->Run("DELETE FROM searches WHERE front = $1 AND match_id IS NULL AND lobby_match IS NULL AND expires_at <= $2 "
                                "RETURNING connection, short_code",
                                {server_, Number(nowMs)});
     for (int i = 0; i < rows.Rows(); ++i)
@@ -305,7 +364,7 @@ std::vector<ListedPending> ClusterStore::ListPending(const std::string& shortCod
     if (!db) return listed;
     PgResult rows = (*db)->Run("SELECT s.pending_id, s.match_data FROM searches s JOIN servers f ON f.id = s.front "
                                "WHERE s.short_code = $1 AND s.pending_id IS NOT NULL AND s.match_id IS NULL "
-                               "AND s.account_id <> $2 AND s.expires_at > $3 AND f.refreshed_at > $4 "
+                               "AND s.account_id <> $2 AND (s.expires_at > $3 OR s.lobby_match IS NOT NULL) AND f.refreshed_at > $4 "
                                "ORDER BY s.created_at, s.id LIMIT $5",
                                {shortCode, exclude, Number(nowMs), Number(nowMs - LiveWindowMs), Number(max)});
     for (int i = 0; i < rows.Rows(); ++i) listed.push_back({rows.Text(i, 0), rows.Text(i, 1)});

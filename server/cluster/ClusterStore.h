@@ -43,6 +43,7 @@ struct SharedMatch {
     std::string Participants;  // JSON array text, in peer-id order
     RelayAddress Relay;
     std::vector<std::pair<int, ConnectionId>> LocalPeers;  // peer id and connection, on this front
+    bool LaterLobbyJoin = false;  // a lobby's later joiner entered the match made before
 };
 
 struct ListedPending {
@@ -79,7 +80,8 @@ public:
     Result Submit(const SharedRequest& request, const std::optional<std::string>& pendingId, bool pairs,
                   std::int64_t nowMs, std::int64_t timeoutMs);
     // The joiner takes a hosted pending match; its own waiting request under the code (if any)
-    // supplies its participant data.
+    // supplies its participant data. A lobby stays listed: its later joiners take new seats in the
+    // relay match of its first.
     Result Join(const SharedRequest& joiner, const std::string& pendingId, std::int64_t nowMs);
     bool Cancel(const std::string& accountId, const std::string& shortCode);
     bool RemoveConnection(ConnectionId connection);
@@ -110,6 +112,9 @@ public:
 private:
     // The oldest live search of another account that `request` may pair with, locked.
     PgResult FindPartner(PostgresConnection& db, const SharedRequest& request, std::int64_t nowMs);
+    // A lobby's later joiner: a new seat in the lobby's relay match.
+    bool JoinLobby(PostgresConnection& db, const std::string& matchId, const std::string& hostRow,
+                   const SharedRequest& guest, Result& result);
     std::optional<RelayAddress> PickRelay(PostgresConnection& db, std::int64_t nowMs);
     // Records a match of `peers` (in peer-id order) on `relay`; `claimedRow` is the other
     // request's search row, which its own front collects.

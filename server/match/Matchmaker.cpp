@@ -1,5 +1,7 @@
 #include "server/match/Matchmaker.h"
 
+#include "protocol/Limits.h"
+#include "protocol/Names.h"
 #include "server/match/ShortCodes.h"
 
 namespace server {
@@ -39,7 +41,7 @@ void Matchmaker::RemoveConnection(ConnectionId connection) {
 std::vector<ExpiredRequest> Matchmaker::Expire(double now) {
     std::vector<ExpiredRequest> expired;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.Deadline > now) {
+        if (it->second.Deadline > now || it->second.LobbyMatch) {
             ++it;
             continue;
         }
@@ -60,22 +62,40 @@ std::vector<PendingMatch> Matchmaker::ListPending(const std::string& shortCode, 
     return listed;
 }
 
-std::variant<Pairing, JoinRefusal> Matchmaker::Join(const MatchRequest& joiner, const std::string& pendingId) {
+std::variant<Pairing, JoinRefusal> Matchmaker::Join(const MatchRequest& joiner, const std::string& pendingId,
+                                                    const std::string& newMatchId) {
     auto host = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->second.PendingId == pendingId && it->second.Request.ShortCode == joiner.ShortCode) host = it;
     }
     if (host == entries_.end()) return JoinRefusal::NotFound;
-    if (host->second.Request.AccountId == joiner.AccountId) return JoinRefusal::OwnMatch;
+    Entry& hosting = host->second;
+    if (hosting.Request.AccountId == joiner.AccountId) return JoinRefusal::OwnMatch;
     MatchRequest guest = joiner;
     if (auto waiting = FindRequest(joiner.AccountId, joiner.ShortCode); waiting != entries_.end()) {
         guest.ParticipantData = waiting->second.Request.ParticipantData;
         guest.Skill = waiting->second.Request.Skill;
         entries_.erase(waiting);
     }
-    Pairing pairing{joiner.ShortCode, host->second.Request.MatchData, {host->second.Request, std::move(guest)}};
-    entries_.erase(host);
+    const bool lobby = hosting.Request.MatchData.contains(protocol::names::LobbyKey);
+    if (!lobby) {
+        Pairing pairing{joiner.ShortCode, hosting.Request.MatchData, {hosting.Request, std::move(guest)}, std::nullopt};
+        entries_.erase(host);
+        return pairing;
+    }
+    Pairing pairing{joiner.ShortCode, hosting.Request.MatchData, {}, hosting.LobbyMatch};
+    if (!hosting.LobbyMatch) {
+        hosting.LobbyMatch = newMatchId;
+        hosting.Members = {hosting.Request};
+    }
+    hosting.Members.push_back(std::move(guest));
+    pairing.Participants = hosting.Members;
+    if (hosting.Members.size() >= protocol::limits::MaxLobbyMembers) entries_.erase(host);
     return pairing;
+}
+
+void Matchmaker::EndLobbyOfMatch(const std::string& matchId) {
+    std::erase_if(entries_, [&](const auto& item) { return item.second.LobbyMatch == matchId; });
 }
 
 }  // namespace server

@@ -1,7 +1,8 @@
 #pragma once
 // Searches and pending matches waiting to become matches. One request per account and short code
 // (a new one replaces the old); an account never meets itself; searches end after the search
-// timeout and hosted pending matches after the pending timeout.
+// timeout and hosted pending matches after the pending timeout. A lobby (match data with "lobby")
+// takes joiners until it holds MaxLobbyMembers; once joined it no longer times out.
 
 #include <map>
 #include <optional>
@@ -24,11 +25,13 @@ struct MatchRequest {
     Json ParticipantData = Json::object();
 };
 
-// Two requests that became a match, in peer-id order.
+// Requests that became a match, in peer-id order. A lobby's later joiner enters the relay match
+// its first joiner started: then `JoinsMatch` names it and only the last participant is new.
 struct Pairing {
     std::string ShortCode;
     Json MatchData;
     std::vector<MatchRequest> Participants;
+    std::optional<std::string> JoinsMatch;
 };
 
 struct ExpiredRequest {
@@ -61,7 +64,11 @@ public:
     std::vector<PendingMatch> ListPending(const std::string& shortCode, const std::string& exclude,
                                           std::size_t max) const;
     // The joiner's waiting request under the code (when there is one) supplies its participant data.
-    std::variant<Pairing, JoinRefusal> Join(const MatchRequest& joiner, const std::string& pendingId);
+    // `newMatchId` becomes the relay match of a lobby's first join.
+    std::variant<Pairing, JoinRefusal> Join(const MatchRequest& joiner, const std::string& pendingId,
+                                            const std::string& newMatchId);
+    // A lobby whose relay match is gone is listed no more.
+    void EndLobbyOfMatch(const std::string& matchId);
 
     std::size_t Waiting() const { return entries_.size(); }
 
@@ -70,6 +77,9 @@ private:
         MatchRequest Request;
         double Deadline = 0;
         std::optional<std::string> PendingId;
+        // A joined lobby: its relay match and its members so far, the host first.
+        std::optional<std::string> LobbyMatch;
+        std::vector<MatchRequest> Members;
     };
     using Entries = std::map<std::uint64_t, Entry>;  // by arrival, oldest first
 

@@ -20,6 +20,14 @@ void Relay::UpdateMatch(const std::string& matchId, const std::vector<std::strin
     for (std::size_t i = 0; i < seats.size() && i < tokenHashes.size(); ++i) {
         if (seats[i].TokenHash.empty() && !seats[i].Connection) seats[i].TokenHash = tokenHashes[i];
     }
+    for (std::size_t i = seats.size(); i < tokenHashes.size(); ++i) seats.push_back({tokenHashes[i], std::nullopt});
+}
+
+std::optional<int> Relay::AddSeat(const std::string& matchId, std::string tokenHash) {
+    auto found = matches_.find(matchId);
+    if (found == matches_.end()) return std::nullopt;
+    found->second.Seats.push_back({std::move(tokenHash), std::nullopt});
+    return static_cast<int>(found->second.Seats.size());
 }
 
 RelaySeatChange Relay::ChangeOf(const std::string& matchId, const Match& match, std::size_t index) {

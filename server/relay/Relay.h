@@ -33,8 +33,11 @@ public:
     void CreateMatch(const std::string& matchId, std::vector<std::string> tokenHashes, double now);
     // A relay process learns its matches from the database when players join: creates the match
     // when it is new, else fills in the hashes of seats whose players were told since (an empty
-    // hash is a seat nobody can take yet). Seats already held are left as they are.
+    // hash is a seat nobody can take yet), and adds the seats of a lobby's later joiners. Seats
+    // already held are left as they are.
     void UpdateMatch(const std::string& matchId, const std::vector<std::string>& tokenHashes, double now);
+    // A lobby's later joiner: a new seat at the end; its peer id, none when the match is gone.
+    std::optional<int> AddSeat(const std::string& matchId, std::string tokenHash);
     // No value when the match or the token is wrong. A connection holds one seat at a time: the
     // seat it held in another match is left, and that change goes to `leftBefore`.
     std::optional<RelaySeatChange> Join(ConnectionId connection, const std::string& matchId, const std::string& token,

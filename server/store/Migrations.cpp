@@ -93,6 +93,9 @@ CREATE TABLE relay_seats (
     PRIMARY KEY (match_id, peer_id)
 );
 )sql"},
+    {4, R"sql(
+ALTER TABLE searches ADD COLUMN lobby_match TEXT;
+)sql"},
 };
 
 }  // namespace

@@ -121,6 +121,30 @@ TEST_F(LobbyTest, SeveralChangesInOneFrameGiveOnePostOfTheLastState) {
     EXPECT_GE(Sent(session, 103), 1);
 }
 
+TEST_F(LobbyTest, MembersWhoJoinLaterAreHeardAndAWatcherStaysASpectator) {
+    FakeSession& session = HostLobby(2);
+    // The host was told of its match with one member; later joiners enter through the relay.
+    session.PeerArrives(3);
+    session.PeerArrives(4);
+    PlayerMatchData watcher = Member(4, "P4");
+    watcher.Spec = true;
+    session.Deliver(102, 3, RTData().SetString(1, engine::ToJsonText(Member(3, "P3"))));
+    session.Deliver(102, 4, RTData().SetString(1, engine::ToJsonText(watcher)));
+    world.RunFrame();
+    ASSERT_EQ(Lobby().Players.size(), 4u);
+    EXPECT_FALSE(Lobby().GetPlayer(3)->Spec);
+    EXPECT_TRUE(Lobby().GetPlayer(4)->Spec);
+    EXPECT_EQ(Lobby().GetPlayer(4)->SpawnPos, Coord::Null);
+    // A spectator's readiness is not waited for; the seated ones are.
+    session.Deliver(104, 2, RTData().SetInt(1, 1));
+    session.Deliver(104, 3, RTData().SetInt(1, 1));
+    EXPECT_TRUE(Lobby().GetPlayer(3)->Rdy);
+    EXPECT_FALSE(log.Contains("the sender is not in this match"));
+    // A peer the relay never reported stays outside.
+    session.Deliver(104, 9, RTData().SetInt(1, 1));
+    EXPECT_TRUE(log.Contains("the sender is not in this match"));
+}
+
 TEST_F(LobbyTest, AHostAlonePostsNothingAndLaunchesAtOnce) {
     backend->LogIn();
     MatchManager::OpenLobbyAsHost();

@@ -143,4 +143,36 @@ TEST_F(ClusterStoreTest, APendingMatchHostedOnOneFrontIsListedAndJoinedThroughAn
     ASSERT_EQ(frontA_->CollectMatched().size(), 1u);
 }
 
+TEST_F(ClusterStoreTest, ALobbyTakesJoinersThroughEveryFrontIntoItsOneMatch) {
+    ASSERT_TRUE(relay1_->Refresh(ServerRole::Relay, "10.0.0.1", 7101, 10, Now));
+    SharedRequest host = Search("host", 1, "customonevone24");
+    host.MatchData = R"({"host":"Host","lobby":1})";
+    ASSERT_EQ(frontA_->Submit(host, "pm1", false, Now, Timeout).Kind, Outcome::Waiting);
+
+    auto first = frontB_->Join(Search("ann", 2, "customonevone24"), "pm1", Now);
+    ASSERT_EQ(first.Kind, Outcome::Matched);
+    auto second = frontA_->Join(Search("bo", 3, "customonevone24"), "pm1", Now);
+    ASSERT_EQ(second.Kind, Outcome::Matched);
+    EXPECT_EQ(second.Match->MatchId, first.Match->MatchId);
+    EXPECT_TRUE(second.Match->LaterLobbyJoin);
+    EXPECT_EQ(second.Match->LocalPeers, (std::vector<std::pair<int, server::ConnectionId>>{{3, 3}}));
+    auto participants = nlohmann::json::parse(second.Match->Participants);
+    ASSERT_EQ(participants.size(), 3u);
+    EXPECT_EQ(participants[2]["id"], "bo");
+
+    // The host's front tells it once; the lobby stays listed, also past the pending timeout.
+    auto told = frontA_->CollectMatched();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].LocalPeers, (std::vector<std::pair<int, server::ConnectionId>>{{1, 1}}));
+    EXPECT_TRUE(frontA_->Expire(Now + 2 * Timeout).empty());
+    ASSERT_TRUE(frontA_->Refresh(ServerRole::Front, "127.0.0.1", 7001, 0, Now + 2 * Timeout));
+    EXPECT_EQ(frontB_->ListPending("customonevone24", "cy", 10, Now + 2 * Timeout).size(), 1u);
+    ASSERT_TRUE(frontA_->SetSeatToken(first.Match->MatchId, 3, "hash-bo"));
+    EXPECT_EQ(relay1_->SeatsOf(first.Match->MatchId), (std::vector<std::string>{"", "", "hash-bo"}));
+
+    // Its host gone, the lobby is listed no more.
+    ASSERT_TRUE(frontA_->Cancel("host", "customonevone24"));
+    EXPECT_EQ(frontB_->Join(Search("cy", 4, "customonevone24"), "pm1", Now).Kind, Outcome::NotFound);
+}
+
 }  // namespace

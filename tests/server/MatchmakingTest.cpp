@@ -1,5 +1,7 @@
 #include "BackendFixture.h"
 
+#include "protocol/Limits.h"
+
 namespace servertest {
 namespace {
 
@@ -120,6 +122,98 @@ TEST_F(MatchmakingTest, ListingIsBoundedAndDisconnectsRemoveRequests) {
               3u);
     for (ConnectionId host : hosts) backend_->Disconnected(host);
     EXPECT_TRUE(Ok(browser, "findPendingMatches", {{"matchShortCode", "customonevone24"}})["pendingMatches"].empty());
+}
+
+// A lobby's host and the members that joined it, each on the relay.
+class LobbyMatchmakingTest : public MatchmakingTest {
+protected:
+    const Json lobbyData = {{"host", "Host"}, {"lobby", 1}, {"pendingmatchid", "lobbyABCDEFGHIJKLMNOP"}};
+
+    void SetUp() override {
+        host = LoggedIn("Host");
+        Ok(host, "matchmaking", Search("customonevone24", {{"host", 1}}, lobbyData));
+    }
+    // Joins the lobby from a new account; its match found, or null when the join is refused.
+    Json JoinLobby(const std::string& name, std::string* error = nullptr) {
+        ConnectionId member = LoggedIn(name, "10.7." + std::to_string(members.size()) + ".1");
+        members.push_back(member);
+        Ok(member, "matchmaking", Search("customonevone24", {{"name", name}}));
+        Json listed = Ok(member, "findPendingMatches", {{"matchShortCode", "customonevone24"}});
+        if (listed["pendingMatches"].empty()) {
+            if (error) *error = "not listed";
+            return nullptr;
+        }
+        Json reply = Ask(member, "joinPendingMatch",
+                         {{"matchShortCode", "customonevone24"}, {"pendingMatchId", listed["pendingMatches"][0]["id"]}});
+        if (reply.contains("error")) {
+            if (error) *error = reply["error"]["code"];
+            return nullptr;
+        }
+        auto found = Notifications(member, "matchFound");
+        return found.empty() ? Json(nullptr) : found.back();
+    }
+    Json RelayJoin(const Json& found) {
+        return Ok(Connect(), "relayJoin", {{"matchId", found["matchId"]}, {"accessToken", found["accessToken"]}});
+    }
+
+    ConnectionId host = 0;
+    std::vector<ConnectionId> members;
+};
+
+TEST_F(LobbyMatchmakingTest, EveryJoinerEntersTheOneRelayMatchOfTheLobby) {
+    Json first = JoinLobby("Ann");
+    ASSERT_TRUE(first.is_object());
+    Json second = JoinLobby("Bo");
+    Json watcher = JoinLobby("Cy");
+    ASSERT_TRUE(second.is_object() && watcher.is_object());
+
+    // The host hears of its lobby's match once; later joiners enter the same match.
+    auto hostFound = Notifications(host, "matchFound");
+    ASSERT_EQ(hostFound.size(), 1u);
+    for (const Json& found : {first, second, watcher}) EXPECT_EQ(found["matchId"], hostFound[0]["matchId"]);
+    ASSERT_EQ(watcher["participants"].size(), 4u);
+    EXPECT_EQ(watcher["participants"][0]["participantData"], (Json{{"host", 1}}));
+    EXPECT_EQ(watcher["participants"][3]["peerId"], 4);
+    EXPECT_EQ(watcher["participants"][3]["displayName"], "Cy");
+
+    EXPECT_EQ(RelayJoin(hostFound[0])["peerId"], 1);
+    EXPECT_EQ(RelayJoin(first)["peerId"], 2);
+    EXPECT_EQ(RelayJoin(second)["peerId"], 3);
+    Json joined = RelayJoin(watcher);
+    EXPECT_EQ(joined["peerId"], 4);
+    EXPECT_EQ(joined["activePeers"], Json::array({1, 2, 3, 4}));
+
+    // Every member reads the host's lobby record.
+    Ok(host, "event", {{"eventKey", "postNewLobbyData"},
+                       {"attributes", {{"lobbyid", "lobbyABCDEFGHIJKLMNOP"}, {"lobbydata", "{}"}}}});
+    for (ConnectionId member : members)
+        Ok(member, "event", {{"eventKey", "getNewLobbyData"}, {"attributes", {{"lobbyid", "lobbyABCDEFGHIJKLMNOP"}}}});
+
+    // A joined lobby never times out under its members; it ends with its host.
+    Advance(700);
+    EXPECT_TRUE(Notifications(host, "matchNotFound").empty());
+    backend_->Disconnected(host);
+    std::string error;
+    EXPECT_FALSE(JoinLobby("Late", &error).is_object());
+    EXPECT_EQ(error, "not listed");
+}
+
+TEST_F(LobbyMatchmakingTest, AFullLobbyIsListedNoMore) {
+    for (std::size_t i = 1; i < protocol::limits::MaxLobbyMembers; ++i)
+        ASSERT_TRUE(JoinLobby("M" + std::to_string(i)).is_object()) << i;
+    std::string error;
+    EXPECT_FALSE(JoinLobby("OneTooMany", &error).is_object());
+    EXPECT_EQ(error, "not listed");
+}
+
+TEST_F(LobbyMatchmakingTest, ALobbyWhoseMatchTheRelayForgotEnds) {
+    Json first = JoinLobby("Ann");
+    ASSERT_TRUE(first.is_object());
+    // Nobody joins the relay match in time: the relay forgets it, and the lobby with it.
+    Advance(Options.UnjoinedMatchSeconds + 1);
+    std::string error;
+    EXPECT_FALSE(JoinLobby("Bo", &error).is_object());
+    EXPECT_EQ(error, "not listed");
 }
 
 TEST_F(MatchmakingTest, AHostedMatchTimesOutAfterThePendingTimeout) {
