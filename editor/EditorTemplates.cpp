@@ -5,6 +5,7 @@
 #include "editor/DragHandle.h"
 #include "editor/EditorEnums.h"
 #include "editor/EditorLook.h"
+#include "editor/LobbyBoxes.h"
 #include "editor/LobbyMapParent.h"
 #include "editor/MapMakerBase.h"
 #include "editor/MapMakerBlock.h"
@@ -134,4 +135,5 @@ void EditorTemplates::Register() {
         root.AddComponent<LobbyMapParent>();
         root.AddComponent<MapMakerPipeGrid>();
     });
+    LobbyBoxes::Register();
 }

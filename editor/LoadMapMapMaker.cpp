@@ -1,8 +1,12 @@
 #include "editor/LoadMapMapMaker.h"
 
 #include "core/Prefabs.h"
+#include "core/services/OnlineServices.h"
 #include "editor/EditorLook.h"
+#include "editor/LobbyBoxes.h"
 #include "editor/LobbyMapParent.h"
+#include "editor/MapCamera.h"
+#include "editor/MapDisplayArea.h"
 #include "editor/MapMakerBase.h"
 #include "editor/MapMakerBlock.h"
 #include "editor/MapMakerPowerNode.h"
@@ -31,6 +35,25 @@ Element* Make(const std::string& templateName, LobbyMapParent& parent) {
 void AddAreaCorners(const CoordRect& rect) {
     if (CameraFraming* framing = CameraFraming::Instance.get())
         for (const engine::Vector3& corner : rect.GetCornersVec3()) framing->AddPoint(corner);
+}
+
+// The spectators' strip across the space beneath the map and, on the host, the kick box at its
+// right end.
+void AddLobbyBoxes(LobbyMapParent& parent, const engine::Rect& bounds) {
+    const Prefabs& names = EditorLook::Names();
+    const float top = bounds.y + CameraManager::SpaceBeneath, height = CameraManager::SpaceBeneath;
+    const bool host = Online().IAmHost();
+    const float kickWidth = host ? LobbyBoxes::KickBoxWidth : 0;
+    engine::Transform& root = parent.gameObject()->transform();
+    if (engine::GameObject* spectators = engine::Instantiate(names.LobbySpectatorBox, &root)) {
+        spectators->transform().SetLocalPosition({bounds.x, top, 0});
+        LobbyBoxes::SetSize(*spectators, bounds.width - kickWidth, height);
+    }
+    if (!host) return;
+    if (engine::GameObject* kick = engine::Instantiate(names.LobbyKickBox, &root)) {
+        kick->transform().SetLocalPosition({bounds.xMax() - kickWidth, top, 0});
+        LobbyBoxes::SetSize(*kick, kickWidth, height);
+    }
 }
 
 }  // namespace
@@ -69,9 +92,14 @@ void LoadMapMapMaker::LoadMap(const MapData& mapdata, int purpose) {
     CameraManager* framing = CameraManager::Instance.get();
     if (purpose == static_cast<int>(PurposeForLoadMap::Editor)) {
         if (framing) framing->SetCameraToVolumeBounds(engine::Camera::main());
-    } else if (framing) {
-        // The lobby's seats stand below the map.
-        framing->MakeSpaceBeneath();
-        framing->SetCameraToVolumeBounds(engine::Camera::main());
+        return;
     }
+    parent->transform().SetPosition(LobbyMapParent::LobbyOrigin);
+    if (!framing) return;
+    // The lobby's spectators stand in the strip below the map.
+    framing->MakeSpaceBeneath();
+    framing->SetCameraToVolumeBounds(nullptr);
+    if (MapCamera* cam = MapCamera::Instance.get()) cam->Frame(framing->MapVisualBounds);
+    if (MapDisplayArea* area = MapDisplayArea::Instance.get()) area->SetMapCamRect();
+    AddLobbyBoxes(*parent, framing->MapVisualBounds);
 }

@@ -1,8 +1,11 @@
 #include "app/game/LobbyScreen.h"
 
+#include "app/game/LobbyAvatars.h"
+#include "app/game/LobbyPlayerAvatar.h"
 #include "app/game/MapChoiceScreens.h"
 #include "core/Constants.h"
 #include "core/Prefabs.h"
+#include "editor/MapDisplayArea.h"
 #include "engine/Templates.h"
 #include "frontend/LobbyColours.h"
 #include "frontend/menus/BigMenuItem.h"
@@ -19,7 +22,7 @@ namespace {
 using engine::GameObject;
 
 constexpr float Width = 1240, Height = 680;
-constexpr float ColumnWidth = 400, RowHeight = 30;
+constexpr float ColumnWidth = 340, RowHeight = 30;
 constexpr float LeftX = -Width / 2 + ColumnWidth / 2 + 10, RightX = Width / 2 - ColumnWidth / 2 - 10;
 constexpr int FontSize = 20;
 const engine::Color Backing(0.03f, 0.035f, 0.06f, 0.85f);
@@ -108,10 +111,18 @@ void MembersAndChat(GameObject& root) {
     if (engine::Text* label = press.GetComponentInChildren<engine::Text>()) ready->ReadyLaunchButtonText = label;
 }
 
+// Between the two columns: the map camera draws the preview with its seats and avatars here.
+void PreviewArea(GameObject& root) {
+    GameObject& area = widgets::Box(&root, "MapDisplayArea", {0, 0, 0}, {Width - 2 * ColumnWidth - 60, Height});
+    area.AddComponent<MapDisplayArea>();
+}
+
 void BuildLobby(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {Width, Height};
     auto* panel = root.AddComponent<BigMenuItem>();
     auto* lobby = root.AddComponent<Lobby>();
+    PreviewArea(root);
+    root.AddComponent<LobbyAvatars>();
     lobby->HostControls = {&HostControls(root, *lobby)};
     lobby->ClientControls = {&ClientControls(root)};
     MembersAndChat(root);
@@ -126,4 +137,7 @@ void BuildLobby(GameObject& root) {
 
 }  // namespace
 
-void LobbyScreen::Register() { engine::Templates::Register(Prefabs().LobbyMenu, BuildLobby); }
+void LobbyScreen::Register() {
+    engine::Templates::Register(Prefabs().LobbyMenu, BuildLobby);
+    LobbyPlayerAvatar::Register();
+}

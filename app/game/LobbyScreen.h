@@ -2,7 +2,8 @@
 // The lobby screen laid out for the menus ("LobbyMenu"): on the left the host's map choice (tabs,
 // the map list, the procedural options with their generate button) or, on a member, a note that
 // the host picks; on the right the members with their marks, the chat and the ready and back
-// buttons. The map preview with its seats stands behind, framed by the camera.
+// buttons. Between them the map camera draws the preview with its seats and the members' avatars,
+// which the host drags.
 
 struct LobbyScreen {
     LobbyScreen() = delete;

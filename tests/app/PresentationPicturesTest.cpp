@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "WorldPicture.h"
 #include "arena/art/Shake.h"
 #include "arena/art/VFX.h"
 #include "core/Prefabs.h"
@@ -43,15 +44,7 @@ protected:
     }
 
     // Draws the world as it stands and compares it with the kept picture of that name.
-    void ExpectPicture(const std::string& name) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("beamfield-" + name + "-" + std::to_string(::getpid()) + ".png"))
-                                     .string();
-        drawn.push_back(path);
-        auto backend = engine::sdl::SdlRenderBackend::Offscreen(engine::Screen::width(), engine::Screen::height());
-        ASSERT_TRUE(backend && backend->SaveScreenshot(world, path));
-        EXPECT_TRUE(LooksLikeKept(KeptPicture(name, path), path)) << name;
-    }
+    void ExpectPicture(const std::string& name) { ExpectWorldPicture(world, name, drawn); }
 
     // The arena of a new match, at the first frame of its count-in.
     void ArriveInMatch(bool againstComputer) {

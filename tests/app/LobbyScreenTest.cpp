@@ -1,0 +1,192 @@
+// The lobby screen as its host and its members use it: every member's avatar on the map preview,
+// and the host dragging avatars with the mouse between seats, to the spectators and onto the
+// kick box.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "WorldPicture.h"
+#include "app/game/LobbyAvatars.h"
+#include "app/game/LobbyPlayerAvatar.h"
+#include "editor/LobbyBoxes.h"
+#include "editor/MapCamera.h"
+#include "engine/Screen.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "frontend/menus/MenuDelegates.h"
+#include "match/CameraManager.h"
+#include "online/Lobby.h"
+#include "online/LobbyChat.h"
+#include "online/MatchManager.h"
+#include "online/SpawnManager.h"
+#include "support/PictureCompare.h"
+
+namespace apptest {
+namespace {
+
+class LobbyScreenTest : public GameTest {
+protected:
+    ~LobbyScreenTest() override {
+        MatchManager::Joining();
+        for (const std::string& path : drawn) std::filesystem::remove(path);
+    }
+
+    void HostALobby() {
+        GameStart::BeginInMenus(Menus::MainMenu);
+        Frames(2);
+        MenuDelegates::GotoLobby();
+        Frames(3);
+        ASSERT_TRUE(Lobby::Instance && LobbyAvatars::Instance && MapCamera::Instance);
+    }
+    static PlayerMatchData Member(int num, const std::string& name, Characters body, int colour) {
+        PlayerMatchData p;
+        p.Num = num;
+        p.Name = name;
+        p.Bod = static_cast<int>(body);
+        p.Col = colour;
+        return p;
+    }
+    static const PlayerMatchData& Record(int num) { return *MatchManager::PendingMatchData().GetPlayer(num); }
+
+    // The window pixel (top left origin) that shows a point of the preview.
+    static engine::Vector2 PixelOf(float x, float y) {
+        const engine::Vector2 screen = MapCamera::Instance->ScreenPointOf({x, y});
+        return {screen.x, static_cast<float>(engine::Screen::height()) - screen.y};
+    }
+    static engine::Vector2 PixelOfCell(Coord cell) {
+        return PixelOf(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    }
+    // The mouse as a person moves it: to the avatar, pressed, moved in steps, released.
+    void DragMouse(engine::Vector2 from, engine::Vector2 to) {
+        Mouse(from);
+        Button(engine::DeviceStep::Press::Down);
+        for (int i = 1; i <= 4; ++i) Mouse(from + (to - from) * (static_cast<float>(i) / 4));
+        Button(engine::DeviceStep::Press::Up);
+        Frames(2);
+    }
+    void Mouse(engine::Vector2 pixel) {
+        engine::DeviceStep step;
+        step.kind = engine::DeviceStep::Kind::MouseMove;
+        step.hasPosition = true;
+        step.position = pixel;
+        step.Queue();
+        Frames(1);
+    }
+    void Button(engine::DeviceStep::Press press) {
+        engine::DeviceStep step;
+        step.kind = engine::DeviceStep::Kind::MouseButton;
+        step.button = 0;
+        step.press = press;
+        step.Queue();
+        Frames(1);
+    }
+
+    void ExpectPicture(const std::string& name) { ExpectWorldPicture(world, name, drawn); }
+
+    std::vector<std::string> drawn;
+};
+
+// The seats of the preview's map, by team and order.
+std::vector<Coord> Seats() {
+    std::vector<Coord> seats;
+    for (int x = -5; x < 40; ++x)
+        for (int y = -5; y < 40; ++y)
+            if (SpawnManager::SeatAt({x, y})) seats.push_back({x, y});
+    return seats;
+}
+
+TEST_F(LobbyScreenTest, TheHostDragsAvatarsWithTheMouse) {
+    HostALobby();
+    MatchManager::PlayerArrived(Member(2, "Bo", Characters::KingDog, 1));
+    MatchManager::PlayerArrived(Member(3, "Cy", Characters::Pig, 4));
+    Frames(2);
+    const std::vector<Coord> seats = Seats();
+    ASSERT_EQ(seats.size(), 6u) << "the Arena has three seats a team";
+    const auto freeSeat = [&] {
+        for (Coord seat : seats)
+            if (!SpawnManager::SeatAt(seat)->Occupied) return seat;
+        return Coord::Null;
+    };
+    const engine::Rect bounds = CameraManager::Instance->MapVisualBounds;
+
+    // Onto a taken seat: the two swap.
+    const Coord bo = Record(2).SpawnPos, cy = Record(3).SpawnPos;
+    DragMouse(PixelOfCell(cy), PixelOfCell(bo));
+    EXPECT_EQ(Record(3).SpawnPos, bo);
+    EXPECT_EQ(Record(2).SpawnPos, cy);
+    EXPECT_EQ(Record(3).Team, 2);
+    EXPECT_EQ(Record(2).Team, 1);
+
+    // Onto a free seat.
+    const Coord free = freeSeat();
+    DragMouse(PixelOfCell(Record(2).SpawnPos), PixelOfCell(free));
+    EXPECT_EQ(Record(2).SpawnPos, free);
+    EXPECT_TRUE(SpawnManager::SeatAt(free)->Occupied);
+    const engine::Vector3 standing = LobbyAvatars::Instance->AvatarOf(2)->transform().localPosition();
+    EXPECT_EQ(Coord(standing), free) << "the avatar stands on its new seat";
+
+    // Off the seats, into the spectators' strip: the avatar lines up there.
+    DragMouse(PixelOfCell(Record(3).SpawnPos), PixelOf(bounds.center().x, bounds.y + 0.6f));
+    EXPECT_TRUE(Record(3).Spec);
+    Frames(1);
+    const engine::Vector3 watching = LobbyAvatars::Instance->AvatarOf(3)->transform().localPosition();
+    EXPECT_NEAR(watching.x, bounds.x + 0.5f * LobbyPlayerAvatar::AvatarScale, 1e-4f) << "first in the line";
+    EXPECT_NEAR(watching.y, bounds.y + 0.3f * LobbyPlayerAvatar::AvatarScale, 1e-4f);
+
+    // A spectator back onto a free seat.
+    const Coord again = freeSeat();
+    DragMouse(PixelOf(watching.x, watching.y), PixelOfCell(again));
+    EXPECT_FALSE(Record(3).Spec);
+    EXPECT_EQ(Record(3).SpawnPos, again);
+
+    // Onto the kick box: the member's avatar goes; its record waits for the departure.
+    ASSERT_TRUE(KickBox::Instance);
+    const engine::Rect kick = LobbyBoxes::AreaOf(*KickBox::Instance->gameObject());
+    DragMouse(PixelOfCell(Record(2).SpawnPos), PixelOf(kick.center().x, kick.center().y));
+    EXPECT_TRUE(MatchManager::LobbyPlayers.at(2).Hidden);
+    EXPECT_FALSE(LobbyAvatars::Instance->AvatarOf(2)->gameObject()->activeSelf());
+
+    // The host dropping itself on the kick box only spectates.
+    DragMouse(PixelOfCell(Record(1).SpawnPos), PixelOf(kick.center().x, kick.center().y));
+    EXPECT_TRUE(Record(1).Spec);
+    EXPECT_FALSE(MatchManager::LobbyPlayers.at(1).Hidden);
+}
+
+TEST_F(LobbyScreenTest, OnlyTheHostDragsAndAPressOnAControlDragsNothing) {
+    HostALobby();
+    MatchManager::PlayerArrived(Member(2, "Bo", Characters::KingDog, 1));
+    Frames(2);
+    const Coord bo = Record(2).SpawnPos;
+    const engine::Rect bounds = CameraManager::Instance->MapVisualBounds;
+    MatchManager::IAmHost = false;
+    DragMouse(PixelOfCell(bo), PixelOf(bounds.center().x, bounds.y + 0.6f));
+    EXPECT_FALSE(Record(2).Spec) << "a member's mouse moves nobody";
+    EXPECT_EQ(LobbyAvatars::Instance->Dragged(), 0);
+    MatchManager::IAmHost = true;
+    // From the member list's box at the top right, over the preview: no avatar is picked.
+    DragMouse({1000, 40}, PixelOf(bounds.center().x, bounds.y + 0.6f));
+    EXPECT_EQ(Record(2).SpawnPos, bo);
+}
+
+TEST_F(LobbyScreenTest, TheHostSeesEveryMemberOnTheSeatsOrAmongTheSpectators) {
+    HostALobby();
+    MatchManager::PlayerArrived(Member(2, "Bo", Characters::KingDog, 1));
+    MatchManager::PlayerArrived(Member(3, "Cy", Characters::Pig, 4));
+    MatchManager::PlayerArrived(Member(4, "Dee", Characters::Sally, 6));
+    MatchManager::PlayerArrived(Member(5, "Eli", Characters::Ninjama, 2));
+    MatchManager::PlayerSpawnMovedToSpectator(4, false);
+    MatchManager::PlayerSpawnMovedToSpectator(5, false);
+    MatchManager::OtherPlayerIsReady(2, true);
+    MatchManager::OtherPlayerIsTyping(3, true);
+    LobbyChat::TextRecieved("Bo: ready when you are", 2);
+    LobbyChat::TextRecieved("Dee: I'll watch this one", 4);
+    Frames(2);
+    ExpectPicture("lobby-host");
+}
+
+}  // namespace
+}  // namespace apptest
