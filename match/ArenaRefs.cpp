@@ -6,7 +6,9 @@
 #include "arena/BaseManager.h"
 #include "arena/ExclusionZonesManager.h"
 #include "arena/TeamInfrastructureManager.h"
+#include "arena/PowerNode.h"
 #include "arena/TeamsManager.h"
+#include "arena/energy/GhostPgenGlow.h"
 #include "arena/zaptor/ZaptorGrid.h"
 #include "core/Constants.h"
 #include "core/References.h"
@@ -18,6 +20,7 @@
 #include "core/net/MatchMessages.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "engine/World.h"
 #include "maps/MapLoader.h"
 #include "maps/VolumesManager.h"
@@ -151,8 +154,15 @@ void ArenaRefs::SetPractice() {
     ActivateExitDoor();
     SkipCountIn();
     if (TVGOB) TVGOB->SetActive(true);
+    ShowGhostReactors();
     const GameMaster* gm = GameMaster::Current();
     if (gm && gm->_Match && gm->_Match->IaminWaitingRoom) SetHost();
+}
+
+void ArenaRefs::ShowGhostReactors() {
+    // While the search runs, the fuel nodes show where a reactor earns its keep.
+    for (PowerNode* node : engine::FindObjectsOfType<PowerNode>())
+        engine::Instantiate(ghostPgenGlow::TemplateName, node->transform().position(), {}, &node->transform());
 }
 
 void ArenaRefs::SetHost() {

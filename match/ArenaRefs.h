@@ -71,6 +71,7 @@ public:
 
     void SetTweak();
     void SetPractice();
+    void ShowGhostReactors();
     void SetHost();
     void SetDemo();
     void SetConTute();

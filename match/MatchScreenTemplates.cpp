@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "match/AllCharactersForMenu.h"
 #include "match/NewKruvWinLose.h"
+#include "match/VersusRig.h"
 #include "match/VersusScreen.h"
 #include "match/WinLoseMenuHandler.h"
 
@@ -67,6 +68,12 @@ WinLoseAnimationParticipant* BuildSide(const char* name, engine::GameObject& scr
     side->UserName = MatchScreenTemplates::Label("UserName", *object, 0.6f, 0.6f);
     side->Score = MatchScreenTemplates::Label("Score", *object, -1, 2);
     side->RematchReady = BuildTick(*object);
+    // As the screen opens the character rises into place and the score pops up.
+    VersusRig& rig = VersusRig::AddTo(*object);
+    rig.PinTo(*side->Characters->gameObject(), "Character", {{0, CharacterHeight - 1.2f}},
+              {{0, CharacterHeight}}, false, false);
+    const engine::Vector2 score(side->Score->transform().localPosition());
+    rig.PinTo(*side->Score->gameObject(), "Score", {score, 90, {0, 0}}, {score}, false, true);
     return side;
 }
 
@@ -84,6 +91,11 @@ KruvZaptorBeam& BuildBeam(engine::GameObject& screen) {
 void BuildWinLose(engine::GameObject& root) {
     auto* screen = root.AddComponent<NewKruvWinLose>();
     screen->Zaptor = &BuildBeam(root);
+    // The beam swings level as it grows out from the middle to its full reach.
+    engine::Transform& beam = screen->Zaptor->transform();
+    const VersusRig::Pose rest{engine::Vector2(beam.localPosition()), 90, engine::Vector2(beam.localScale())};
+    VersusRig::AddTo(root).PinTo(*screen->Zaptor->gameObject(), "Beam", {rest.position, 70, {0, rest.scale.y}},
+                                 rest, true, true);
     screen->Winner = BuildSide("Winner", root, -SideOffset);
     screen->Loser = BuildSide("Loser", root, SideOffset);
 }

@@ -2,9 +2,11 @@
 
 #include "arena/zaptor/ZaptorBeam.h"
 #include "arena/zaptor/ZaptorTemplates.h"
+#include "arena/zaptor/art/BeamArtExtras.h"
 #include "core/PersistentObject.h"
 #include "core/Prefabs.h"
 #include "engine/Camera.h"
+#include "engine/RendererLines.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -61,6 +63,12 @@ void TrailerVideoCaptionsMaker::Enter(const ColourPalette& pal, const engine::Ha
         beam->Setup(pal, false, "ontop");
         beam->StartZapting();
     }
+    if (ZaptorWobble* wobble = Wobble.get()) wobble->Go(SheenWidth);
+    if (ZaptorHitEffect* old = Strike.get()) engine::Destroy(old->gameObject());
+    if (engine::GameObject* tip = BeamTip.get()) {
+        Strike = engine::Instantiate<ZaptorHitEffect>(ZaptorHitEffect::TemplateName, &tip->transform());
+        if (ZaptorHitEffect* strike = Strike.get()) strike->Init(pal, Strength);
+    }
     // The beam leads; the caption rides in on it.
     Move(Beam.get(), beamFrom, BeamIn, 0);
     Move(Text.get(), textFrom, TextIn, Follow);
@@ -68,7 +76,9 @@ void TrailerVideoCaptionsMaker::Enter(const ColourPalette& pal, const engine::Ha
 
 void TrailerVideoCaptionsMaker::Leave(const engine::Handle<engine::GameObject>& beamTo,
                                       const engine::Handle<engine::GameObject>& textTo) {
-    // The caption goes first; the beam follows it out.
+    // The caption goes first; the beam follows it out, its strike fading as it goes.
+    if (ZaptorWobble* wobble = Wobble.get()) wobble->Stop();
+    if (ZaptorHitEffect* strike = Strike.get()) strike->Done();
     Move(Beam.get(), {}, beamTo, Follow);
     Move(Text.get(), {}, textTo, 0);
 }
@@ -86,6 +96,56 @@ engine::GameObject* Mark(const char* name, engine::Vector3 at) {
     return object;
 }
 
+// The big beam, BeamScale times a turret's, reaching BeamReach across from its root to its tip.
+constexpr float BeamScale = 4;
+constexpr float BeamReach = 16.5f;
+
+void BuildBigBeam(TrailerVideoCaptionsMaker& maker, engine::GameObject& beamObject) {
+    beamObject.transform().SetLocalScale({BeamScale, BeamScale, 1});
+    beamObject.AddComponent<MassiveZaptor>();
+    auto* beam = beamObject.GetComponent<ZaptorBeam>();
+    maker.BigBeam = beam;
+    engine::GameObject* tip = engine::CreateGameObject("BeamTip", &beamObject.transform());
+    tip->transform().SetLocalPosition({BeamReach / BeamScale, 0, 0});
+    tip->transform().SetLocalScale({1 / BeamScale, 1 / BeamScale, 1});  // the strike keeps its own size
+    maker.BeamTip = tip;
+    // From the muzzle's anchor to the tip, in the beam's own (scaled) units.
+    if (KruvZaptorBeam* pair = beam->Beam.get()) {
+        const float from = beam->ZaptorBeamZaptorend->transform().localPosition().x;
+        const float to = BeamReach / BeamScale;
+        engine::Transform& stretch = pair->transform();
+        stretch.SetLocalPosition({(from + to) / 2, 0, stretch.localPosition().z});
+        stretch.SetLocalScale({to - from, stretch.localScale().y, 1});
+    }
+    if (engine::GameObject* ball = beam->Ball.get()) {
+        ball->AddComponent<BeamBallFlare>();
+        ball->SetActive(true);
+    }
+    if (KruvZaptorBeam* pair = beam->Beam.get()) pair->gameObject()->SetActive(true);
+
+    // A bright sheen down the beam's middle, its texture running along it as its width wobbles.
+    engine::GameObject* sheen = engine::CreateGameObject("Sheen", &beamObject.transform());
+    auto* line = sheen->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    line->positions = {{0.5f, 0, -0.01f}, {BeamReach / BeamScale, 0, -0.01f}};
+    line->startWidth = line->endWidth = 1;
+    line->startColor = line->endColor = engine::Color(1, 1, 1, 0.55f);
+    line->sortingLayerName = "ontop";
+    line->sortingOrder = 5;
+    auto* pan = sheen->AddComponent<PanZaptorTex>();
+    pan->Lren = line;
+    pan->Panrate = {1.5f, 0};
+    pan->SetLength();
+    auto* wobble = sheen->AddComponent<ZaptorWobble>();
+    wobble->Lren = line;
+    wobble->Magnitude = 0.3f;
+    wobble->Speed = 9;
+    maker.Wobble = wobble;
+
+    maker.Beam = beamObject.AddComponent<engine::Translater>();
+    beamObject.transform().SetPosition(maker.BeamOffscreenposLeft->transform().position());
+}
+
 void BuildScene() {
     engine::GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().SetPosition({0, 0, -10});
@@ -95,23 +155,16 @@ void BuildScene() {
 
     auto* maker = engine::CreateGameObject("TrailerCaptions")->AddComponent<TrailerVideoCaptionsMaker>();
     constexpr float offscreen = 22;
-    maker->BeamOffscreenposLeft = Mark("BeamOffscreenposLeft", {-offscreen, -0.2f, 0});
-    maker->BeamIn = Mark("BeamIn", {-9, -0.2f, 0});
-    maker->BeamOffscreenposRight = Mark("BeamOffscreenposRight", {offscreen - 18, -0.2f, 0});
+    // The caption rides just above the beam; off screen, neither the beam's ball nor its strike shows.
+    constexpr float beamY = -1.1f;
+    maker->BeamOffscreenposLeft = Mark("BeamOffscreenposLeft", {-9 - 20, beamY, 0});
+    maker->BeamIn = Mark("BeamIn", {-9, beamY, 0});
+    maker->BeamOffscreenposRight = Mark("BeamOffscreenposRight", {11, beamY, 0});
     maker->textOffscreenposLeft = Mark("textOffscreenposLeft", {-offscreen, 0, 0});
     maker->TextIn = Mark("TextIn", {0, 0, 0});
     maker->TextOffscreenposRight = Mark("TextOffscreenposRight", {offscreen, 0, 0});
 
-    engine::GameObject* beamObject = engine::Instantiate(Prefabs().ZaptorBeam);
-    if (beamObject) {
-        beamObject->transform().SetLocalScale({18, 4, 1});
-        auto* beam = beamObject->GetComponent<ZaptorBeam>();
-        maker->BigBeam = beam;
-        if (engine::GameObject* ball = beam->Ball.get()) ball->SetActive(true);
-        if (KruvZaptorBeam* pair = beam->Beam.get()) pair->gameObject()->SetActive(true);
-        maker->Beam = beamObject->AddComponent<engine::Translater>();
-        beamObject->transform().SetPosition(maker->BeamOffscreenposLeft->transform().position());
-    }
+    if (engine::GameObject* beamObject = engine::Instantiate(Prefabs().ZaptorBeam)) BuildBigBeam(*maker, *beamObject);
 
     engine::GameObject* canvas = engine::CreateGameObject("TextCanvas");
     maker->TextCanvas = canvas;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/Things.h"
 #include "core/services/ColourPalette.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -15,12 +16,16 @@
 #include "engine/Translater.h"
 
 class ZaptorBeam;
+class ZaptorHitEffect;
+class ZaptorWobble;
 
 class TrailerVideoCaptionsMaker : public engine::Component {
 public:
     static constexpr float StartWait = 3;
     static constexpr float GapBetween = 1;
     static constexpr float Follow = 0.3f;  // the second mover of each pair leaves this much later
+    static constexpr float SheenWidth = 0.06f;
+    static constexpr DamageType Strength = DamageType::FourUltra;  // the strike is sized as the strongest beam's
     static constexpr const char* SceneName = "TrailerCaptions";
 
     inline static int iter = 0;
@@ -31,6 +36,10 @@ public:
     engine::Handle<engine::GameObject> BeamOffscreenposLeft, BeamIn, BeamOffscreenposRight;
     engine::Handle<engine::GameObject> textOffscreenposLeft, TextIn, TextOffscreenposRight;
     engine::Handle<engine::Translater> Beam, Text;
+    // The big beam's extras: its sheen wobbles while it is in, and where it ends it strikes.
+    engine::Handle<ZaptorWobble> Wobble;
+    engine::Handle<engine::GameObject> BeamTip;
+    engine::Handle<ZaptorHitEffect> Strike;
     ColourPalette red{engine::Color::red(), engine::Color::yellow()};
     ColourPalette blue{engine::Color::blue(), engine::Color::magenta()};
     std::array<std::string, 8> Captions = {"fast pvp tactics",

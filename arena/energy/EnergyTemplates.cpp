@@ -4,6 +4,7 @@
 #include "arena/energy/EnergyBall.h"
 #include "arena/energy/EnergyLines.h"
 #include "arena/energy/EnergyWell.h"
+#include "arena/energy/GhostPgenGlow.h"
 #include "arena/energy/Pgen.h"
 #include "arena/energy/ReactorLook.h"
 #include "arena/energy/ShopEnergon.h"
@@ -48,6 +49,7 @@ void EnergyTemplates::Register() {
     engine::Templates::Register(names.EnergyBall, BuildEnergyBall);
     engine::Templates::Register(names.PowerLines, EnergyLines::Build);
     engine::Templates::Register(names.StaticEnergyBall, staticEnergyBall::Build);
+    engine::Templates::Register(ghostPgenGlow::TemplateName, ghostPgenGlow::Build);
     ReactorLook::Register();
 }
 

@@ -3,12 +3,14 @@
 #include "arena/ArenaMatchServices.h"
 #include "arena/art/ArtParts.h"
 #include "arena/art/ArtSounds.h"
+#include "arena/art/FadeThingInOut.h"
 #include "arena/art/FlareUp.h"
 #include "arena/art/ParticleColourer.h"
 #include "arena/zaptor/KruvZaptorHitEffect.h"
 #include "arena/zaptor/Zaptor.h"
 #include "arena/zaptor/ZaptorBeam.h"
 #include "arena/zaptor/ZaptorSoundDecider.h"
+#include "arena/zaptor/art/BeamArtExtras.h"
 #include "arena/zaptor/art/ZaptorLooks.h"
 #include "core/Prefabs.h"
 #include "engine/AudioSource.h"
@@ -106,6 +108,30 @@ void BuildBeamEnd(GameObject& root) {
     damage.SetActive(false);
 }
 
+engine::SpriteRenderer& Cloud(GameObject& object, const char* sprite, int order) {
+    auto* cloud = object.AddComponent<engine::SpriteRenderer>();
+    cloud->sprite = sprite;
+    cloud->sortingLayerName = kBeamLayer;
+    cloud->sortingOrder = order;
+    return *cloud;
+}
+
+// The earlier hit effect: a soft cloud in the base colour round a bright one in the highlight,
+// sparks flying off; it fades away when told it is done.
+void BuildOldBeamEnd(GameObject& root) {
+    root.transform().SetLocalScale({0.3f, 0.3f, 1});  // a lone turret's; strength multiplies it
+    auto* effect = root.AddComponent<ZaptorHitEffect>();
+    engine::SpriteRenderer& body = Cloud(Part(root, "Body", {}, {1.6f, 1.6f, 1}), "Glow", 1);
+    engine::SpriteRenderer& highlight = Cloud(Part(root, "Highlight", {}, {0.7f, 0.7f, 1}), "GlowDot", 2);
+    effect->BodyClouds.emplace_back(&body);
+    effect->HighlightClouds.emplace_back(&highlight);
+    effect->Sparks = &Particles(Part(root, "Sparks"), 0.08f, 3, 0.35f, 40, false);
+    auto* fader = root.AddComponent<FadeThingInOut>();
+    fader->ThingsToFade = {&body, &highlight};
+    fader->FadeTime = 0.4f;
+    effect->Fader = fader;
+}
+
 engine::AudioSource& Sound(GameObject& object, const char* clip, float volume, bool loop) {
     auto* source = object.AddComponent<engine::AudioSource>();
     source->clip = ArtSounds::Get(clip);
@@ -124,6 +150,7 @@ void ZaptorTemplates::Register() {
     ZaptorLooks::Register();
     engine::Templates::Register(names.ZaptorBeam, BuildBeam);
     engine::Templates::Register(names.ZaptorBeamEnd, BuildBeamEnd);
+    engine::Templates::Register(ZaptorHitEffect::TemplateName, BuildOldBeamEnd);
     engine::Templates::Register(names.Kamehameha, BuildCharging);
 }
 

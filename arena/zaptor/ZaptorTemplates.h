@@ -1,6 +1,6 @@
 #pragma once
 // The turret's templates and its parts on a turret block's template: "ZaptorBeam" (the beam as
-// drawn), "ZaptorBeamEnd" (the hit effect), "Kamehameha" (the charging effect) and the pieces the turret's look copies; on the block,
+// drawn), "ZaptorBeamEnd" (the hit effect), "Kamehameha" (the charging effect), "ZaptorHitEffect" (the earlier hit effect) and the pieces the turret's look copies; on the block,
 // its energy role with its start and loop sounds and the choice of hum.
 
 class KruvZaptorBeam;

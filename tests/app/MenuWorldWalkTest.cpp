@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "arena/PowerNode.h"
+#include "arena/energy/GhostPgenGlow.h"
 #include "core/Constants.h"
 #include "engine/Audio.h"
 #include "engine/SceneManager.h"
@@ -108,6 +111,25 @@ TEST_F(MenuWorldWalkTest, TheOnlineDoorwayOpensThePracticeArenaWhoseExitTileLead
     WalkPath("A");
     Frames(3);
     EXPECT_EQ(Scene(), Constants::SceneName_MainMenu);
+}
+
+TEST_F(MenuWorldWalkTest, ThePracticeArenasFuelNodesEachShowAGhostReactorPulsingBetweenItsAlphas) {
+    Begin("practice");
+    const std::vector<PowerNode*> nodes = engine::FindObjectsOfType<PowerNode>();
+    const std::vector<ghostPgenGlow*> ghosts = engine::FindObjectsOfType<ghostPgenGlow>();
+    ASSERT_FALSE(nodes.empty());
+    ASSERT_EQ(ghosts.size(), nodes.size());
+    for (const ghostPgenGlow* ghost : ghosts)
+        EXPECT_NE(ghost->transform().parent()->gameObject()->GetComponent<PowerNode>(), nullptr);
+    float faintest = 1, brightest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        const float alpha = ghosts.front()->Ren->color.a;
+        faintest = std::min(faintest, alpha);
+        brightest = std::max(brightest, alpha);
+    }
+    EXPECT_NEAR(faintest, 0.25f, 0.02f);
+    EXPECT_NEAR(brightest, 0.7f, 0.02f);
 }
 
 }  // namespace

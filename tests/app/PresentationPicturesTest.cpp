@@ -18,6 +18,7 @@
 #include "core/services/AIPersonalities.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -27,6 +28,7 @@
 #include "frontend/options/LoadSavedOptions.h"
 #include "frontend/world/Portal.h"
 #include "match/StepOnDo.h"
+#include "match/TrailerCaptions.h"
 #include "online/ExitSearch.h"
 #include "support/PictureCompare.h"
 
@@ -153,6 +155,19 @@ TEST_F(PresentationPicturesTest, ThreeFramesOfATween) {
         ExpectPicture("tween-" + std::to_string(step));
         Frames(9);
     }
+}
+
+TEST_F(PresentationPicturesTest, TheTrailersBigBeamStrikingUnderItsFirstCaption) {
+    TrailerVideoCaptionsMaker::iter = 0;
+    GameStart::BeginInMenus(Menus::MainMenu);
+    Frames(1);
+    engine::Input::PressKey(engine::KeyCode::LeftShift);
+    Tap(engine::KeyCode::T);
+    engine::Input::ReleaseKey(engine::KeyCode::LeftShift);
+    Frames(60 * 4);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), TrailerVideoCaptionsMaker::SceneName);
+    ExpectPicture("trailer-caption");
+    TrailerVideoCaptionsMaker::iter = 0;
 }
 
 // The tiles of a kind are switched off first, so that the player stays on one for the picture.

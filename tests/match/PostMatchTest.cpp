@@ -10,6 +10,7 @@
 #include "core/services/AIPersonalities.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Mathf.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "match/AllCharactersForMenu.h"
@@ -83,6 +84,38 @@ TEST_F(PostMatchTest, TheWinnerStandsLeftAndTheLoserRightOfTheArenasMiddleTheirL
         EXPECT_FLOAT_EQ(at(side->Score).x, x);
     }
     EXPECT_FLOAT_EQ(Screen().gameObject()->transform().position().y, centre.y);
+}
+
+// The versus animation pins the pieces to its bones as they swing into the screen's layout.
+TEST_F(PostMatchTest, AsTheScreenOpensTheCharactersRiseTheScoresPopAndTheBeamSwingsIntoPlace) {
+    StartMatch();
+    EndRound(2);
+    RunFrames(1);
+    WinLoseAnimationParticipant& winner = *Screen().Winner;
+    const engine::Transform& character = winner.Characters->transform();
+    const engine::Transform& score = winner.Score->transform();
+    const engine::Transform& beam = Screen().Zaptor->transform();
+    struct Look {
+        float characterY, scoreSize, beamLength, beamTurn;
+    };
+    auto look = [&] {
+        return Look{character.localPosition().y, score.localScale().x, beam.localScale().x,
+                    engine::Mathf::DeltaAngle(0, beam.eulerAngles().z)};
+    };
+    const Look opening = look();
+    RunFrames(60);
+    const Look rest = look();
+    EXPECT_FLOAT_EQ(rest.characterY, 3.1f) << "the screen's own layout";
+    EXPECT_LT(opening.characterY, rest.characterY);
+    EXPECT_FLOAT_EQ(rest.scoreSize, 1);
+    EXPECT_LT(opening.scoreSize, 1);
+    EXPECT_FLOAT_EQ(rest.beamLength, 8);
+    EXPECT_LT(opening.beamLength, rest.beamLength);
+    EXPECT_NEAR(rest.beamTurn, 0, 1e-3f);
+    EXPECT_LT(opening.beamTurn, -1) << "swung in from below level";
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(look().characterY, rest.characterY) << "at rest it stays";
+    EXPECT_FLOAT_EQ(Screen().Loser->Characters->transform().localPosition().y, rest.characterY);
 }
 
 TEST_F(PostMatchTest, AComputerOpponentShowsItsPersonalityInPlaceOfANameAndBody) {

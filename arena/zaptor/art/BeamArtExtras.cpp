@@ -42,7 +42,7 @@ void PanZaptorTex::Update() {
 }
 
 void ZaptorWobble::Go(float width) {
-    if (Magnitude == 0 || Speed == 0) return;
+    if (Magnitude == 0 || Speed == 0 || !VisualsShown()) return;
     halfmag = Magnitude / 2;
     Stop();
     wobble_ = StartRoutine(Wobbling(width));

@@ -38,7 +38,7 @@ protected:
     void Update() override;
 };
 
-// Wobbles a line renderer's width about the width it was given.
+// Wobbles a line renderer's width about the width it was given; only where the world is drawn.
 class ZaptorWobble : public engine::Component {
 public:
     engine::Handle<engine::LineRenderer> Lren;
@@ -57,6 +57,8 @@ private:
 // The earlier hit effect: clouds in the palette, sparks over everything, sized by the beam's strength.
 class ZaptorHitEffect : public engine::Component {
 public:
+    static constexpr const char* TemplateName = "ZaptorHitEffect";
+
     engine::Handle<engine::ParticleSystem> Sparks;
     std::vector<engine::Handle<engine::SpriteRenderer>> HighlightClouds, BodyClouds;
     engine::Handle<FadeThingInOut> Fader;
@@ -75,6 +77,8 @@ class MassiveZaptor : public engine::Component {};
 // Counts how long its ball has flared.
 class BeamBallFlare : public engine::Component {
 public:
+    static constexpr bool kVisualOnly = true;  // nothing reads the count but the drawing's tools
+
     float elapsedTime = 0;
 
 protected:
