@@ -13,7 +13,6 @@
 #include "online/MyGSManager.h"
 
 void Lobby::Start() {
-    Instance = this;
     if (!MatchManager::IAmHost) {
         for (auto& control : HostControls)
             if (control) control->SetActive(false);

@@ -37,6 +37,8 @@ public:
     static void QuitLobby();
 
 protected:
+    // The screen exists from the moment it is built, so a map can be handed to it before it starts.
+    void Awake() override { Instance = this; }
     void Start() override;
     void Update() override;
     void OnDestroy() override;

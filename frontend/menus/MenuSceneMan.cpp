@@ -82,13 +82,14 @@ void MenuSceneMan::Start() {
             MoveBackdropAs(Menus::PlayMenu);
             break;
         case Menus::Lobby:
+            if (music) music->StartChillMusic();
+            next = Menus::MainMenu;
+            Open(Menus::Lobby);
+            // The editor's map goes to the lobby screen just built.
             if (TestEditorMap) {
                 Editor().MenuSceneLoadedForTest();
                 TestEditorMap = false;
             }
-            if (music) music->StartChillMusic();
-            next = Menus::MainMenu;
-            Open(Menus::Lobby);
             break;
         case Menus::ReplayViewer:
             if (music) music->StartMusic();

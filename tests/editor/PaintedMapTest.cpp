@@ -18,6 +18,9 @@
 #include "engine/Json.h"
 #include "maps/MapData.h"
 #include "match/GameMaster.h"
+#include "online/Lobby.h"
+#include "online/MatchManager.h"
+#include "online/SpawnManager.h"
 
 namespace editortest {
 namespace {
@@ -114,16 +117,22 @@ TEST_F(PaintedMapTest, APaintedMapIsSavedUnderATypedNameAndPlayedAsACustomMap) {
     EXPECT_EQ(arena["players"].size(), 2u);
 }
 
-TEST_F(PaintedMapTest, APlayTestPlaysTheMapAndTheWayBackReopensItByName) {
+TEST_F(PaintedMapTest, APlayTestOpensTheLobbyOnTheMapAndTheWayBackReopensItByName) {
     PaintTwoBaseMap();
     SaveMapButton::Instance->MapName = "Tested";
     const std::string before = EditorReport::Json();
     ClickButton("Play-test");
     Frames(5);
-    EXPECT_EQ(world.activeScene(), "Room_Arena_Protolike");
-    Key(KeyCode::Escape);  // a local match is left at once
-    Frames(5);
-    ASSERT_EQ(world.activeScene(), "KruvMenu");
+    ASSERT_EQ(world.activeScene(), "KruvMenu") << "no match starts before the lobby";
+    ASSERT_TRUE(Lobby::Instance);
+    const MatchMapData& map = MatchManager::PendingMatchData().MapData;
+    ASSERT_EQ(map.MapType, DefaultMapType::Custom);
+    ASSERT_TRUE(map.MapData);
+    EXPECT_EQ(map.MapData->Name, "Tested");
+    EXPECT_EQ(SpawnManager::SeatCount(), 2u) << "the preview's seats are the painted spawn squares";
+    const PlayerMatchData* host = MatchManager::PendingMatchData().GetPlayer(MatchManager::MyPeerID());
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host->Spec) << "the host sits on the tested map";
     ClickButton("BackToEditor");
     Frames(3);
     ASSERT_EQ(world.activeScene(), "MapEditor");
