@@ -1,6 +1,6 @@
-// The lobby screen as its host and its members use it: every member's avatar on the map preview,
-// and the host dragging avatars with the mouse between seats, to the spectators and onto the
-// kick box.
+// The lobby's screens as their players use them: every member's avatar on the map preview, the
+// host dragging avatars with the mouse between seats, to the spectators and onto the kick box, a
+// member's view, and the custom-match browser listing hosted matches.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +22,8 @@
 #include "online/Lobby.h"
 #include "online/LobbyChat.h"
 #include "online/MatchManager.h"
+#include "online/OnlineGame.h"
+#include "online/FakeBackend.h"  // the online tests' fake backend (tests/online)
 #include "online/SpawnManager.h"
 #include "support/PictureCompare.h"
 
@@ -32,7 +34,22 @@ class LobbyScreenTest : public GameTest {
 protected:
     ~LobbyScreenTest() override {
         MatchManager::Joining();
+        OnlineGame::Uninstall();
         for (const std::string& path : drawn) std::filesystem::remove(path);
+    }
+
+    // The game on the online tests' fake backend, signed in.
+    void SignedIn() {
+        OnlineGame::Install([this] {
+            auto client = std::make_unique<onlinetest::FakeBackend>();
+            backend = client.get();
+            return client;
+        });
+        GameStart::BeginInMenus(Menus::MainMenu);
+        Frames(2);
+        ASSERT_TRUE(backend);
+        backend->LogIn("Ann");
+        Frames(1);
     }
 
     void HostALobby() {
@@ -88,6 +105,7 @@ protected:
     void ExpectPicture(const std::string& name) { ExpectWorldPicture(world, name, drawn); }
 
     std::vector<std::string> drawn;
+    onlinetest::FakeBackend* backend = nullptr;
 };
 
 // The seats of the preview's map, by team and order.
@@ -186,6 +204,49 @@ TEST_F(LobbyScreenTest, TheHostSeesEveryMemberOnTheSeatsOrAmongTheSpectators) {
     LobbyChat::TextRecieved("Dee: I'll watch this one", 4);
     Frames(2);
     ExpectPicture("lobby-host");
+}
+
+TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
+    SignedIn();
+    MatchManager::Joining();
+    MatchData lobby;
+    PlayerMatchData host = Member(2, "Ann", Characters::Sally, 6);
+    host.Host = true;
+    host.Rdy = true;
+    lobby.AddPlayer(host);
+    lobby.AddPlayer(Member(MatchManager::MyPeerID(), "Zaptortron7", Characters::RoboTron, 0));
+    lobby.AddPlayer(Member(3, "Bo", Characters::KingDog, 1));
+    PlayerMatchData watcher = Member(4, "Cy", Characters::Pig, 4);
+    watcher.Spec = true;
+    lobby.AddPlayer(watcher);
+    MatchManager::HostSentAllData(lobby);
+    Frames(3);
+    ASSERT_TRUE(Lobby::Instance) << "the first record opens the lobby";
+    MatchManager::OtherPlayerIsTyping(3, true);
+    LobbyChat::TextRecieved("Ann: pick your seats, I'll move you", 2);
+    Frames(2);
+    for (const auto& control : Lobby::Instance->HostControls) EXPECT_FALSE(control->activeSelf());
+    EXPECT_FALSE(KickBox::Instance) << "only the host has a kick box";
+    ASSERT_TRUE(LobbyAvatars::Instance->AvatarOf(2));
+    EXPECT_TRUE(LobbyAvatars::Instance->AvatarOf(2)->ReadyShown());
+    EXPECT_TRUE(LobbyAvatars::Instance->AvatarOf(3)->TypingShown());
+    ExpectPicture("lobby-member");
+}
+
+TEST_F(LobbyScreenTest, TheBrowserListsTheHostedMatchesWithTheirMaps) {
+    SignedIn();
+    GameStart::OpenMenu(Menus::Join);
+    Frames(40);  // the refresh cancels, searches, then lists
+    ASSERT_EQ(backend->Count("findPendingMatches"), 1);
+    const auto listed = [](const std::string& id, const std::string& host) {
+        return PendingMatch{"pm-" + id, "customonevone24", {{"host", host}, {"pendingmatchid", id}}};
+    };
+    backend->PendingReply(BackendReply{}, {listed("a", "Bo"), listed("b", "Cy"), listed("c", "Dee"), listed("d", "Eli")});
+    for (int map : {0, 3, 6, 10})
+        backend->AnswerOk("event:readpendingmatchinfo",
+                          {{"scriptData", {{"pendingmatchid", "x"}, {"gameinprogress", 0}, {"defaultmapnum", map}}}});
+    Frames(80);
+    ExpectPicture("custom-match-browser");
 }
 
 }  // namespace
