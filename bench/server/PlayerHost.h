@@ -19,6 +19,7 @@
 #include "protocol/Channels.h"
 #include "protocol/RelayFrame.h"
 #include "server/Json.h"
+#include "server/net/EnetTuning.h"
 
 namespace serverbench {
 
@@ -66,6 +67,8 @@ public:
         bool started = false;
         while (!stop_.load()) {
             ENetEvent event;
+            // Hundreds of players share this host; each real player's host has one or two peers.
+            server::SkipBandwidthRepeat(host_);
             int result = enet_host_service(host_, &event, 1);
             while (result > 0) {
                 Handle(event);

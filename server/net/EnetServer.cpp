@@ -6,6 +6,7 @@
 
 #include "server/ServerLog.h"
 #include "server/net/EnetInit.h"
+#include "server/net/EnetTuning.h"
 #include "protocol/Limits.h"
 
 namespace server {
@@ -71,6 +72,7 @@ void EnetServer::Run() {
 
 void EnetServer::Service(int waitMs) {
     ENetEvent event;
+    SkipBandwidthRepeat(host_);
     int result = enet_host_service(host_, &event, static_cast<enet_uint32>(waitMs));
     while (result > 0) {
         Handle(event);
