@@ -11,14 +11,13 @@ bool Framable(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= FrameHeaderBytes && bytes.size() <= limits::RelayFrameBytes && KnownKind(bytes[2]);
 }
 
-std::vector<std::uint8_t> Header(std::uint16_t op, PayloadKind kind, std::uint8_t fourth, std::size_t rest) {
-    std::vector<std::uint8_t> out;
+void WriteHeader(std::uint16_t op, PayloadKind kind, std::uint8_t fourth, std::size_t rest, std::vector<std::uint8_t>& out) {
+    out.clear();
     out.reserve(FrameHeaderBytes + rest);
     out.push_back(static_cast<std::uint8_t>(op & 0xFF));
     out.push_back(static_cast<std::uint8_t>(op >> 8));
     out.push_back(static_cast<std::uint8_t>(kind));
     out.push_back(fourth);
-    return out;
 }
 
 std::uint16_t ReadOp(std::span<const std::uint8_t> bytes) {
@@ -30,8 +29,9 @@ std::uint16_t ReadOp(std::span<const std::uint8_t> bytes) {
 std::optional<std::vector<std::uint8_t>> EncodeClientFrame(const ClientFrame& frame) {
     if (frame.Targets.size() > 255) return std::nullopt;
     if (FrameHeaderBytes + frame.Targets.size() + frame.Payload.size() > limits::RelayFrameBytes) return std::nullopt;
-    auto out = Header(frame.OpCode, frame.Kind, static_cast<std::uint8_t>(frame.Targets.size()),
-                      frame.Targets.size() + frame.Payload.size());
+    std::vector<std::uint8_t> out;
+    WriteHeader(frame.OpCode, frame.Kind, static_cast<std::uint8_t>(frame.Targets.size()),
+                frame.Targets.size() + frame.Payload.size(), out);
     out.insert(out.end(), frame.Targets.begin(), frame.Targets.end());
     out.insert(out.end(), frame.Payload.begin(), frame.Payload.end());
     return out;
@@ -50,9 +50,14 @@ std::optional<ClientFrame> DecodeClientFrame(std::span<const std::uint8_t> bytes
 }
 
 std::vector<std::uint8_t> EncodeDeliveredFrame(const ClientFrame& frame, std::uint8_t sender) {
-    auto out = Header(frame.OpCode, frame.Kind, sender, frame.Payload.size());
-    out.insert(out.end(), frame.Payload.begin(), frame.Payload.end());
+    std::vector<std::uint8_t> out;
+    EncodeDeliveredFrame(frame, sender, out);
     return out;
+}
+
+void EncodeDeliveredFrame(const ClientFrame& frame, std::uint8_t sender, std::vector<std::uint8_t>& out) {
+    WriteHeader(frame.OpCode, frame.Kind, sender, frame.Payload.size(), out);
+    out.insert(out.end(), frame.Payload.begin(), frame.Payload.end());
 }
 
 std::optional<DeliveredFrame> DecodeDeliveredFrame(std::span<const std::uint8_t> bytes) {

@@ -37,6 +37,8 @@ std::optional<ClientFrame> DecodeClientFrame(std::span<const std::uint8_t> bytes
 
 // A delivered frame is never longer than the client frame it came from.
 std::vector<std::uint8_t> EncodeDeliveredFrame(const ClientFrame& frame, std::uint8_t sender);
+// The same into `out` (replacing what it held), so a relay reuses one buffer for every frame.
+void EncodeDeliveredFrame(const ClientFrame& frame, std::uint8_t sender, std::vector<std::uint8_t>& out);
 std::optional<DeliveredFrame> DecodeDeliveredFrame(std::span<const std::uint8_t> bytes);
 
 }  // namespace protocol

@@ -177,15 +177,15 @@ void Backend::FrameReceived(ConnectionId connection, protocol::Channel channel, 
         Refused(connection, "malformed relay frame of " + std::to_string(bytes.size()) + " bytes");
         return;
     }
-    auto route = relay_.Route(connection, frame->Targets);
-    if (!route) {
+    auto sender = relay_.Route(connection, frame->Targets, routeBuffer_);
+    if (!sender) {
         Refused(connection, "relay frame outside a match");
         return;
     }
-    StateOf(connection)->RefusedInARow = 0;
-    if (route->To.empty()) return;
-    auto delivered = protocol::EncodeDeliveredFrame(*frame, route->Sender);
-    transport_.SendFrame(route->To, channel, delivered);
+    state->RefusedInARow = 0;
+    if (routeBuffer_.empty()) return;
+    protocol::EncodeDeliveredFrame(*frame, *sender, frameBuffer_);
+    transport_.SendFrame(routeBuffer_, channel, frameBuffer_);
 }
 
 void Backend::Tick() {

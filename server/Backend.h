@@ -167,6 +167,9 @@ private:
     // Relay matches forgotten here since the last refresh, to remove from the database.
     std::vector<std::string> endedMatches_;
     std::unordered_map<ConnectionId, ConnectionState> connections_;
+    // Reused by every relayed frame: its receivers and its bytes.
+    std::vector<ConnectionId> routeBuffer_;
+    std::vector<std::uint8_t> frameBuffer_;
 };
 
 }  // namespace server

@@ -61,7 +61,7 @@ std::optional<RelaySeatChange> Relay::Join(ConnectionId connection, const std::s
     if (replaced) seats_.erase(*replaced);
     seat->Connection = connection;
     found->second.EverJoined = true;
-    seats_[connection] = {matchId, index};
+    seats_[connection] = {matchId, index, &found->second};
     RelaySeatChange change = ChangeOf(matchId, found->second, index);
     change.Replaced = replaced;
     return change;
@@ -72,20 +72,19 @@ std::optional<RelaySeatChange> Relay::Leave(ConnectionId connection, double now)
     if (ref == seats_.end()) return std::nullopt;
     SeatRef seat = ref->second;
     seats_.erase(ref);
-    auto found = matches_.find(seat.MatchId);
-    if (found == matches_.end()) return std::nullopt;
-    found->second.Seats[seat.Index].Connection.reset();
-    found->second.LastLeft = now;
-    return ChangeOf(seat.MatchId, found->second, seat.Index);
+    seat.Of->Seats[seat.Index].Connection.reset();
+    seat.Of->LastLeft = now;
+    return ChangeOf(seat.MatchId, *seat.Of, seat.Index);
 }
 
-std::optional<RelayRoute> Relay::Route(ConnectionId connection, std::span<const std::uint8_t> targets) const {
+std::optional<std::uint8_t> Relay::Route(ConnectionId connection, std::span<const std::uint8_t> targets,
+                                         std::vector<ConnectionId>& to) const {
+    to.clear();
     auto ref = seats_.find(connection);
     if (ref == seats_.end()) return std::nullopt;
-    const Match& match = matches_.at(ref->second.MatchId);
-    RelayRoute route{static_cast<std::uint8_t>(ref->second.Index + 1), {}};
+    const Match& match = *ref->second.Of;
     auto add = [&](std::size_t index) {
-        if (index < match.Seats.size() && match.Seats[index].Connection) route.To.push_back(*match.Seats[index].Connection);
+        if (index < match.Seats.size() && match.Seats[index].Connection) to.push_back(*match.Seats[index].Connection);
     };
     if (targets.empty()) {
         for (std::size_t i = 0; i < match.Seats.size(); ++i) {
@@ -95,10 +94,10 @@ std::optional<RelayRoute> Relay::Route(ConnectionId connection, std::span<const 
         for (std::uint8_t peer : targets) {
             if (peer > 0) add(peer - 1u);
         }
-        std::sort(route.To.begin(), route.To.end());
-        route.To.erase(std::unique(route.To.begin(), route.To.end()), route.To.end());
+        std::sort(to.begin(), to.end());
+        to.erase(std::unique(to.begin(), to.end()), to.end());
     }
-    return route;
+    return static_cast<std::uint8_t>(ref->second.Index + 1);
 }
 
 std::vector<std::string> Relay::Expire(double now, double unjoinedTimeout) {

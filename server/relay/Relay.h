@@ -22,11 +22,6 @@ struct RelaySeatChange {
     std::optional<ConnectionId> Replaced;  // a connection that held the seat before (to disconnect)
 };
 
-struct RelayRoute {
-    std::uint8_t Sender = 0;
-    std::vector<ConnectionId> To;
-};
-
 class Relay {
 public:
     // Creates a match with one seat per token hash (seat i + 1 gets hash i).
@@ -43,9 +38,11 @@ public:
     std::optional<RelaySeatChange> Join(ConnectionId connection, const std::string& matchId, const std::string& token,
                                         double now, std::optional<RelaySeatChange>& leftBefore);
     std::optional<RelaySeatChange> Leave(ConnectionId connection, double now);
-    // Where a frame from `connection` goes: no value when it holds no seat. Without targets every
-    // other joined peer; with targets the joined ones listed.
-    std::optional<RelayRoute> Route(ConnectionId connection, std::span<const std::uint8_t> targets) const;
+    // Where a frame from `connection` goes, into `to` (cleared first; the caller keeps one for every
+    // frame): without targets every other joined peer, with targets the joined ones listed. Returns
+    // the sender's peer id, no value when it holds no seat.
+    std::optional<std::uint8_t> Route(ConnectionId connection, std::span<const std::uint8_t> targets,
+                                      std::vector<ConnectionId>& to) const;
     // Forgets matches nobody joined within `unjoinedTimeout`, and matches whose peers all left
     // longer than RejoinGraceSeconds ago; returns the ids forgotten.
     std::vector<std::string> Expire(double now, double unjoinedTimeout);
@@ -69,6 +66,9 @@ private:
     struct SeatRef {
         std::string MatchId;
         std::size_t Index;
+        // The match itself, so routing a frame looks up no id: a match is only forgotten once
+        // nobody holds a seat in it, and map entries stay put while others come and go.
+        Match* Of;
     };
 
     static RelaySeatChange ChangeOf(const std::string& matchId, const Match& match, std::size_t index);
