@@ -29,7 +29,9 @@ Backend::Backend(Store& store, Transport& transport, BackendOptions options, Clo
       failedLoginsPerName_(limits::FailedLoginsPerName, limits::FailedLoginWindowSeconds),
       matchmaker_(options_.MatchmakingTimeoutSeconds, options_.PendingTimeoutSeconds),
       // Unknown user names are checked against this hash, so they take as long as known ones.
-      decoyPasswordHash_(HashPassword(RandomHex(16)).value_or("")) {}
+      decoyPasswordHash_(HashPassword(RandomHex(16)).value_or("")) {
+    if (cluster_) StartHeartbeat();
+}
 
 Backend::~Backend() = default;
 

@@ -19,6 +19,7 @@
 #include "server/Transport.h"
 #include "server/WorkQueue.h"
 #include "server/auth/RateLimiter.h"
+#include "server/cluster/ClusterHeartbeat.h"
 #include "server/cluster/ClusterStore.h"
 #include "server/match/Matchmaker.h"
 #include "server/relay/Relay.h"
@@ -45,6 +46,10 @@ public:
     void FrameReceived(ConnectionId connection, protocol::Channel channel, std::span<const std::uint8_t> bytes);
     // Timeouts and finished background work; call often (every loop turn is fine).
     void Tick();
+
+    // A front or relay takes its row and its waiting searches out of the shared database, at a
+    // clean stop once the loop has ended.
+    void Withdraw();
 
     bool BackgroundWorkPending() const { return work_.Outstanding() > 0; }
     std::size_t Connections() const { return connections_.size(); }
@@ -113,6 +118,7 @@ private:
     void SubmitShared(const Request& request, const MatchRequest& match, const std::optional<std::string>& pendingId);
     void JoinShared(const Request& request, const MatchRequest& joiner, const std::string& pendingId);
     void LoadRelayMatch(const std::string& matchId);
+    void StartHeartbeat();
     void ClusterTick(double now);
     void TellSharedMatch(const SharedMatch& match, bool madeHere);
     static SharedRequest SharedOf(const MatchRequest& match);
@@ -164,6 +170,8 @@ private:
     double lastSessionPrune_ = -1e300;
     static constexpr double ClusterRefreshSeconds = 1;
     double lastClusterRefresh_ = -1e300;
+    // Refreshes this process's row in the shared database off the loop (fronts and relays).
+    std::unique_ptr<ClusterHeartbeat> heartbeat_;
     // Relay matches forgotten here since the last refresh, to remove from the database.
     std::vector<std::string> endedMatches_;
     std::unordered_map<ConnectionId, ConnectionState> connections_;

@@ -102,17 +102,32 @@ void Backend::LoadRelayMatch(const std::string& matchId) {
     if (auto seats = cluster_->SeatsOf(matchId)) relay_.UpdateMatch(matchId, *seats, clock_());
 }
 
+void Backend::StartHeartbeat() {
+    const bool relay = options_.Role == ServerRole::Relay;
+    heartbeat_ = std::make_unique<ClusterHeartbeat>(
+        *cluster_,
+        ClusterHeartbeat::Self{options_.Role, options_.PublicHost, options_.Port, relay ? options_.RelayCapacity : 0},
+        WallMilliseconds);
+}
+
+void Backend::Withdraw() {
+    if (!cluster_) return;
+    heartbeat_.reset();  // so no refresh writes the row again after it is gone
+    cluster_->Withdraw();
+}
+
 void Backend::ClusterTick(double now) {
     const std::int64_t nowMs = WallMilliseconds();
     const bool relay = options_.Role == ServerRole::Relay;
     if (now - lastClusterRefresh_ >= ClusterRefreshSeconds) {
         lastClusterRefresh_ = now;
-        cluster_->Refresh(options_.Role, options_.PublicHost, options_.Port, relay ? options_.RelayCapacity : 0, nowMs);
-        if (relay && cluster_->SyncMatches(relay_.MatchIds(), endedMatches_,
-                                           nowMs - Milliseconds(options_.UnjoinedMatchSeconds)))
+        if (relay) {
+            heartbeat_->LoopAlive(relay_.MatchIds(), std::move(endedMatches_),
+                                  nowMs - Milliseconds(options_.UnjoinedMatchSeconds));
             endedMatches_.clear();
-        // Searches that met no relay with room when they came get another chance.
-        if (!relay) {
+        } else {
+            heartbeat_->LoopAlive();
+            // Searches that met no relay with room when they came get another chance.
             for (const auto& match : cluster_->PairWaiting(nowMs, MaxPairedPerRefresh))
                 store_.LogMatch(match.MatchId, match.ShortCode, match.Participants, WallSeconds());
         }

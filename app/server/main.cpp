@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     network->Run();
     running = nullptr;
-    if (cluster) cluster->Withdraw();
+    backend.Withdraw();
     server::LogInfo("stopped");
     return 0;
 }

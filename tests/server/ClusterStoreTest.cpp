@@ -1,11 +1,16 @@
 // Fronts and relays sharing matchmaking through one PostgreSQL database.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "server/ServerLog.h"
+#include "server/cluster/ClusterHeartbeat.h"
 #include "server/cluster/ClusterStore.h"
 #include "server/store/PostgresStore.h"
 #include "support/PostgresServer.h"
@@ -44,6 +49,21 @@ protected:
     static SharedRequest Search(const std::string& account, server::ConnectionId connection,
                                 const std::string& code = "autoMatch1v1") {
         return {connection, account, "Name " + account, code, 0, "{\"map\":1}", "{\"paletteindex\":" + std::to_string(connection) + "}"};
+    }
+
+    // When the process last refreshed its row ("" when it has none).
+    std::string RefreshedAt(const std::string& server) {
+        auto db = pool_->Borrow();
+        return db ? (*db)->Run("SELECT refreshed_at FROM servers WHERE id = $1", {server}).Text(0, 0) : "";
+    }
+    // Waits at most 5 s for `done`.
+    static bool Eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
     }
 
     std::unique_ptr<PostgresServer> postgres_;
@@ -173,6 +193,39 @@ TEST_F(ClusterStoreTest, ALobbyTakesJoinersThroughEveryFrontIntoItsOneMatch) {
     // Its host gone, the lobby is listed no more.
     ASSERT_TRUE(frontA_->Cancel("host", "customonevone24"));
     EXPECT_EQ(frontB_->Join(Search("cy", 4, "customonevone24"), "pm1", Now).Kind, Outcome::NotFound);
+}
+
+TEST_F(ClusterStoreTest, AHeartbeatRefreshesWhileItsLoopIsAliveAndFreesTheRoomOfEndedMatches) {
+    std::atomic<std::int64_t> wall{Now};
+    const server::HeartbeatTiming quick{std::chrono::milliseconds(10), std::chrono::milliseconds(100)};
+    auto heartbeat = std::make_unique<server::ClusterHeartbeat>(
+        *relay1_, server::ClusterHeartbeat::Self{ServerRole::Relay, "10.0.0.1", 7101, 1}, [&] { return wall.load(); },
+        quick);
+    ASSERT_TRUE(Eventually([&] { return RefreshedAt("relay-1") == std::to_string(Now); })) << "registered at start";
+
+    frontA_->Submit(Search("a1", 1), {}, true, Now, Timeout);
+    auto first = frontB_->Submit(Search("b1", 2), {}, true, Now, Timeout);
+    ASSERT_EQ(first.Kind, Outcome::Matched);
+    frontA_->Submit(Search("a2", 3), {}, true, Now, Timeout);
+    EXPECT_EQ(frontB_->Submit(Search("b2", 4), {}, true, Now + 1, Timeout).Kind, Outcome::NoRelay) << "full";
+    // The loop hands over the match it forgot; the next refresh frees its room.
+    heartbeat->LoopAlive({}, {first.Match->MatchId}, 0);
+    EXPECT_TRUE(Eventually([&] { return frontB_->PairWaiting(Now + 2, 8).size() == 1; }));
+
+    // A loop that stays silent keeps its process out of the choice; once it speaks again the row
+    // is refreshed again.
+    std::this_thread::sleep_for(quick.LoopSilence * 3);
+    wall = Now + 5000;
+    std::this_thread::sleep_for(quick.LoopSilence * 2);
+    EXPECT_EQ(RefreshedAt("relay-1"), std::to_string(Now));
+    heartbeat->LoopAlive();
+    EXPECT_TRUE(Eventually([&] { return RefreshedAt("relay-1") == std::to_string(Now + 5000); }));
+
+    // Stopped, it writes no more, so a withdrawn row stays gone.
+    heartbeat.reset();
+    ASSERT_TRUE(relay1_->Withdraw());
+    std::this_thread::sleep_for(quick.Interval * 5);
+    EXPECT_EQ(RefreshedAt("relay-1"), "");
 }
 
 }  // namespace
