@@ -21,6 +21,8 @@ struct ConstantsOnline {
     static constexpr int Opcode_Appearance = 11;
     static constexpr int Opcode_Rotate = 13;
     static constexpr int Opcode_StackSplode = 14;
+    // Each side's account of the match at a decisive moment, so that the two can tell they agree.
+    static constexpr int Opcode_MatchCheck = 15;
 
     // Lobby messages.
     static constexpr int Opcode_Typing = 100;

@@ -190,7 +190,8 @@ Json ArenaReport::Blocks() {
                       {"team", block->TeamNum},
                       {"owner", block->PlayerNum},
                       {"cell", Cell(block->Position)},
-                      {"facing", NameOf(block->Facing)}};
+                      {"facing", NameOf(block->Facing)},
+                      {"hitPoints", engine::JsonFloat(block->HitPoints)}};
         entry["id"] = block->ID ? Json{{"player", block->ID->PlayerNum}, {"bought", block->ID->BoughtNum}} : Json(nullptr);
         list.push_back(std::move(entry));
     }

@@ -48,6 +48,7 @@ void MyGSManager::Update() {
     if (client_) client_->Poll();
     if (RTcomp) RTcomp->Poll();
     if (sessionFailed_) DropFailedSession();
+    if (RealTimeSessionInProgress) Agreement.Update();
 }
 
 void MyGSManager::OnDestroy() {

@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "online/BackendClient.h"
+#include "online/MatchAgreement.h"
 
 // A result handed to a caller: none for success, otherwise the error or the fetched text.
 using ResultDel = std::function<void(const std::optional<std::string>&)>;
@@ -51,6 +52,8 @@ public:
     // Found matches whose real-time session could not be joined.
     int FailedSessions = 0;
     std::optional<std::string> MyDisplayName;
+    // Whether this side and the other hold the same result of the running online match.
+    MatchAgreement Agreement{[this](const MatchCheckMessage& check) { Send(check); }};
 
     // Null while the game is offline.
     BackendClient* Client() const { return client_.get(); }

@@ -19,6 +19,7 @@ void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
     sessionInfo = info;
     PeerMoveCheck::Reset();
     PacketDispatcher::Reset();
+    Agreement.Reset();
     if (RTcomp) RTcomp->Disconnect();
     RTcomp.reset();
     RealTimeSessionInProgress = false;

@@ -15,6 +15,7 @@
 #include "match/Move.h"
 #include "match/Player.h"
 #include "online/LobbyMessages.h"
+#include "online/MyGSManager.h"
 #include "online/PeerMoveCheck.h"
 #include "protocol/Throttle.h"
 
@@ -97,6 +98,9 @@ struct Apply {
     void operator()(const VexaSplodeMessage& m) const {
         if (m.PlayerNum != Num()) return Refuse(packet, "it names player " + std::to_string(m.PlayerNum));
         sender.Died();
+    }
+    void operator()(const MatchCheckMessage& m) const {
+        if (MyGSManager::Instance) MyGSManager::Instance->Agreement.Received(m);
     }
     void operator()(const AnotherRoundMessage&) const {
         if (GameMaster* gm = GameMaster::Current(); gm && gm->_Match) gm->_Match->RemoteRestartCommandGiven(Num());

@@ -47,9 +47,13 @@ private:
 
 std::string ArenaStateHash() {
     Fnv64 hash;
-    // A block's id tells which device bought it, which a replay does not repeat.
+    // A block's id tells which device bought it, which a replay does not repeat; its hit points
+    // count through the turrets' and energy sections.
     engine::Json blocks = ArenaReport::Blocks();
-    for (engine::Json& block : blocks) block.erase("id");
+    for (engine::Json& block : blocks) {
+        block.erase("id");
+        block.erase("hitPoints");
+    }
     for (const engine::Json& part : {blocks, ArenaReport::Players(), ArenaReport::Bases(), ArenaReport::Pipes(),
                                      PlayReport::Energy(), PlayReport::Turrets(), ArenaReport::WinningTeam()})
         hash.Add(engine::DumpJson(part));

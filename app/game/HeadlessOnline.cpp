@@ -11,6 +11,7 @@
 #include "app/game/ScriptFile.h"
 #include "core/Constants.h"
 #include "engine/Json.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "match/ArenaRefs.h"
 #include "match/GameMaster.h"
@@ -86,6 +87,28 @@ private:
     bool waiting_ = false, joined_ = false;
 };
 
+// The two devices stop their match clocks, so that neither decides anything more, and compare what
+// each then holds (MatchAgreement). A player who dropped out lost the match by default here but not
+// on its own device, and a result only one side applied would make the two report different
+// matches: both are a failed link, never a result.
+bool AgreeOnTheEnd(MyGSManager& gsm, PacedFrames& frames, double waitSeconds, std::string& error) {
+    const auto linked = [&gsm] { return MyGSManager::HowManyPlayersAreThere() >= gsm.totalplayernum; };
+    engine::Time::timeScale = 0;
+    gsm.Agreement.EndRun();
+    frames.Until(
+        [&] {
+            // The end of a round sets the clock going again.
+            engine::Time::timeScale = 0;
+            return !linked() || gsm.Agreement.RunOutcome() != MatchAgreement::Outcome::Pending;
+        },
+        waitSeconds);
+    if (gsm.Agreement.RunOutcome() == MatchAgreement::Outcome::Agreed && linked()) return true;
+    error = gsm.Agreement.Disagreed() ? "the two devices disagree about the match (" + gsm.Agreement.Disagreement() +
+                                            "): the link to the other player failed during the match"
+                                      : "the link to the other player failed during the match";
+    return false;
+}
+
 }  // namespace
 
 bool IsOnlineMode(const std::string& mode) {
@@ -134,10 +157,7 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
         gsm->EndInternetMatch();
         return false;
     }
-    // A player who dropped out lost the match by default here but not on its own device: the
-    // two would report different matches.
-    if (MyGSManager::HowManyPlayersAreThere() < gsm->totalplayernum) {
-        error = "the link to the other player failed during the match";
+    if (!AgreeOnTheEnd(*gsm, frames, run.waitSeconds, error)) {
         gsm->EndInternetMatch();
         return false;
     }

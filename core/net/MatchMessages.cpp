@@ -64,6 +64,13 @@ struct Encoder {
     OutgoingMessage operator()(const VexaSplodeMessage& m) const {
         return Reliable(Constants::Opcode_VexaSplode, RTData().SetInt(1, m.PlayerNum));
     }
+    OutgoingMessage operator()(const MatchCheckMessage& m) const {
+        return Reliable(Constants::Opcode_MatchCheck, RTData()
+                                                          .SetInt(1, static_cast<int>(m.When))
+                                                          .SetInt(2, m.Round)
+                                                          .SetInt(3, m.WinPlayer)
+                                                          .SetInt(4, static_cast<int>(m.DeadPlayers)));
+    }
     OutgoingMessage operator()(const AnotherRoundMessage&) const {
         return Reliable(Constants::Opcode_AnotherRound, RTData());
     }
@@ -129,6 +136,11 @@ public:
         return DirectionTools::ReverseX(static_cast<Direction>(value), mirror_);
     }
 
+    std::optional<MatchMessage> Refuse(const std::string& why) {
+        Fail(why);
+        return std::nullopt;
+    }
+
     template <typename Message>
     std::optional<MatchMessage> Result(Message message) const {
         if (failed_) return std::nullopt;
@@ -189,6 +201,19 @@ std::optional<MatchMessage> DecodePickUp(Reader& in) {
     return in.Result(m);
 }
 
+std::optional<MatchMessage> DecodeMatchCheck(Reader& in) {
+    MatchCheckMessage m;
+    const int stage = in.Int(1);
+    m.Round = in.Int(2);
+    m.WinPlayer = in.Int(3);
+    m.DeadPlayers = static_cast<std::uint32_t>(in.Int(4));
+    if (stage < 0 || stage > static_cast<int>(MatchCheckMessage::Stage::Final)) return in.Refuse("unknown stage");
+    if (m.Round < 0 || m.Round > MatchCheckMessage::MaxRound) return in.Refuse("round out of range");
+    if (m.WinPlayer < 0 || m.WinPlayer > MatchCheckMessage::MaxPlayer) return in.Refuse("no such player");
+    m.When = static_cast<MatchCheckMessage::Stage>(stage);
+    return in.Result(m);
+}
+
 template <typename Message>
 std::optional<MatchMessage> DecodeCell(Reader& in) {
     const Coord cell = in.Cell();
@@ -199,7 +224,8 @@ std::optional<MatchMessage> DecodeCell(Reader& in) {
 
 bool MatchMessages::IsMatchOpCode(int opCode) {
     return (opCode >= Constants::Opcode_Move && opCode <= Constants::Opcode_AnotherRound) ||
-           opCode == Constants::Opcode_Rotate || opCode == Constants::Opcode_StackSplode;
+           opCode == Constants::Opcode_Rotate || opCode == Constants::Opcode_StackSplode ||
+           opCode == Constants::Opcode_MatchCheck;
 }
 
 int MatchMessages::OpCodeOf(const MatchMessage& message) {
@@ -258,6 +284,8 @@ std::optional<MatchMessage> MatchMessages::Decode(int opCode, const RTPayload& p
             return DecodeCell<ZaptorOffMessage>(in);
         case Constants::Opcode_StackSplode:
             return DecodeCell<StackSplodeMessage>(in);
+        case Constants::Opcode_MatchCheck:
+            return DecodeMatchCheck(in);
         default:
             return std::nullopt;
     }

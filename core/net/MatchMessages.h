@@ -1,5 +1,5 @@
 #pragma once
-// The payloads of the in-match real-time messages (ops 1-10, 13 and 14): what each carries, how it
+// The payloads of the in-match real-time messages (ops 1-10, 13, 14 and 15): what each carries, how it
 // is written and how a received one is read back.
 //
 // Cells travel in the sender's own frame. Moves are four raw bytes (|x| and |y| modulo 256, then a
@@ -68,6 +68,20 @@ struct VexaSplodeMessage {
 
     friend bool operator==(const VexaSplodeMessage&, const VexaSplodeMessage&) = default;
 };
+// What one side holds for decided at a decisive moment (docs/online.md, "Agreeing on the result").
+struct MatchCheckMessage {
+    enum class Stage { RoundOver = 0, RunEnd = 1, Final = 2 };
+    static constexpr int MaxRound = 1 << 20;
+    static constexpr int MaxPlayer = 31;
+
+    Stage When = Stage::RoundOver;
+    int Round = 0;
+    int WinPlayer = 0;  // 0 while undecided
+    // Bit n: player n is dead.
+    std::uint32_t DeadPlayers = 0;
+
+    friend bool operator==(const MatchCheckMessage&, const MatchCheckMessage&) = default;
+};
 struct AnotherRoundMessage {
     friend bool operator==(const AnotherRoundMessage&, const AnotherRoundMessage&) = default;
 };
@@ -87,7 +101,7 @@ using StackSplodeMessage = CellMessage<Constants::Opcode_StackSplode>;
 
 using MatchMessage = std::variant<MoveMessage, TurnMessage, BuyMessage, PlaceMessage, PickUpMessage,
                                   BlockSplodeMessage, VexaSplodeMessage, SellMessage, ZaptorOnMessage,
-                                  ZaptorOffMessage, AnotherRoundMessage, StackSplodeMessage>;
+                                  ZaptorOffMessage, AnotherRoundMessage, StackSplodeMessage, MatchCheckMessage>;
 
 struct OutgoingMessage {
     int OpCode = 0;
@@ -107,7 +121,7 @@ struct MatchMessages {
     // Whether every cell of the area can be moved to, by this device and, mirrored, by its peer.
     static bool MovesCanCarry(const CoordRect& area);
 
-    // Ops 1-10, 13 and 14.
+    // Ops 1-10, 13, 14 and 15.
     static bool IsMatchOpCode(int opCode);
     static int OpCodeOf(const MatchMessage& message);
 

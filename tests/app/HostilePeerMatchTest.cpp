@@ -1,6 +1,6 @@
 // A real game process plays an automatic match through a real server against a hostile peer that
-// speaks the protocol directly: its teleports, off-map moves, blocks no shop sells and a flood of
-// frames are refused, the game plays its match to the end and its log stays short.
+// speaks the protocol directly: its teleports, off-map moves, blocks no shop sells, claimed hit
+// points and a flood of frames are refused, the game plays its match to the end and its log stays short.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -52,10 +52,26 @@ std::vector<std::uint8_t> MoveFrame(Coord cell) {
     return out ? Frame(out->OpCode, out->Payload) : std::vector<std::uint8_t>{};
 }
 
-// A block of a kind placed by peer `me`, with the hit points it claims.
-std::vector<std::uint8_t> PlaceFrame(int me, Coord cell, Things kind, float hitPoints) {
+// A block of a kind placed by peer `me` as its purchase `bought`, with the hit points it claims.
+std::vector<std::uint8_t> PlaceFrame(int me, Coord cell, Things kind, float hitPoints, int bought = 1) {
     return Frame(3, RTData().SetInt(1, cell.x).SetInt(2, cell.y).SetInt(3, int(kind)).SetFloat(4, hitPoints)
-                        .SetInt(5, 0).SetInt(6, me).SetInt(7, 1));
+                        .SetInt(5, 0).SetInt(6, me).SetInt(7, bought));
+}
+
+// The game's run ends by comparing accounts with the other side (op 15): this peer ends when the
+// game does and echoes the game's final account, so that the game reports its match.
+void AnswerTheEnd(server::ProtocolClient& relay) {
+    auto& frames = relay.Frames();
+    for (; !frames.empty(); frames.pop_front()) {
+        const std::optional<RTPacket> packet = RelayFrames::FromServer(frames.front().Bytes);
+        if (!packet || packet->OpCode != Constants::Opcode_MatchCheck) continue;
+        const auto message = MatchMessages::Decode(packet->OpCode, packet->Payload, false);
+        if (!message) continue;
+        const auto& check = std::get<MatchCheckMessage>(*message);
+        if (check.When == MatchCheckMessage::Stage::RoundOver) continue;
+        const auto out = MatchMessages::Encode(check);
+        if (out) relay.SendRaw(protocol::Channel::Reliable, Frame(out->OpCode, out->Payload));
+    }
 }
 
 TEST_F(HostilePeerMatchTest, ForgedMovesBlocksAndAFrameFloodAreRefusedAndTheMatchGoesOn) {
@@ -83,6 +99,7 @@ TEST_F(HostilePeerMatchTest, ForgedMovesBlocksAndAFrameFloodAreRefusedAndTheMatc
     // Claimed cells in this peer's own frame, where its player starts on the left: far from it
     // (beside the other base, the middle), and off the map.
     const std::vector<Coord> claims = {{8, 5}, {216, -200}, {-3, 4}, {13, 5}, {14, 4}, {8, 0}};
+    const Coord claimedBarrier{3, 5};
     std::atomic<bool> playing = true;
     std::thread attacker([&] {
         // The login connection is kept serviced too, so the server keeps it.
@@ -95,6 +112,8 @@ TEST_F(HostilePeerMatchTest, ForgedMovesBlocksAndAFrameFloodAreRefusedAndTheMatc
             for (Things kind : {Things::BorderWall, Things::UltraWall, Things::WeakWall})
                 relay.SendRaw(protocol::Channel::Reliable, PlaceFrame(me, cell, kind, 1e9f));
         }
+        // A barrier it may place, in front of its player's start, claiming a billion hit points.
+        relay.SendRaw(protocol::Channel::Reliable, PlaceFrame(me, claimedBarrier, Things::WeakWall, 1e9f, 2));
         const std::vector<std::uint8_t> teleport = MoveFrame({216, -200});
         for (int i = 0; i < 20000 && playing; ++i) {
             relay.SendRaw(protocol::Channel::UnreliableSequenced, teleport, false);
@@ -103,6 +122,7 @@ TEST_F(HostilePeerMatchTest, ForgedMovesBlocksAndAFrameFloodAreRefusedAndTheMatc
         while (playing) {
             relay.Pump(25ms);
             hostile.Pump(25ms);
+            AnswerTheEnd(relay);
         }
     });
     int code = 0;
@@ -121,9 +141,19 @@ TEST_F(HostilePeerMatchTest, ForgedMovesBlocksAndAFrameFloodAreRefusedAndTheMatc
     EXPECT_NE(output.find("more not logged"), std::string::npos) << "refusals are counted, not all logged";
     EXPECT_LT(lineCount, 400u) << "the game's log stays short under the flood";
 
-    // The map's own blocks carry negative purchase numbers; none of the hostile peer's purchases stands.
-    for (const auto& block : (*report)["blocks"])
-        EXPECT_FALSE(block["id"]["player"] == me && block["id"]["bought"] == 1) << block.dump();
+    // The map's own blocks carry negative purchase numbers; none of the hostile peer's refused
+    // purchases stands, and its barrier holds no more than a barrier's hit points.
+    bool sawBarrier = false;
+    for (const auto& block : (*report)["blocks"]) {
+        if (block["id"].is_null() || block["id"]["player"] != me) continue;
+        EXPECT_NE(block["id"]["bought"], 1) << block.dump();
+        if (block["id"]["bought"] != 2) continue;
+        sawBarrier = true;
+        EXPECT_EQ(block["kind"], "WeakWall");
+        EXPECT_GT(block["hitPoints"].get<float>(), 0);
+        EXPECT_LE(block["hitPoints"].get<float>(), Constants::HP_WeakWall) << block.dump();
+    }
+    EXPECT_TRUE(sawBarrier) << "the barrier it may place stands";
     bool sawHostile = false;
     for (const auto& player : (*report)["players"]) {
         const Coord cell{player["cell"]["x"].get<int>(), player["cell"]["y"].get<int>()};

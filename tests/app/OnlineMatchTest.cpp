@@ -220,8 +220,10 @@ TEST_P(LinkTest, TheRaidEndsTheSameOnBothSidesOrBothSayTheLinkFailed) {
     ServerProcess server(folder + "/server.db", {"--bind", serverHost}, lab_->Launcher("server"));
     ASSERT_GT(server.Port(), 0);
     const std::string raid = std::string(BEAMFIELD_RESOURCES) + "/../docs/examples/base-raid.json";
-    GameProcess a(folder + "/a", Flags("automatch", server.Port(), 2800, raid, serverHost), true, lab_->Launcher("game1"));
-    GameProcess b(folder + "/b", Flags("automatch", server.Port(), 2800, raid, serverHost), true, lab_->Launcher("game2"));
+    // The raid wins by frame 2600 on a perfect link; a slow one delays the turret's shots.
+    const int frames = 3600;
+    GameProcess a(folder + "/a", Flags("automatch", server.Port(), frames, raid, serverHost), true, lab_->Launcher("game1"));
+    GameProcess b(folder + "/b", Flags("automatch", server.Port(), frames, raid, serverHost), true, lab_->Launcher("game2"));
     int codeA = 0, codeB = 0;
     const std::string outA = a.Finish(codeA, 90), outB = b.Finish(codeB, 90);
     const auto reportA = ReportIn(outA), reportB = ReportIn(outB);

@@ -35,6 +35,7 @@ const std::vector<std::pair<int, MatchMessage>>& EveryOp() {
         {10, AnotherRoundMessage{}},
         {13, TurnMessage{Direction::Right}},
         {14, StackSplodeMessage{{7, 2}}},
+        {15, MatchCheckMessage{MatchCheckMessage::Stage::Final, 3, 2, 0b110}},
     };
     return all;
 }
@@ -52,7 +53,7 @@ TEST(MatchMessages, EveryOpRoundTripsWithItsCodeAndIntent) {
         ASSERT_TRUE(back.has_value());
         EXPECT_TRUE(*back == message);
     }
-    for (int op : {0, 11, 12, 15, 100, 107}) EXPECT_FALSE(MatchMessages::IsMatchOpCode(op));
+    for (int op : {0, 11, 12, 16, 100, 107}) EXPECT_FALSE(MatchMessages::IsMatchOpCode(op));
 }
 
 TEST(MatchMessages, MoveAndTurnByteLayout) {
@@ -134,6 +135,10 @@ TEST(MatchMessages, MalformedPayloadsAreRefusedAndLogged) {
         {"pick-up negative kind", 4, RTData(cell).SetInt(3, -1).SetFloat(4, 5).SetInt(5, 1).SetInt(6, 1)},
         {"pick-up hit points as int", 4, RTData(cell).SetInt(3, 0).SetInt(4, 5).SetInt(5, 1).SetInt(6, 1)},
         {"death without player", 6, RTData()},
+        {"check of an unknown stage", 15, RTData().SetInt(1, 3).SetInt(2, 0).SetInt(3, 1).SetInt(4, 2)},
+        {"check of a negative round", 15, RTData().SetInt(1, 0).SetInt(2, -1).SetInt(3, 1).SetInt(4, 2)},
+        {"check naming no player", 15, RTData().SetInt(1, 0).SetInt(2, 0).SetInt(3, 99).SetInt(4, 2)},
+        {"check without the dead", 15, RTData().SetInt(1, 0).SetInt(2, 0).SetInt(3, 1)},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

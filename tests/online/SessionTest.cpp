@@ -192,5 +192,25 @@ TEST_F(SessionTest, APeerThatLeavesIsADisconnectOfTheMatch) {
     EXPECT_TRUE(gm()._Match->CurrentRound.RoundOver);
 }
 
+// The arena's own account of a decided round goes to the other side, and an account that differs
+// from it is a desync.
+TEST_F(SessionTest, TheEndOfARoundIsSentAsThisSideHoldsItAndADifferentAccountIsADesync) {
+    FakeSession& session = PlayOnlineMatch();
+    P(1).Died();
+    world.RunFrame();
+    const auto sent = std::find_if(session.Outbox.begin(), session.Outbox.end(),
+                                   [](const auto& out) { return out.OpCode == Constants::Opcode_MatchCheck; });
+    ASSERT_NE(sent, session.Outbox.end());
+    const auto check = MatchMessages::Decode(sent->OpCode, sent->Payload, false);
+    ASSERT_TRUE(check);
+    EXPECT_EQ(std::get<MatchCheckMessage>(*check), (MatchCheckMessage{MatchCheckMessage::Stage::RoundOver, 0, 2, 1u << 1}));
+    EXPECT_FALSE(gsm().Agreement.Disagreed());
+
+    // The other side saw its own player die first.
+    session.Deliver(Constants::Opcode_MatchCheck, 2, RTData().SetInt(1, 0).SetInt(2, 0).SetInt(3, 1).SetInt(4, 1 << 2));
+    EXPECT_TRUE(gsm().Agreement.Disagreed());
+    EXPECT_TRUE(log.Contains("disagree"));
+}
+
 }  // namespace
 }  // namespace onlinetest
