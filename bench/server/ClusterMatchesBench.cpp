@@ -66,9 +66,14 @@ void BM_MatchesOverRelayProcesses(benchmark::State& state) {
     for (const auto& process : fronts) if (process->Port() == 0) return state.SkipWithError("a front did not start");
     for (const auto& process : relays) if (process->Port() == 0) return state.SkipWithError("a relay did not start");
 
+    // Players arrive at a pace two fronts keep up with: each login and search waits on the
+    // database on its front's loop, and a herd of thousands in one second stalls that loop for
+    // seconds, long enough for ENet to time its connections out.
+    constexpr double ArrivalsPerSecond = 300;
     std::vector<std::unique_ptr<PlayerHost>> hosts;
     for (int t = 0; t < ClientThreads; ++t)
-        hosts.push_back(std::make_unique<PlayerHost>(2 * matches / ClientThreads, frontPorts, t));
+        hosts.push_back(std::make_unique<PlayerHost>(2 * matches / ClientThreads, frontPorts, t,
+                                                     ArrivalsPerSecond / ClientThreads));
     std::vector<std::thread> threads;
     for (auto& host : hosts) threads.emplace_back([&host] { host->Run(); });
 

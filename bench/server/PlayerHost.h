@@ -35,8 +35,10 @@ inline std::int64_t NowNanos() {
 
 class PlayerHost {
 public:
-    // Players log in at the `fronts` ports on 127.0.0.1, in turn.
-    PlayerHost(int players, const std::vector<int>& fronts, std::uint64_t seed) {
+    // Players log in at the `fronts` ports on 127.0.0.1, in turn: all at once, or with
+    // `arrivalsPerSecond` arriving each second once Run starts.
+    PlayerHost(int players, const std::vector<int>& fronts, std::uint64_t seed, double arrivalsPerSecond = 0)
+        : arrivalsPerSecond_(arrivalsPerSecond) {
         // Each player may hold a front and a relay connection.
         host_ = enet_host_create(nullptr, 2 * players, protocol::ChannelCount, 0, 0);
         // Hundreds of players share this one socket (each real player has its own): buffers as
@@ -45,12 +47,11 @@ public:
         enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
         states_.reserve(players);
         for (int i = 0; i < players; ++i) {
-            const int port = fronts[static_cast<std::size_t>(i) % fronts.size()];
-            ENetPeer* peer = Connect("127.0.0.1", port, i);
-            states_.push_back({peer, nullptr, port, Stage::Connecting, 0, 0, {}});
+            states_.push_back({nullptr, nullptr, fronts[static_cast<std::size_t>(i) % fronts.size()], Stage::Connecting});
             // Spread the players' sends over the interval.
             states_.back().NextSend = static_cast<std::int64_t>((seed * 7919 + i * 104729) % 100) * 1'000'000;
         }
+        if (arrivalsPerSecond_ <= 0) ConnectUpTo(states_.size());
     }
     ~PlayerHost() { enet_host_destroy(host_); }
     PlayerHost(const PlayerHost&) = delete;
@@ -64,8 +65,11 @@ public:
 
     void Run() {
         const auto interval = static_cast<std::int64_t>(1e9 / MessagesPerSecond);
+        const std::int64_t arrivalsFrom = NowNanos();
         bool started = false;
         while (!stop_.load()) {
+            if (arrivalsPerSecond_ > 0)
+                ConnectUpTo(static_cast<std::size_t>((NowNanos() - arrivalsFrom) / 1e9 * arrivalsPerSecond_) + 1);
             ENetEvent event;
             // Hundreds of players share this host; each real player's host has one or two peers.
             server::SkipBandwidthRepeat(host_);
@@ -97,12 +101,20 @@ private:
     struct Player {
         ENetPeer* Front;
         ENetPeer* Relay;  // the front itself where the relay is on its port
-        int RelayPort;
+        int Port;         // the front's, then the relay's
         Stage At;
         std::int64_t NextSend = 0;
         std::int64_t Sent = 0;
         server::Json Join;  // the relay join, sent once the relay connection is up
     };
+
+    // Players up to `count` connect to their fronts.
+    void ConnectUpTo(std::size_t count) {
+        for (; connected_ < std::min(count, states_.size()); ++connected_) {
+            Player& player = states_[connected_];
+            player.Front = Connect("127.0.0.1", player.Port, static_cast<int>(connected_));
+        }
+    }
 
     ENetPeer* Connect(const std::string& ip, int port, int player) {
         ENetAddress address{};
@@ -151,7 +163,7 @@ private:
         else if (auto frame = protocol::DecodeDeliveredFrame(bytes); frame && frame->Payload.size() == 12) {
             std::int64_t sent = 0;
             std::memcpy(&sent, frame->Payload.data() + 4, sizeof sent);
-            if (sending_.load()) latencies_[player.RelayPort].push_back((NowNanos() - sent) / 1e6);
+            if (sending_.load()) latencies_[player.Port].push_back((NowNanos() - sent) / 1e6);
         }
         enet_packet_destroy(event.packet);
     }
@@ -166,12 +178,12 @@ private:
             player.At = Stage::Joining;
             player.Join = {{"id", JoinId}, {"op", "relayJoin"}, {"matchId", message["matchId"]},
                            {"accessToken", message["accessToken"]}};
-            player.RelayPort = message.value("port", 0);
-            if (player.RelayPort == static_cast<int>(player.Front->address.port)) {
+            player.Port = message.value("port", 0);
+            if (player.Port == static_cast<int>(player.Front->address.port)) {
                 player.Relay = player.Front;
                 SendControl(player.Front, player.Join);
             } else {
-                player.Relay = Connect(message.value("host", "127.0.0.1"), player.RelayPort,
+                player.Relay = Connect(message.value("host", "127.0.0.1"), player.Port,
                                        static_cast<int>(&player - states_.data()));
             }
         } else if (player.At == Stage::Joining && ok && id == JoinId) {
@@ -180,8 +192,10 @@ private:
         }
     }
 
+    const double arrivalsPerSecond_;
     ENetHost* host_;
     std::vector<Player> states_;
+    std::size_t connected_ = 0;
     std::atomic<int> ready_{0};
     std::atomic<bool> sending_{false};
     std::atomic<bool> stop_{false};
