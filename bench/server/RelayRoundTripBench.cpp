@@ -1,13 +1,18 @@
 // One message there and back between two players: through our relay, and through a bare ENet
-// forwarder (no parsing, no checks) on the same loopback path, in the same run.
+// forwarder (no parsing, no checks) on the same loopback path, in the same run. Trips are paced
+// below the relay's frame limit per connection, as a game sends a handful of messages a second.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <enet/enet.h>
 
 #include "InProcessServer.h"
+#include "protocol/AccountMessages.h"
+#include "protocol/Envelope.h"
+#include "protocol/Limits.h"
 #include "server/net/EnetInit.h"
 #include "server/net/EnetServer.h"
 #include "server/net/ProtocolClient.h"
@@ -18,7 +23,8 @@ using server::Json;
 using server::ProtocolClient;
 using RelayChannel = protocol::Channel;
 
-// Passes every packet to the other connected peer, on the same channel with the same flags.
+// Passes every relay packet to the other connected peer, on the same channel with the same flags;
+// a control message (only the clients' greeting) is answered as the server would.
 class RawForwarder {
 public:
     RawForwarder() {
@@ -49,6 +55,8 @@ private:
             while (result > 0) {
                 if (event.type == ENET_EVENT_TYPE_CONNECT) {
                     peers[peers[0] ? 1 : 0] = event.peer;
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE && event.channelID == 0) {
+                    Greet(event);
                 } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                     ENetPeer* other = event.peer == peers[0] ? peers[1] : peers[0];
                     if (other) enet_peer_send(other, event.channelID, event.packet);
@@ -58,6 +66,16 @@ private:
             }
             enet_host_flush(host_);
         }
+    }
+
+    static void Greet(const ENetEvent& event) {
+        auto request = protocol::ParseMessage(std::span(event.packet->data, event.packet->dataLength));
+        enet_packet_destroy(event.packet);
+        std::string why;
+        auto head = request ? protocol::ReadRequestHead(*request, why) : std::nullopt;
+        if (!head) return;
+        std::string reply = server::DumpJson(protocol::OkJson(head->Id, protocol::HelloReply{}));
+        enet_peer_send(event.peer, 0, enet_packet_create(reply.data(), reply.size(), ENET_PACKET_FLAG_RELIABLE));
     }
 
     ENetHost* host_;
@@ -85,7 +103,12 @@ void RoundTrips(benchmark::State& state, ProtocolClient& first, ProtocolClient& 
     std::atomic<bool> stop{false};
     std::thread echo([&] { EchoUntil(second, stop, relayFrames); });
     std::vector<std::uint8_t> move = {3, 5, 2, 2};
+    // Each trip spends one frame of each player's allowance.
+    const auto pace = std::chrono::duration<double>(2.0 / protocol::limits::RelayFramesPerSecond);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(pace);
+        state.ResumeTiming();
         if (relayFrames) first.SendFrame(RelayChannel::Reliable, {1, protocol::PayloadKind::Raw, {}, move});
         else first.SendRaw(RelayChannel::Reliable, move);
         if (!first.WaitFrame(std::chrono::milliseconds(1000))) {
@@ -109,7 +132,7 @@ void BM_RawEnetForwarderRoundTrip(benchmark::State& state) {
     b.Pump(std::chrono::milliseconds(100));
     RoundTrips(state, a, b, false);
 }
-BENCHMARK(BM_RawEnetForwarderRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_RawEnetForwarderRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 void BM_RelayRoundTrip(benchmark::State& state) {
     serverbench::InProcessServer server;
@@ -126,6 +149,6 @@ void BM_RelayRoundTrip(benchmark::State& state) {
     }
     RoundTrips(state, a, b, true);
 }
-BENCHMARK(BM_RelayRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_RelayRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace
