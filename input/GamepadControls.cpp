@@ -101,8 +101,15 @@ void GamepadControls::FaceButtons(ControlScheme& scheme, const InputPad& pad) {
 
 void GamepadControls::FreeStick(ControlScheme& scheme, const InputPad& pad) {
     if (!pad.HasAxes(L::LeftStickX, L::LeftStickY)) return;
-    const engine::Vector2 circle =
-        Tools::MapSquareToCircle(pad.GetAxis(L::LeftStickX), pad.GetAxis(L::LeftStickY));
+    float x = pad.GetAxis(L::LeftStickX), y = pad.GetAxis(L::LeftStickY);
+    // While the stick rests the d-pad pushes it fully, two buttons making a diagonal, as the keys
+    // do on their pads: a player on the d-pad still glides.
+    if (x == 0 && y == 0) {
+        auto held = [&](int button) { return pad.GetButton(button) ? 1.0f : 0.0f; };
+        x = held(L::DpadRight) - held(L::DpadLeft);
+        y = held(L::DpadUp) - held(L::DpadDown);
+    }
+    const engine::Vector2 circle = Tools::MapSquareToCircle(x, y);
     const float min = Pref(ControlPrefs::FreeMinMoveGamePad), max = Pref(ControlPrefs::FreeMaxMoveGamePad);
     const auto [unit, length] = StickTools::MinMaxStickVecForFreeMove(circle, min, max);
     scheme.FreeAxis(unit, length, Pref(ControlPrefs::FreeTurnThreshGamepad), min, max);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -88,26 +89,42 @@ protected:
     }
 
     // Walks player 1 as a person does, one cell at a time: each key of the path ("D" right, "A"
-    // left, "W" up, "S" down) goes down, stays held until the player has stepped, and comes up.
+    // left, "W" up, "S" down) goes down, stays held until the player stands on the next cell, and
+    // comes up.
     void WalkPath(const std::string& path) {
         for (char key : path) {
             engine::DeviceStep step;
             step.kind = engine::DeviceStep::Kind::Key;
             step.key = key == 'D' ? engine::KeyCode::D : key == 'A' ? engine::KeyCode::A : key == 'W' ? engine::KeyCode::W : engine::KeyCode::S;
-            HeldUntilStepped(step);
+            step.press = engine::DeviceStep::Press::Down;
+            engine::DeviceStep release = step;
+            release.press = engine::DeviceStep::Press::Up;
+            HeldUntilStepped(step, release, key == 'D' || key == 'A');
         }
     }
-    void HeldUntilStepped(engine::DeviceStep step) {
+    // Makes the press, then the release once player 1 has moved to another cell and come to its
+    // middle along the way it walks (a free-moving character stops where it is let go, so a person
+    // lets go once it stands on the cell, not as it crosses the edge).
+    void HeldUntilStepped(const engine::DeviceStep& press, const engine::DeviceStep& release, bool across) {
         const std::optional<Coord> from = Cell();
         ASSERT_TRUE(from) << "no player to walk";
-        step.press = engine::DeviceStep::Press::Down;
-        step.Queue();
-        for (int i = 0; i < 60 && Cell() == from; ++i) Frames(1);
+        press.Queue();
+        for (int i = 0; i < 60 && (Cell() == from || OffMiddle(across) > MiddleReach); ++i) Frames(1);
         ASSERT_NE(Cell(), from) << "the player did not step";
-        step.press = engine::DeviceStep::Press::Up;
-        step.Queue();
+        release.Queue();
         Frames(2);
     }
+    // How far player 1 stands from its cell's middle across (x) or up (y); 0 once it has gone (a
+    // step that leaves the room).
+    float OffMiddle(bool across) {
+        const Player* player = Refs::Ref ? Refs::Ref->GetPlayer<Player>(1) : nullptr;
+        if (!player || !player->_Block) return 0;
+        const engine::Vector3 at = player->transform().position();
+        const Coord cell = player->_Block->Position;
+        return std::fabs(across ? at.x - float(cell.x) : at.y - float(cell.y));
+    }
+    // Over half of a frame's glide, so that one frame of the walk lands within it.
+    static constexpr float MiddleReach = 0.05f;
     // Player 1's cell; none while no arena with the player is loaded.
     std::optional<Coord> Cell() {
         const Player* player = Refs::Ref ? Refs::Ref->GetPlayer<Player>(1) : nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,30 @@ protected:
     }
     std::string Scene() const { return engine::SceneManager::ActiveSceneName(); }
 
+    // Walks player 1 with a pad as a person does: each step ("D" right, "A" left, "W" up, "S"
+    // down) pushes the left stick fully that way (or holds that d-pad button) until the player
+    // stands on the next cell, then lets go.
+    enum class PadPart { Stick, Dpad };
+    void PadPath(const std::string& path, PadPart part = PadPart::Stick) {
+        for (char dir : path) {
+            engine::DeviceStep push, letGo;
+            push.pad = 1;
+            if (part == PadPart::Stick) {
+                push.kind = engine::DeviceStep::Kind::PadAxis;
+                push.axis = dir == 'D' || dir == 'A' ? 0 : 1;
+                push.value = dir == 'D' || dir == 'W' ? 1 : -1;
+                letGo = push;
+                letGo.value = 0;
+            } else {
+                push.kind = engine::DeviceStep::Kind::PadButton;
+                push.button = dir == 'W' ? 11 : dir == 'D' ? 12 : dir == 'S' ? 13 : 14;
+                push.press = engine::DeviceStep::Press::Down;
+                letGo = push;
+                letGo.press = engine::DeviceStep::Press::Up;
+            }
+            HeldUntilStepped(push, letGo, dir == 'D' || dir == 'A');
+        }
+    }
 };
 
 TEST_F(MenuWorldWalkTest, TheHubIsItsOwnSceneWithPlayerOneAloneAndNoCountIn) {
@@ -44,6 +69,8 @@ TEST_F(MenuWorldWalkTest, TheHubIsItsOwnSceneWithPlayerOneAloneAndNoCountIn) {
     EXPECT_EQ(Match().Players.size(), 1u) << "the lift waits for every player: nobody is parked";
     WalkPath("D");
     EXPECT_EQ(CellOf(1), Start + Coord(1, 0)) << "walked at once";
+    EXPECT_LE(OffMiddle(true), MiddleReach) << "let go on the cell, the character stands on it";
+    EXPECT_LE(OffMiddle(false), MiddleReach);
 }
 
 TEST_F(MenuWorldWalkTest, AColourTileRecoloursThePlayerAndTheLiftKeepsItAsTheMenusColour) {
@@ -111,6 +138,20 @@ TEST_F(MenuWorldWalkTest, TheOnlineDoorwayOpensThePracticeArenaWhoseExitTileLead
     WalkPath("A");
     Frames(3);
     EXPECT_EQ(Scene(), Constants::SceneName_MainMenu);
+}
+
+TEST_F(MenuWorldWalkTest, APadWalksPlayerOneWithItsStickOrItsDpadOntoAColourTileAndIntoTheLift) {
+    Begin("hub");
+    PadPath("WDDDD");
+    PadPath("DDD", PadPart::Dpad);
+    ASSERT_EQ(CellOf(1), Coord(9, 6));
+    EXPECT_EQ(P(1).Pinfo->Appearance.Colour, 3);
+    WalkPath("S");
+    EXPECT_EQ(CellOf(1), Coord(9, 5)) << "the keys still walk beside the pad";
+    PadPath("SSSSDDD");
+    Frames(3);
+    EXPECT_EQ(Scene(), Constants::SceneName_MainMenu);
+    EXPECT_EQ(Refs::Ref->LocalAppearance.Colour, 3);
 }
 
 TEST_F(MenuWorldWalkTest, ThePracticeArenasFuelNodesEachShowAGhostReactorPulsingBetweenItsAlphas) {

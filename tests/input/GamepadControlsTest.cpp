@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "InputFixture.h"
 #include "input/GamepadControls.h"
 #include "input/StickTools.h"
@@ -148,7 +150,7 @@ TEST_F(GamepadControlsTest, EightButtonFaceButtonsTurnAfterThePlainAction) {
     EXPECT_EQ(Feed(pad), (Journal{"AxisThree Left"}));
 }
 
-TEST_F(GamepadControlsTest, FreeMoveFeedsTheStickMappedOntoTheCircleAndNothingElse) {
+TEST_F(GamepadControlsTest, FreeMoveFeedsTheStickMappedOntoTheCircleOverTheDpadAndNothingElse) {
     Constants::LocalControlScheme = ControlSchemes::FreeMove;
     pad.SetAxis(L::LeftStickX, 1);
     pad.SetAxis(L::LeftStickY, 1);
@@ -160,6 +162,24 @@ TEST_F(GamepadControlsTest, FreeMoveFeedsTheStickMappedOntoTheCircleAndNothingEl
     EXPECT_EQ(scheme.lastFree.turnthresh, Constants::GetControlFloat(ControlPrefs::FreeTurnThreshGamepad));
     EXPECT_EQ(scheme.lastFree.movemin, Constants::GetControlFloat(ControlPrefs::FreeMinMoveGamePad));
     EXPECT_EQ(scheme.lastFree.movemax, Constants::GetControlFloat(ControlPrefs::FreeMaxMoveGamePad));
+}
+
+TEST_F(GamepadControlsTest, UnderFreeMoveTheDpadPushesTheRestingStickFully) {
+    Constants::LocalControlScheme = ControlSchemes::FreeMove;
+    struct Case {
+        std::vector<int> held;
+        engine::Vector2 stick;
+    };
+    const float diagonal = 0.70710677f;
+    for (const Case& c : {Case{{L::DpadRight}, {1, 0}}, Case{{L::DpadDown}, {0, -1}},
+                          Case{{L::DpadUp, L::DpadLeft}, {-diagonal, diagonal}}}) {
+        InputPad dpad(L::ButtonCount, L::AxisCount, false);
+        for (int button : c.held) dpad.SetButton(button, HeldFor(0.2f));
+        EXPECT_EQ(Feed(dpad), Journal{"FreeAxis"});
+        EXPECT_NEAR(scheme.lastFree.stick.x, c.stick.x, 1e-6f);
+        EXPECT_NEAR(scheme.lastFree.stick.y, c.stick.y, 1e-6f);
+        EXPECT_NEAR(scheme.lastFree.magnitude, 1, 1e-6f);
+    }
 }
 
 TEST_F(GamepadControlsTest, MissingButtonsAndAxesReadAsIdle) {
