@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "frontend/character/CharacterCreator.h"
+#include "input/dev/CheatCodeInput.h"
 #include "match/CharacterArt.h"
 
 namespace {
@@ -99,6 +100,13 @@ void Chain(const std::vector<engine::Selectable*>& row) {
     }
 }
 
+// A word typed while the creator is open that offers another set of colours.
+void AddCode(GameObject& root, const char* word, void (*unlock)()) {
+    auto* code = root.AddComponent<CheatCodeInput>();
+    code->CheatCode = word;
+    code->CheatCodeEntered.emplace_back(unlock);
+}
+
 void BuildPanel(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {900, 600};
     auto* menu = root.AddComponent<CharacterCreatorMenu>();
@@ -134,6 +142,10 @@ void BuildPanel(GameObject& root) {
     for (engine::Selectable* body : bodies) body->navigation.up = &back;
     back.navigation.down = bodies.front();
     Chain({&back, &next});
+
+    AddCode(root, CharacterCreatorPanel::BotColoursWord, ChooseColorPaletter::BotCodeEntered);
+    AddCode(root, CharacterCreatorPanel::AllColoursWord, ChooseColorPaletter::AllCodeEntered);
+    AddCode(root, CharacterCreatorPanel::GothColoursWord, ChooseColorPaletter::GothCodeEntered);
 }
 
 }  // namespace

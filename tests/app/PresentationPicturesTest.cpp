@@ -12,6 +12,8 @@
 
 #include "GameFixture.h"
 #include "WorldPicture.h"
+#include "arena/BaseManager.h"
+#include "arena/Infrastructure.h"
 #include "arena/art/Shake.h"
 #include "arena/art/VFX.h"
 #include "core/Prefabs.h"
@@ -27,7 +29,9 @@
 #include "frontend/character/CharacterCreator.h"
 #include "frontend/options/LoadSavedOptions.h"
 #include "frontend/world/Portal.h"
+#include "match/NewKruvWinLose.h"
 #include "match/StepOnDo.h"
+#include "match/WinLoseMenuHandler.h"
 #include "match/TrailerCaptions.h"
 #include "online/ExitSearch.h"
 #include "support/PictureCompare.h"
@@ -131,6 +135,24 @@ TEST_F(PresentationPicturesTest, TheArenasExclusionZonesOutlinedRoundTheirWholeV
     Begin();
     Frames(30);
     ExpectPicture("zone-outlines");
+}
+
+// The bank's holes fly apart when its base is destroyed and stay lying where they landed.
+TEST_F(PresentationPicturesTest, BurstHolesLieWhereTheyLandedAfterABaseExplodes) {
+    Begin();
+    Frames(60 * 4);  // the banks fill
+    Infrastructure* base = BaseManager::Instance->GetABaseOfThisTeam(P(2).PlayerTeamNum());
+    ASSERT_NE(base, nullptr);
+    base->TakeDamage(base->HP + 1);
+    Frames(60 * 5);  // the slow motion, then the longest flight and the balls' fade
+    // The round is over: its screens are taken away so that the arena shows.
+    engine::Destroy(NewKruvWinLose::Instance->gameObject());
+    engine::Destroy(WinLoseMenuHandler::Instance->gameObject());
+    if (MenuSpawner* menu = OpenArenaMenu())
+        for (const auto& row : menu->CurrentMenu)
+            if (row) row->gameObject()->SetActive(false);
+    Frames(1);
+    ExpectPicture("burst-holes");
 }
 
 TEST_F(PresentationPicturesTest, ThreeFramesOfATween) {
