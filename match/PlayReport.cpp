@@ -18,6 +18,8 @@
 #include "match/ArenaReport.h"
 #include "match/GameMaster.h"
 #include "match/MatchRecording.h"
+#include "match/NewKruvWinLose.h"
+#include "match/Player.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void PlayReport::AddTo(Json& report) {
     report["energy"] = Energy();
     report["turrets"] = Turrets();
     report["winner"] = Winner();
+    report["endScreen"] = EndScreen();
 }
 
 Json PlayReport::Energy() {
@@ -136,4 +139,15 @@ Json PlayReport::Winner() {
             {"winPlayer", over && match->winplayer ? Json(match->winplayer) : Json(nullptr)},
             {"losePlayer", over && match->loseplayer ? Json(match->loseplayer) : Json(nullptr)},
             {"scores", std::move(scores)}};
+}
+
+Json PlayReport::EndScreen() {
+    const NewKruvWinLose* screen = NewKruvWinLose::Instance.get();
+    if (!screen) return nullptr;
+    const auto side = [](const engine::Handle<WinLoseAnimationParticipant>& handle) -> Json {
+        const WinLoseAnimationParticipant* shown = handle.get();
+        if (!shown || !shown->gameObject()->activeSelf() || !shown->player) return nullptr;
+        return {{"player", shown->player->GetPlayerNum()}, {"name", shown->UserName ? shown->UserName->text : ""}};
+    };
+    return {{"winner", side(screen->Winner)}, {"loser", side(screen->Loser)}};
 }

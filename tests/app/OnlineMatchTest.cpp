@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -16,6 +17,8 @@
 
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "online/OwnerOnlyFile.h"
+#include "server/net/ProtocolClient.h"
 #include "support/GameProcess.h"
 #include "support/NetworkLab.h"
 #include "support/PostgresServer.h"
@@ -99,6 +102,41 @@ TEST_F(OnlineMatchTest, TwoDevicesPairedByAutomatchSeeTheSameRaidAndTheSameWinne
     EXPECT_TRUE(ra["winner"]["roundOver"]);
     const std::set<BlockKey> blocks = Blocks(ra);
     EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](const BlockKey& k) { return std::get<0>(k) == "Zaptor"; }));
+}
+
+// Two accounts with display names of their own play the raid from two game processes: each device's
+// end screen shows each player under that player's own name.
+TEST_F(OnlineMatchTest, TwoAccountsSeeEachPlayerUnderItsOwnNameOnTheEndScreen) {
+    ServerProcess server(folder + "/server.db");
+    ASSERT_GT(server.Port(), 0);
+    // Each account is made by a device login of its own; its game then logs in with that device.
+    const std::map<std::string, std::string> nameOf = {{"a", "Annie"}, {"b", "Bertram"}};
+    for (const auto& [device, name] : nameOf) {
+        server::ProtocolClient client;
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+        const auto login = client.Request("deviceLogin", {{"displayName", name}});
+        ASSERT_TRUE(login && login->contains("ok")) << (login ? login->dump() : "no answer");
+        engine::Files::CreateDirectory(folder + "/" + device + "/data");
+        ASSERT_TRUE(OwnerOnlyFile::Write(folder + "/" + device + "/data/device", (*login)["ok"]["deviceToken"].get<std::string>()));
+    }
+    const std::string raid = std::string(BEAMFIELD_RESOURCES) + "/../docs/examples/base-raid.json";
+    GameProcess a(folder + "/a", Flags("automatch", server.Port(), 3600, raid));
+    GameProcess b(folder + "/b", Flags("automatch", server.Port(), 3600, raid));
+    const std::map<std::string, engine::Json> reports = {{"a", Report(a)}, {"b", Report(b)}};
+    ExpectSameMatch(reports.at("a"), reports.at("b"));
+    std::map<int, std::string> nameOfPeer;
+    for (const auto& [device, report] : reports) nameOfPeer[report["online"]["peerId"].get<int>()] = nameOf.at(device);
+
+    for (const auto& [device, report] : reports) {
+        SCOPED_TRACE(device);
+        const engine::Json& screen = report["endScreen"];
+        ASSERT_TRUE(screen.is_object()) << "the raid's end screen shows: " << report["winner"].dump();
+        for (const char* side : {"winner", "loser"}) {
+            ASSERT_TRUE(screen[side].is_object()) << side;
+            EXPECT_EQ(screen[side]["name"], nameOfPeer.at(screen[side]["player"].get<int>())) << side;
+        }
+        EXPECT_EQ(screen["winner"]["player"], 1) << "the raid's winner";
+    }
 }
 
 // The base raid's opening of player 1, done by both players in front of their own bases.
