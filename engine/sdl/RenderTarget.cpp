@@ -10,7 +10,6 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
-#include "engine/sdl/Letterbox.h"
 
 namespace engine::sdl {
 
@@ -115,42 +114,21 @@ OffscreenTarget::~OffscreenTarget() {
     SDL_FreeSurface(surface_);
 }
 
-void PresentLetterboxed(SDL_Renderer* presenter, SDL_Texture* frame, int canvasWidth, int canvasHeight) {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(presenter, &width, &height) != 0 || width <= 0 || height <= 0) {
-        width = canvasWidth;
-        height = canvasHeight;
-    }
-    const Letterbox box = Letterbox::Fit(canvasWidth, canvasHeight, width, height);
-    const SDL_FRect shown{box.left, box.top, static_cast<float>(canvasWidth) * box.scale,
-                          static_cast<float>(canvasHeight) * box.scale};
-    SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
-    SDL_RenderClear(presenter);
-    SDL_RenderCopyF(presenter, frame, nullptr, &shown);
-}
-
 std::unique_ptr<ScaledOffscreenTarget> ScaledOffscreenTarget::Create(int canvasWidth, int canvasHeight,
                                                                      int windowWidth, int windowHeight) {
     std::unique_ptr<OffscreenTarget> canvas = OffscreenTarget::Create(canvasWidth, canvasHeight);
     std::unique_ptr<OffscreenTarget> window = OffscreenTarget::Create(windowWidth, windowHeight);
     if (!canvas || !window) return nullptr;
-    SDL_Texture* frame = SDL_CreateTexture(window->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                           canvas->width(), canvas->height());
-    if (!frame) {
-        Log::Error(std::string("Offscreen window: no picture for the frames: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
-    return std::unique_ptr<ScaledOffscreenTarget>(new ScaledOffscreenTarget(std::move(canvas), std::move(window), frame));
+    std::unique_ptr<CanvasPresenter> presentation =
+        CanvasPresenter::Create(window->renderer(), canvas->width(), canvas->height());
+    if (!presentation) return nullptr;
+    return std::unique_ptr<ScaledOffscreenTarget>(
+        new ScaledOffscreenTarget(std::move(canvas), std::move(window), std::move(presentation)));
 }
-
-ScaledOffscreenTarget::~ScaledOffscreenTarget() { SDL_DestroyTexture(frame_); }
 
 void ScaledOffscreenTarget::Present() {
     SDL_RenderFlush(canvas_->renderer());
-    const SDL_Surface* pixels = canvas_->surface();
-    SDL_UpdateTexture(frame_, nullptr, pixels->pixels, pixels->pitch);
-    PresentLetterboxed(window_->renderer(), frame_, canvas_->width(), canvas_->height());
+    presentation_->Present(*canvas_->surface());
     SDL_RenderFlush(window_->renderer());
 }
 

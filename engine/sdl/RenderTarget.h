@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Mathf.h"
+#include "engine/sdl/CanvasPresenter.h"
 
 namespace engine {
 class RenderTexture;
@@ -66,19 +67,14 @@ private:
     SDL_Renderer* renderer_;
 };
 
-// Shows a frame of the canvas's size in the presenter's output, scaled (smoothly) to the largest
-// box of its shape that fits, with black bars around it: the one copy a window makes of a frame.
-void PresentLetterboxed(SDL_Renderer* presenter, SDL_Texture* frame, int canvasWidth, int canvasHeight);
-
 // The window's way of drawing without a display: frames are drawn at the canvas's size and then
-// scaled, in one copy, into a picture of the window's size (here by the software renderer, as on a
-// machine without a graphics card; a window's renderer does it on the card where there is one).
+// scaled, in one copy, into a picture of the window's size (CanvasPresenter, here in software, as
+// on a machine without a graphics card).
 class ScaledOffscreenTarget final : public RenderTarget {
 public:
     // Null (logged) when SDL cannot make the pictures.
     static std::unique_ptr<ScaledOffscreenTarget> Create(int canvasWidth, int canvasHeight, int windowWidth,
                                                          int windowHeight);
-    ~ScaledOffscreenTarget() override;
 
     SDL_Renderer* renderer() const override { return canvas_->renderer(); }
     SDL_Surface* pixels() const override { return canvas_->pixels(); }
@@ -88,10 +84,10 @@ public:
 
 private:
     ScaledOffscreenTarget(std::unique_ptr<OffscreenTarget> canvas, std::unique_ptr<OffscreenTarget> window,
-                          SDL_Texture* frame)
-        : canvas_(std::move(canvas)), window_(std::move(window)), frame_(frame) {}
+                          std::unique_ptr<CanvasPresenter> presentation)
+        : canvas_(std::move(canvas)), window_(std::move(window)), presentation_(std::move(presentation)) {}
     std::unique_ptr<OffscreenTarget> canvas_, window_;
-    SDL_Texture* frame_;
+    std::unique_ptr<CanvasPresenter> presentation_;
 };
 
 }  // namespace engine::sdl

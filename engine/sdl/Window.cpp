@@ -45,7 +45,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 
 Window::~Window() {
     canvas_.reset();
-    if (frame_) SDL_DestroyTexture(frame_);
+    presentation_.reset();
     SDL_DestroyRenderer(presenter_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,19 +53,11 @@ Window::~Window() {
 
 bool Window::Resize(int width, int height) {
     std::unique_ptr<OffscreenTarget> canvas = OffscreenTarget::Create(width, height);
-    SDL_Texture* frame =
-        canvas ? SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   canvas->width(), canvas->height())
-               : nullptr;
-    if (!frame) {
-        Log::Error(std::string("No picture for the window's frames: ") + SDL_GetError());
-        return false;
-    }
-    // Smooth when the window is larger or smaller than the canvas.
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    std::unique_ptr<CanvasPresenter> presentation =
+        canvas ? CanvasPresenter::Create(presenter_, canvas->width(), canvas->height()) : nullptr;
+    if (!presentation) return false;
     canvas_ = std::move(canvas);
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = frame;
+    presentation_ = std::move(presentation);
     return true;
 }
 
@@ -79,9 +71,7 @@ void Window::Rebuild() {
 
 void Window::Present() {
     SDL_RenderFlush(canvas_->renderer());
-    const SDL_Surface* pixels = canvas_->surface();
-    SDL_UpdateTexture(frame_, nullptr, pixels->pixels, pixels->pitch);
-    PresentLetterboxed(presenter_, frame_, canvas_->width(), canvas_->height());
+    presentation_->Present(*canvas_->surface());
     SDL_RenderPresent(presenter_);
 }
 

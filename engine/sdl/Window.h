@@ -1,14 +1,16 @@
 #pragma once
 // The game's window. Frames are drawn by SDL's software renderer into a picture of the canvas's
 // own size (Screen), whatever the window's size, and the window's renderer scales that picture
-// into the window's letterbox in one copy (on the graphics card where there is one; with vsync
-// when the display offers it). So a frame costs the same in a small window and on a 4K screen.
+// into the window's letterbox in one copy (CanvasPresenter: on the graphics card where there is
+// one; with vsync when the display offers it). So a frame costs the same in a small window and on a
+// 4K screen.
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/sdl/CanvasPresenter.h"
 #include "engine/sdl/RenderTarget.h"
 
 namespace engine::sdl {
@@ -34,14 +36,14 @@ public:
 private:
     Window(SDL_Window* window, SDL_Renderer* presenter, bool vsync)
         : window_(window), presenter_(presenter), vsync_(vsync) {}
-    // A picture and a texture of the canvas's size.
+    // A picture of the canvas's size and its presenter.
     bool Resize(int width, int height);
 
     SDL_Window* window_;
     SDL_Renderer* presenter_;
     bool vsync_;
     std::unique_ptr<OffscreenTarget> canvas_;
-    SDL_Texture* frame_ = nullptr;
+    std::unique_ptr<CanvasPresenter> presentation_;
 };
 
 }  // namespace engine::sdl
