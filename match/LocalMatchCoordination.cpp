@@ -52,6 +52,7 @@ void LocalMatchCoordination::RoundOver() {
     for (PlayerMatchData& p : pending_.Players) p.Rdy = false;
     engine::Time::timeScale = Constants::SlowMoTimeScale;
     Input().SetControllingWhat(ControllingWhat::Nothing);
+    if (IAmHost()) TellGamerjibeLobbyMatchIsOver();
     if (GameMaster* gm = GameMaster::Current()) gm->RoundOver(BackToLobby);
 }
 

@@ -22,19 +22,33 @@ void HostMatch::HostACustomMatch(bool externalLobby, const std::string& external
         engine::Log::Warning("Hosting needs a login at the backend");
         return;
     }
+    if (externalLobby) {
+        HostLobbyUnder(Constants::GSMatchShortCode_externalmulticustommatch, externalId);
+        FrontEnd().GotoMenu(Menus::Lobby, true);
+        return;
+    }
     Savedexternalid = externalId;
     MatchManager::Hosting();
-    MatchManager::LobbySession = externalLobby;
-    Shortcode = externalLobby ? Constants::GSMatchShortCode_externalmulticustommatch
-                              : Constants::GSMatchShortCode_customonevone;
+    Shortcode = Constants::GSMatchShortCode_customonevone;
     AttemptHost = true;
     HostIt(externalId);
-    if (externalLobby) {
-        MatchManager::OpenLobbyAsHost();
-        FrontEnd().GotoMenu(Menus::Lobby, true);
-    } else if (GameMaster* gm = GameMaster::Current()) {
-        gm->HostingGameGotoPractice();
-    }
+    if (GameMaster* gm = GameMaster::Current()) gm->HostingGameGotoPractice();
+}
+
+void HostMatch::HostALobby() {
+    if (!MyGSManager::Instance || !MyGSManager::Instance->IamLoggedOn) return MatchManager::OpenLobbyAsHost();
+    HostLobbyUnder(Constants::GSMatchShortCode_customonevone, "");
+}
+
+void HostMatch::HostLobbyUnder(const std::string& shortcode, const std::string& externalId) {
+    Savedexternalid = externalId;
+    MatchManager::Hosting();
+    // The host request marks the match as a lobby.
+    MatchManager::LobbySession = true;
+    Shortcode = shortcode;
+    AttemptHost = true;
+    HostIt(externalId);
+    MatchManager::OpenLobbyAsHost();
 }
 
 void HostMatch::HostIt(const std::string& externalid) {

@@ -122,7 +122,7 @@ void OnlineService::IChangedGameOptionBool(int whatChanged, bool newValue) {
     MatchManager::IChangedGameOptionBool(static_cast<MatchGameOptions>(whatChanged), newValue);
 }
 
-void OnlineService::OpenLobbyAsHost() { MatchManager::OpenLobbyAsHost(); }
+void OnlineService::OpenLobbyAsHost() { HostMatch::HostALobby(); }
 
 std::string OnlineService::GetMyGamerjibeID() const { return GamerjibeNameResolver::GetMyGamerjibeID(); }
 

@@ -117,6 +117,8 @@ public:
     virtual void TellGamerJibeMatchIsOver(int deadnum, bool sendifNotHost) {
         (void)deadnum, (void)sendifNotHost;
     }
+    // The end of each round of a lobby match, on its host. The service takes no results.
+    virtual void TellGamerjibeLobbyMatchIsOver() {}
 };
 
 inline OnlineServices& Online() {

@@ -5,6 +5,7 @@
 #include "online/Automatcher.h"
 #include "online/AutoMatcherToggler.h"
 #include "online/HostMatch.h"
+#include "online/MatchManager.h"
 #include "online/MatchSearcher.h"
 #include "online/PendingMatchDataRedis.h"
 
@@ -133,6 +134,24 @@ TEST_F(MatchmakingTest, AHostWaitsInPracticeAndHostsAgainAtAPaceUntilItStops) {
     backend->NotFound();
     RunSeconds(HostMatch::RetryPause + 1);
     EXPECT_EQ(backend->Count("matchmaking"), 4) << "stopped hosting hosts no more";
+}
+
+TEST_F(MatchmakingTest, AHostedLobbyIsListedAsALobbyAndAlonePlaysOnThisDevice) {
+    Online().OpenLobbyAsHost();
+    EXPECT_EQ(backend->Count("matchmaking"), 0) << "without a login the lobby is this device's";
+    ASSERT_EQ(MatchManager::PendingMatchData().Players.size(), 1u);
+
+    backend->LogIn("Ann");
+    Online().OpenLobbyAsHost();
+    const Request* hosted = backend->Last("matchmaking");
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->Fields["matchShortCode"], "customonevone24");
+    EXPECT_TRUE(hosted->Fields["matchData"].contains("lobby"));
+    EXPECT_EQ(hosted->Fields["matchData"]["pendingmatchid"], MatchManager::MyPendingMatchID);
+    EXPECT_TRUE(MatchManager::IAmHost);
+    ASSERT_EQ(MatchManager::PendingMatchData().Players.size(), 1u);
+    EXPECT_TRUE(MatchManager::PendingMatchData().Players[0].Host);
+    Online().ExitHosting();
 }
 
 class SearcherTest : public OnlineTest {
