@@ -141,6 +141,13 @@ void InputScript::Run(const Entry& entry) {
     }
 }
 
+InputScript InputScript::Only(bool deviceEvents) const {
+    InputScript part;
+    for (const Entry& e : entries_)
+        if ((e.kind == Kind::Device) == deviceEvents) part.entries_.push_back(e);
+    return part;
+}
+
 void InputScript::KeepOnly(int player) {
     std::erase_if(entries_, [player](const Entry& e) { return e.kind != Kind::Device && e.player != player; });
     next_ = 0;

@@ -45,6 +45,8 @@ public:
     // Keeps only that player's entries and the device events (a device in an online match drives
     // only its own player).
     void KeepOnly(int player);
+    // The device events alone (deviceEvents), or the player steps alone, from the start.
+    InputScript Only(bool deviceEvents) const;
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:

@@ -25,7 +25,9 @@ MyGSManager* Manager() { return MyGSManager::Instance.get(); }
 
 int MapNumber(const MatchData& data) { return static_cast<int>(data.MapData.MapType); }
 
+// The record belongs to the host's account: a member's write would only be refused.
 void WritePendingMatchRecord(bool inProgress, int mapnum) {
+    if (!MatchManager::IAmHost) return;
     PendingMatchDataRedis::SetPendingMatchData(MatchManager::MyPendingMatchID, inProgress, mapnum);
 }
 
@@ -107,6 +109,7 @@ void MatchManager::NewRandomMap() {
 
 void MatchManager::LeaveLobby(const std::string& message) {
     engine::Log::Info("Leaving the lobby: " + message);
+    LeftWith = message;
     IAmHost = false;
     LobbySession = false;
     Clear();

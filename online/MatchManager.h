@@ -36,6 +36,8 @@ struct MatchManager {
     // The real-time session of the hosted or joined match carries this lobby: its peers arrive
     // in and leave the lobby instead of starting an online match.
     inline static bool LobbySession = false;
+    // The message this device last left a lobby with (kicked, the host gone, an unreadable record).
+    inline static std::string LeftWith;
     // This device joins lobbies to watch: the host keeps it among the spectators.
     inline static bool JoinAsSpectator = false;
 

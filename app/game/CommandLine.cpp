@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "app/game/HeadlessLobby.h"
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessTutorial.h"
 #include "app/game/NameChoice.h"
 #include "online/BackendAddress.h"
+#include "protocol/Limits.h"
 
 const char* const kUsage =
     "usage: beamfield [--map NAME [--mirror]] [--script FILE] [--frames N] [--seed S]\n"
@@ -22,6 +24,8 @@ const char* const kUsage =
     "   events (keys, text, mouse, pads, fingers; docs/scripts.md)\n"
     "       beamfield --headless [--map NAME] --computer 1:NAME --opponent NAME --record FILE [--frames N] [--seed S]\n"
     "       beamfield --headless --online automatch|host|join [--frames N] [--script FILE] [--pace X] --report\n"
+    "       beamfield --headless --online host|join|spectate --lobby [--members N] [--frames N] [--script FILE]"
+    " [--pace X] --report\n"
     "   every mode takes --server HOST:PORT (the backend server; else the stored setting, else localhost)\n"
     "       beamfield [--headless] --replay FILE [--frames N] [--speed X] [--report]\n"
     "       beamfield --headless --tournament FILE [--frames N] [--report]   (a tournament's match details)\n"
@@ -36,6 +40,7 @@ constexpr float kMaxSpeed = 10;
 // Bounds for the round robin's counts.
 constexpr int kMostJobs = 256;
 constexpr int kMostGeneratedMaps = 10000;
+constexpr int kMostLobbyMembers = static_cast<int>(protocol::limits::MaxLobbyMembers);
 
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
@@ -138,11 +143,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             options.server = args[++i];
         } else if (arg == "--online") {
-            if (!hasValue || !IsOnlineMode(args[i + 1])) {
-                error = "--online needs automatch, host or join";
+            if (!hasValue || !(IsOnlineMode(args[i + 1]) || IsLobbyMode(args[i + 1]))) {
+                error = "--online needs automatch, host, join or spectate";
                 return std::nullopt;
             }
             options.online = args[++i];
+        } else if (arg == "--lobby") {
+            options.lobby = true;
+        } else if (arg == "--members") {
+            if (!hasValue || !ReadNumber(args[++i], options.lobbyMembers) || options.lobbyMembers < 1 ||
+                options.lobbyMembers > kMostLobbyMembers) {
+                error = "--members needs a number of lobby members, 1 to " + std::to_string(kMostLobbyMembers);
+                return std::nullopt;
+            }
         } else if (arg == "--tournament") {
             if (!hasValue || args[i + 1].empty()) {
                 error = "--tournament needs the match details file (JSON)";
@@ -205,6 +218,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (!options.tournament.empty()) return options;
     if (!options.online.empty() && (!options.headless || !options.report || !options.map.empty())) {
         error = "--online goes with --headless and --report, without --map";
+        return std::nullopt;
+    }
+    if (options.lobby ? !IsLobbyMode(options.online) : (options.online == "spectate" || options.lobbyMembers != 1)) {
+        error = "--lobby goes with --online host, join or spectate; spectate and --members with --lobby";
         return std::nullopt;
     }
     if (!options.tutorial.empty() &&

@@ -44,8 +44,12 @@ struct CommandLine {
     std::string script;
     // The backend server, HOST:PORT; empty: the stored setting, else localhost.
     std::string server;
-    // An online match played headless (app/game/HeadlessOnline.h): automatch, host or join.
+    // An online match played headless (app/game/HeadlessOnline.h): automatch, host or join; with
+    // --lobby a lobby run (app/game/HeadlessLobby.h): host, join or spectate, the host's script
+    // starting once the lobby holds lobbyMembers members.
     std::string online;
+    bool lobby = false;
+    int lobbyMembers = 1;
     // A tournament's match details (app/game/TournamentRun.h): the run starts what they ask for.
     std::string tournament;
     // How many times real time an online run's frames are paced at.

@@ -14,6 +14,7 @@
 #include "app/game/HeadlessMatch.h"
 #include "app/game/HeadlessMenu.h"
 #include "app/game/HeadlessStart.h"
+#include "app/game/HeadlessLobby.h"
 #include "app/game/HeadlessOnline.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/HeadlessTutorial.h"
@@ -120,6 +121,13 @@ int GameMain(int argc, char** argv, const Drawing* drawing) {
         const TournamentRun run{options->tournament, options->server, options->framesGiven ? options->frames : 600,
                                 options->report, options->seed};
         return RunHeadlessTournament(run, error) ? 0 : Failed(error);
+    }
+    if (options->lobby) {
+        LobbyRun run{options->online, options->server, options->framesGiven ? options->frames : 600,
+                     options->script, options->pace};
+        run.seed = options->seed;
+        run.members = options->lobbyMembers;
+        return RunHeadlessLobby(run, error) ? 0 : Failed(error);
     }
     if (!options->online.empty()) {
         OnlineRun run{options->online, options->server, options->framesGiven ? options->frames : 600,

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include "app/game/GameStart.h"
 #include "app/game/HeadlessReport.h"
 #include "app/game/HeadlessStart.h"
+#include "app/game/PacedFrames.h"
 #include "app/game/ScriptFile.h"
 #include "core/Constants.h"
 #include "engine/Json.h"
@@ -21,36 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Runs frames on the fixed clock, each no earlier than its time at the pace.
-class PacedFrames {
-public:
-    PacedFrames(engine::World& world, double pace) : world_(world), frameSeconds_(1.0 / (60.0 * pace)) {}
-
-    void Run() {
-        const auto due = start_ + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(frames_ * frameSeconds_));
-        std::this_thread::sleep_until(due);
-        world_.RunFrame();
-        ++frames_;
-    }
-    // Runs frames until done() or the wait is over; false when it is over.
-    template <class Done>
-    bool Until(Done done, double seconds) {
-        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-        while (!done()) {
-            if (Clock::now() > end) return false;
-            Run();
-        }
-        return true;
-    }
-
-private:
-    engine::World& world_;
-    double frameSeconds_;
-    Clock::time_point start_ = Clock::now();
-    long long frames_ = 0;
-};
 
 // Asks for a match the way the mode says, again after every not-found.
 class MatchFinder {

@@ -152,6 +152,7 @@ TEST_F(MatchmakingTest, AHostedLobbyIsListedAsALobbyAndAlonePlaysOnThisDevice) {
     ASSERT_EQ(MatchManager::PendingMatchData().Players.size(), 1u);
     EXPECT_TRUE(MatchManager::PendingMatchData().Players[0].Host);
     Online().ExitHosting();
+    MatchManager::Joining();  // the lobby is left, as its back button leaves it
 }
 
 class SearcherTest : public OnlineTest {

@@ -1,0 +1,114 @@
+#include "app/game/HeadlessLobby.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "app/game/GameStart.h"
+#include "app/game/HeadlessStart.h"
+#include "app/game/LobbyReport.h"
+#include "app/game/PacedFrames.h"
+#include "app/game/ScriptFile.h"
+#include "core/Constants.h"
+#include "engine/World.h"
+#include "frontend/menus/MenuDelegates.h"
+#include "match/ArenaRefs.h"
+#include "online/FindCustomMatch.h"
+#include "online/MatchManager.h"
+#include "online/MyGSManager.h"
+#include "online/OnlineBackend.h"
+
+namespace {
+
+// Whether this device waits for something outside its script.
+class LobbyClock {
+public:
+    LobbyClock(const std::string& mode, int members) : host_(mode == "host"), members_(members) {}
+
+    bool Waiting(const engine::World& world) {
+        if (InArena(world)) return true;
+        if (!started_) started_ = host_ ? MatchManager::PendingMatchData().Players.size() >= std::size_t(members_)
+                                        : !engine::FindObjectsOfType<CustomMatchListItem>().empty();
+        return !started_ || Joining();
+    }
+
+    static bool InArena(const engine::World& world) {
+        return world.activeScene() == Constants::SceneName_Arena && ArenaRefs::Instance;
+    }
+
+private:
+    // A listed match was pressed: the join goes on until the lobby's first record opens it.
+    static bool Joining() {
+        for (const FindCustomMatch* browser : engine::FindObjectsOfType<FindCustomMatch>())
+            if (const engine::GameObject* joining = browser->Joining.get(); joining && joining->activeSelf()) return true;
+        return MatchManager::LobbySession && !MatchManager::IAmHost && !MatchManager::IHaveRecievedFirstMatchData &&
+               MyGSManager::Instance && MyGSManager::Instance->RealTimeSessionInProgress;
+    }
+
+    bool host_;
+    int members_;
+    bool started_ = false;
+};
+
+void PrintReport() {
+    std::printf("%s\n", engine::DumpJson(engine::Json{{"lobby", LobbyReport()}}).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool IsLobbyMode(const std::string& mode) { return mode == "host" || mode == "join" || mode == "spectate"; }
+
+bool RunHeadlessLobby(const LobbyRun& run, std::string& error) {
+    std::optional<InputScript> script = ReadScriptFile(run.script, error);
+    if (!script) return false;
+    InputScript deviceEvents = script->Only(true);
+    const InputScript playerSteps = script->Only(false);
+
+    HeadlessGame game(run.seed);
+    engine::World& world = game.World();
+    GameStart::BackendClientFactory = OnlineBackend::Factory(run.server.empty() ? std::nullopt : std::optional(run.server));
+    GameStart::BeginInMenus(Menus::MainMenu);
+    PacedFrames frames(world, run.pace);
+    frames.Run();
+    MyGSManager* gsm = MyGSManager::Instance.get();
+    if (!gsm) {
+        error = "the game has no backend manager";
+        return false;
+    }
+    if (!frames.Until([gsm] { return gsm->IamLoggedOn; }, run.waitSeconds)) {
+        error = "no login at the backend server";
+        return false;
+    }
+    MatchManager::JoinAsSpectator = run.mode == "spectate";
+    if (run.mode == "host") MenuDelegates::GotoLobby();
+    else GameStart::OpenMenu(Menus::Join);
+
+    const auto end = PacedFrames::Clock::now() + std::chrono::duration_cast<PacedFrames::Clock::duration>(
+                                                     std::chrono::duration<double>(run.waitSeconds));
+    LobbyClock clock(run.mode, run.members);
+    std::optional<InputScript> roundSteps;
+    int lobbyFrames = 0, roundFrames = 0;
+    while (lobbyFrames < run.frames) {
+        if (PacedFrames::Clock::now() > end) {
+            error = "the lobby run waited too long (at frame " + std::to_string(lobbyFrames) + " of its clock)";
+            break;
+        }
+        if (LobbyClock::InArena(world)) {
+            if (!roundSteps) {
+                // Each round plays the player steps from its first frame, this device's own only.
+                roundSteps = playerSteps;
+                roundSteps->KeepOnly(MyGSManager::WhatsMyPeerID());
+                roundFrames = 0;
+            }
+            roundSteps->RunDue(roundFrames++);
+        } else {
+            roundSteps.reset();
+        }
+        if (!clock.Waiting(world)) deviceEvents.RunDue(lobbyFrames++);
+        frames.Run();
+    }
+    PrintReport();
+    gsm->EndInternetMatch();
+    return error.empty();
+}

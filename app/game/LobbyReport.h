@@ -1,0 +1,10 @@
+#pragma once
+// What a headless lobby run prints of the lobby as this device sees it: its members from the
+// lobby record (team, seat, spectating, ready, typing, score, last round won), the map and its
+// options, the seats of the preview, the chat lines with their colours, the message this device
+// last left a lobby with, and the controls on screen with the window pixel at their centre (where
+// a script's pointer finds them).
+
+#include "engine/Json.h"
+
+engine::Json LobbyReport();
