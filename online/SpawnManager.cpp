@@ -40,6 +40,12 @@ void SpawnManager::SpawnSpawned(const LobbySpawnSquare& newSpawnZone) {
                      [](Coord a, Coord b) { return spawnsByPosition_.at(a).Order < spawnsByPosition_.at(b).Order; });
 }
 
+std::vector<Coord> SpawnManager::Seats() {
+    std::vector<Coord> seats;
+    for (const auto& [team, cells] : spawnsByTeamAndOrder_) seats.insert(seats.end(), cells.begin(), cells.end());
+    return seats;
+}
+
 LobbySpawnSquare* SpawnManager::SeatAt(Coord pos) {
     const auto found = spawnsByPosition_.find(pos);
     return found == spawnsByPosition_.end() ? nullptr : &found->second;

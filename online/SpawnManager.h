@@ -38,6 +38,8 @@ public:
     static void SpawnSpawned(const LobbySpawnSquare& newSpawnZone);
     static LobbySpawnSquare* SeatAt(Coord pos);
     static std::size_t SeatCount() { return spawnsByPosition_.size(); }
+    // Every seat's cell, team by team in seat order.
+    static std::vector<Coord> Seats();
 
     static void NewPlayerArrived(PlayerMatchData& pdata);
     static void ReAssignOldBase(PlayerMatchData& pdata);

@@ -45,8 +45,8 @@ struct CommandLine {
     // The backend server, HOST:PORT; empty: the stored setting, else localhost.
     std::string server;
     // An online match played headless (app/game/HeadlessOnline.h): automatch, host or join; with
-    // --lobby a lobby run (app/game/HeadlessLobby.h): host, join or spectate, the host's script
-    // starting once the lobby holds lobbyMembers members.
+    // --lobby a lobby run (app/game/HeadlessLobby.h): host, join or spectate, the script going on
+    // in the lobby once it holds lobbyMembers members.
     std::string online;
     bool lobby = false;
     int lobbyMembers = 1;

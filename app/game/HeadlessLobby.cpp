@@ -5,15 +5,18 @@
 #include <optional>
 
 #include "app/game/GameStart.h"
+#include "app/game/HeadlessReport.h"
 #include "app/game/HeadlessStart.h"
 #include "app/game/LobbyReport.h"
 #include "app/game/PacedFrames.h"
 #include "app/game/ScriptFile.h"
 #include "core/Constants.h"
+#include "core/services/OnlineServices.h"
 #include "engine/World.h"
 #include "frontend/menus/MenuDelegates.h"
 #include "match/ArenaRefs.h"
 #include "online/FindCustomMatch.h"
+#include "online/Lobby.h"
 #include "online/MatchManager.h"
 #include "online/MyGSManager.h"
 #include "online/OnlineBackend.h"
@@ -27,9 +30,11 @@ public:
 
     bool Waiting(const engine::World& world) {
         if (InArena(world)) return true;
-        if (!started_) started_ = host_ ? MatchManager::PendingMatchData().Players.size() >= std::size_t(members_)
-                                        : !engine::FindObjectsOfType<CustomMatchListItem>().empty();
-        return !started_ || Joining();
+        if (!listed_) listed_ = host_ || !engine::FindObjectsOfType<CustomMatchListItem>().empty();
+        if (!listed_ || Joining()) return true;
+        const bool inLobby = host_ || MatchManager::IHaveRecievedFirstMatchData;
+        if (inLobby && !full_) full_ = MatchManager::PendingMatchData().Players.size() >= std::size_t(members_);
+        return inLobby && !full_;
     }
 
     static bool InArena(const engine::World& world) {
@@ -47,11 +52,37 @@ private:
 
     bool host_;
     int members_;
-    bool started_ = false;
+    bool listed_ = false;  // a joiner's browser has listed a match
+    bool full_ = false;    // the lobby has held the members asked for
 };
 
-void PrintReport() {
-    std::printf("%s\n", engine::DumpJson(engine::Json{{"lobby", LobbyReport()}}).c_str());
+// Each round of the lobby's match as this device saw it: the arena's result when the round was
+// decided, and the members' scores once the lobby screen was back.
+class Rounds {
+public:
+    void Watch(const engine::World& world) {
+        const bool inArena = LobbyClock::InArena(world);
+        if (inArena && Online().RoundIsOver() && !decided_) {
+            rounds_.push_back({{"winner", PlayedArenaReport()["winner"]}});
+            decided_ = true;
+        }
+        if (!inArena && decided_ && Lobby::Instance) {
+            rounds_.back()["members"] = LobbyMembersReport();
+            rounds_.back()["chat"] = LobbyChatReport();
+            decided_ = false;
+        }
+    }
+    const engine::Json& All() const { return rounds_; }
+
+private:
+    engine::Json rounds_ = engine::Json::array();
+    bool decided_ = false;
+};
+
+void PrintReport(const Rounds& rounds) {
+    engine::Json lobby = LobbyReport();
+    lobby["rounds"] = rounds.All();
+    std::printf("%s\n", engine::DumpJson(engine::Json{{"lobby", lobby}}).c_str());
     std::fflush(stdout);
 }
 
@@ -87,6 +118,7 @@ bool RunHeadlessLobby(const LobbyRun& run, std::string& error) {
     const auto end = PacedFrames::Clock::now() + std::chrono::duration_cast<PacedFrames::Clock::duration>(
                                                      std::chrono::duration<double>(run.waitSeconds));
     LobbyClock clock(run.mode, run.members);
+    Rounds rounds;
     std::optional<InputScript> roundSteps;
     int lobbyFrames = 0, roundFrames = 0;
     while (lobbyFrames < run.frames) {
@@ -107,8 +139,9 @@ bool RunHeadlessLobby(const LobbyRun& run, std::string& error) {
         }
         if (!clock.Waiting(world)) deviceEvents.RunDue(lobbyFrames++);
         frames.Run();
+        rounds.Watch(world);
     }
-    PrintReport();
+    PrintReport(rounds);
     gsm->EndInternetMatch();
     return error.empty();
 }

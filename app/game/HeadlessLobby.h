@@ -8,11 +8,12 @@
 // The game logs in by device; "host" hosts a lobby that the custom-match browser lists, "join"
 // and "spectate" open the browser (a spectator stays among the spectators until the host seats
 // it). The script's device events (keys, text, pointer) then run on the lobby's own clock, which
-// stands still while the device waits: the host until its lobby holds N members, a joiner until
-// the browser lists a match and, once it pressed one, until the lobby opens, and every device while
-// a match of the lobby plays. The script's player steps drive this device's player in each round,
+// stands still while the device waits: a joiner until the browser lists a match and, once it
+// pressed one, until the lobby opens; every device, once in the lobby, until the lobby holds N
+// members (--members, 1 by default); and every device while a match of the lobby plays. The script's player steps drive this device's player in each round,
 // counted from the round's first frame. After N frames of the lobby's clock the run prints the
-// lobby's state (app/game/LobbyReport.h) as {"lobby": {...}}; a run that cannot log in, or whose
+// lobby's state (app/game/LobbyReport.h) as {"lobby": {...}}, with "rounds": each round's result and the
+// members' scores back in the lobby; a run that cannot log in, or whose
 // clock stood still too long, says why and exits with 1 (the report is printed all the same).
 
 #include <cstdint>

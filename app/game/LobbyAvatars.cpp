@@ -142,17 +142,22 @@ void LobbyAvatars::Sync() {
     }
 }
 
+engine::Vector2 LobbyAvatars::SpectatorSpot(const engine::Rect& mapBounds, int place) {
+    constexpr float step = LobbyPlayerAvatar::AvatarScale;
+    return {mapBounds.x + (0.5f + static_cast<float>(place)) * step, mapBounds.y + 0.3f * step};
+}
+
 void LobbyAvatars::Place() {
     const engine::Rect bounds = MapBounds();
-    // Spectators stand one avatar apart along the strip below the map, left to right in the
-    // order they joined.
-    constexpr float step = LobbyPlayerAvatar::AvatarScale;
     int spectators = 0;
     for (const PlayerMatchData& record : MatchManager::PendingMatchData().Players) {
         LobbyPlayerAvatar* avatar = AvatarOf(record.Num);
         if (!avatar || record.Num == dragged_) continue;
-        if (record.Spec)
-            avatar->MoveTo(bounds.x + (0.5f + static_cast<float>(spectators++)) * step, bounds.y + 0.3f * step);
-        else avatar->PositionMe(record);
+        if (record.Spec) {
+            const engine::Vector2 spot = SpectatorSpot(bounds, spectators++);
+            avatar->MoveTo(spot.x, spot.y);
+        } else {
+            avatar->PositionMe(record);
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Mathf.h"
+#include "engine/Rect.h"
 
 class LobbyMapParent;
 class LobbyPlayerAvatar;
@@ -23,6 +24,9 @@ public:
 
     // The avatar of a member; null when it has none.
     LobbyPlayerAvatar* AvatarOf(int playernum) const;
+    // Where the spectator at this place of the line stands (map units): one avatar apart along
+    // the strip below the map, left to right in the order they joined.
+    static engine::Vector2 SpectatorSpot(const engine::Rect& mapBounds, int place);
     // The member being dragged; 0 when none.
     int Dragged() const { return dragged_; }
 

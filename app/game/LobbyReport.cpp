@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "app/game/LobbyAvatars.h"
+#include "app/game/LobbyPlayerAvatar.h"
+#include "editor/LobbyBoxes.h"
+#include "editor/MapCamera.h"
+
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/UIElements.h"
@@ -11,6 +16,7 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "frontend/menus/MenuTree.h"
 #include "maps/MapData.h"
+#include "match/CameraManager.h"
 #include "online/LobbyChat.h"
 #include "online/LobbyRecord.h"
 #include "online/MatchManager.h"
@@ -61,17 +67,65 @@ engine::Json Controls() {
     return controls;
 }
 
+// Where the preview shows its seats, avatars and boxes, in window pixels (top left origin).
+engine::Json Preview() {
+    const MapCamera* camera = MapCamera::Instance.get();
+    if (!camera || !CameraManager::Instance) return nullptr;
+    const auto pixel = [camera](float x, float y) {
+        const engine::Vector2 screen = camera->ScreenPointOf({x, y});
+        return engine::Json::array({static_cast<int>(screen.x), static_cast<int>(engine::Screen::height() - screen.y)});
+    };
+    engine::Json seats = engine::Json::array();
+    for (Coord cell : SpawnManager::Seats()) {
+        const LobbySpawnSquare* seat = SpawnManager::SeatAt(cell);
+        seats.push_back({{"cell", {cell.x, cell.y}},
+                         {"team", seat->Team},
+                         {"order", seat->Order},
+                         {"at", pixel(static_cast<float>(cell.x), static_cast<float>(cell.y))}});
+    }
+    engine::Json avatars = engine::Json::array();
+    if (const LobbyAvatars* shown = LobbyAvatars::Instance.get())
+        for (const PlayerMatchData& p : MatchManager::PendingMatchData().Players)
+            if (const LobbyPlayerAvatar* avatar = shown->AvatarOf(p.Num); avatar && avatar->gameObject()->activeSelf()) {
+                const engine::Vector3 at = avatar->transform().localPosition();
+                avatars.push_back({{"number", p.Num}, {"at", pixel(at.x, at.y)}});
+            }
+    const engine::Rect bounds = CameraManager::Instance->MapVisualBounds;
+    engine::Json spots = engine::Json::array();
+    for (int place = 0; place < 4; ++place) {
+        const engine::Vector2 spot = LobbyAvatars::SpectatorSpot(bounds, place);
+        spots.push_back(pixel(spot.x, spot.y));
+    }
+    engine::Json preview = {{"seats", seats}, {"avatars", avatars}, {"spectatorSpots", spots},
+                            {"spectators", pixel(bounds.center().x, bounds.y + 0.6f)}};
+    if (const KickBox* kick = KickBox::Instance.get()) {
+        const engine::Rect area = LobbyBoxes::AreaOf(*kick->gameObject());
+        preview["kickBox"] = pixel(area.center().x, area.center().y);
+    }
+    return preview;
+}
+
 }  // namespace
 
-engine::Json LobbyReport() {
-    const MatchData& lobby = MatchManager::PendingMatchData();
+engine::Json LobbyMembersReport() {
     engine::Json members = engine::Json::array();
-    for (const PlayerMatchData& p : lobby.Players) members.push_back(Member(p));
+    for (const PlayerMatchData& p : MatchManager::PendingMatchData().Players) members.push_back(Member(p));
+    return members;
+}
+
+engine::Json LobbyChatReport() {
     engine::Json chat = engine::Json::array();
     for (const ChatLine& line : LobbyChat::Lines)
         chat.push_back({{"text", line.Text},
                         {"sender", line.Sender},
                         {"colour", Hex(LobbyColours::HighLightColorFromPlayerNum(line.Sender))}});
+    return chat;
+}
+
+engine::Json LobbyReport() {
+    const MatchData& lobby = MatchManager::PendingMatchData();
+    const engine::Json members = LobbyMembersReport();
+    const engine::Json chat = LobbyChatReport();
     const engine::World* world = engine::World::Current();
     return {{"peerId", MatchManager::MyPeerID()},
             {"host", MatchManager::IAmHost},
@@ -84,5 +138,6 @@ engine::Json LobbyReport() {
             {"chat", chat},
             {"playedHere", MatchManager::AlreadyPlayedThis},
             {"leftWith", MatchManager::LeftWith},
-            {"controls", Controls()}};
+            {"controls", Controls()},
+            {"preview", Preview()}};
 }

@@ -52,19 +52,26 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    // Reads what it prints until `text` shows or the limit passes; false at the limit or when
+    // the process ended without printing it. What was read is kept for Finish.
+    bool WaitForOutput(const std::string& text, int limitSeconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (printed_.find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() >= deadline || !ReadSome()) return false;
+        }
+        return true;
+    }
+
+    // What was read so far and not yet given by Finish.
+    const std::string& Printed() const { return printed_; }
+
     // Waits for the process to end (killing it after the limit) and gives what it printed;
     // exitCode is -1 when it was killed.
     std::string Finish(int& exitCode, int limitSeconds = 60) {
-        std::string text;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (out_ >= 0 && std::chrono::steady_clock::now() < deadline) {
-            pollfd wait{out_, POLLIN, 0};
-            if (poll(&wait, 1, 100) <= 0) continue;
-            char buffer[4096];
-            const ssize_t got = read(out_, buffer, sizeof buffer);
-            if (got <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(got));
+        while (out_ >= 0 && std::chrono::steady_clock::now() < deadline && ReadSome()) {
         }
+        std::string text = std::exchange(printed_, {});
         exitCode = -1;
         if (pid_ > 0) {
             int status = 0;
@@ -77,8 +84,21 @@ public:
     }
 
 private:
+    // Reads what is there within 0.1 s; false once the output has ended.
+    bool ReadSome() {
+        if (out_ < 0) return false;
+        pollfd wait{out_, POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0) return true;
+        char buffer[4096];
+        const ssize_t got = read(out_, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        printed_.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+
     pid_t pid_ = -1;
     int out_ = -1;
+    std::string printed_;
 };
 
 }  // namespace testsupport
