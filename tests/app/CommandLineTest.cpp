@@ -9,6 +9,7 @@
 #include "app/game/MapChoice.h"
 #include "app/game/NameChoice.h"
 #include "frontend/menus/MenuTree.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(NameChoiceTest, UnknownNamesListTheValidOnesAndTheClosestAndMapNamesIgnoreC
     EXPECT_EQ(error, "unknown tutorial kind misions: the tutorial kinds are guided, bot, missions, intro; "
                      "the closest is missions");
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "arena";
+    const std::filesystem::path folder = testsupport::ScratchPath("source-folder") / "arena";
     std::filesystem::create_directories(folder);
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder.parent_path());
@@ -96,7 +97,7 @@ TEST(NameChoiceTest, UnknownNamesListTheValidOnesAndTheClosestAndMapNamesIgnoreC
     ASSERT_TRUE(MapChoice::Named("PRACTICE", error));
     EXPECT_TRUE(MapChoice::Named("PRACTICE", error)->practice);
     std::filesystem::current_path(before);
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder.parent_path());
 
     EXPECT_FALSE(MapChoice::Named("ArenaSuperr", error));
     EXPECT_TRUE(error.starts_with("unknown map ArenaSuperr: the maps are Arena, ArenaWithWall, ")) << error;

@@ -10,6 +10,7 @@
 
 #include "app/game/HeadlessMenu.h"
 #include "core/Constants.h"
+#include "support/ScratchPath.h"
 
 namespace apptest {
 namespace {
@@ -27,8 +28,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                    ("beamfield-event-walk-" + std::to_string(GetParam()));
+    std::filesystem::path folder_ = testsupport::ScratchPath("event-walk-" + std::to_string(GetParam()));
 };
 
 TEST_P(EventWizardScriptTest, TheWalkLaunchesALocalMatchWithThatManyPlayers) {

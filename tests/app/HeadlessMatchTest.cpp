@@ -17,6 +17,7 @@
 #include "maps/DefaultMapType.h"
 #include "maps/MapData.h"
 #include "maps/MapLoader.h"
+#include "support/ScratchPath.h"
 
 namespace apptest {
 namespace {
@@ -29,7 +30,7 @@ TEST(MapChoiceTest, NamesTheBuiltInMapsPracticeAndFilesAndRefusesTheRest) {
     EXPECT_FALSE(MapChoice::Named("Arenna", error));
     EXPECT_NE(error.find("unknown map Arenna"), std::string::npos);
 
-    const std::filesystem::path junk = std::filesystem::temp_directory_path() / "beamfield-junk.zvmap3";
+    const std::filesystem::path junk = testsupport::ScratchPath("junk.zvmap3");
     { std::ofstream(junk) << "not a map"; }
     error.clear();
     EXPECT_FALSE(MapChoice::Named(junk.string(), error));
@@ -41,9 +42,7 @@ class HeadlessMatchTest : public ::testing::Test {
 protected:
     ~HeadlessMatchTest() override { std::filesystem::remove(picture); }
     // One per test: ctest runs the tests of this fixture at the same time.
-    std::filesystem::path picture =
-        std::filesystem::temp_directory_path() /
-        (std::string("beamfield-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    std::filesystem::path picture = testsupport::TestScratchPath("headless.png");
 };
 
 TEST_F(HeadlessMatchTest, DrawsTheRequestedFrameOfTheMatchIntoAPicture) {

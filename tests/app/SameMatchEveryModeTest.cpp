@@ -12,6 +12,7 @@
 #include "app/game/ReplayRun.h"
 #include "app/game/RoundRobin.h"
 #include "engine/Json.h"
+#include "support/ScratchPath.h"
 
 namespace apptest {
 namespace {
@@ -59,7 +60,7 @@ TEST(SameMatchEveryMode, RoundRobinMatchReportAndRecordingAgree) {
 
     // A recording ends at the first death, the frame the round is decided in; its replay must
     // come to the same arena.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "beamfield-same-match.replay";
+    const std::filesystem::path file = testsupport::ScratchPath("same-match.replay");
     const RecordRequest record{TheMatch(), file.string(), 36000};
     testing::internal::CaptureStdout();
     ASSERT_TRUE(RunRecording(record, error)) << error;

@@ -7,6 +7,7 @@
 
 #include "app/game/HeadlessMenu.h"
 #include "app/game/HeadlessTutorial.h"
+#include "support/ScratchPath.h"
 
 namespace apptest {
 namespace {
@@ -37,9 +38,7 @@ protected:
     ~ScriptedScreensTest() override { std::filesystem::remove_all(folder_); }
 
 private:
-    std::filesystem::path folder_ =
-        std::filesystem::temp_directory_path() /
-        ("beamfield-scripted-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path folder_ = testsupport::TestScratchPath("scripted");
 };
 
 TEST_F(ScriptedScreensTest, TheExampleMenuWalkOpensOptionsAndEscapesBack) {

@@ -11,6 +11,7 @@
 #include "input/prefs/AllSavedControlPrefs.h"
 #include "input/prefs/SaveAndLoadControlPrefs.h"
 #include "input/tweak/TweakControls.h"
+#include "support/ScratchPath.h"
 
 namespace input_testing {
 namespace {
@@ -38,8 +39,7 @@ public:
 class StoredControlPrefsTest : public InputTest {
 protected:
     StoredControlPrefsTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("beamfield-controls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = testsupport::TestScratchPath("controls");
         std::filesystem::remove_all(folder);
         engine::Files::SetConfigPath(folder.string());
         engine::PlayerPrefs::Unload();

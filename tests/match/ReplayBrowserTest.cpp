@@ -17,6 +17,7 @@
 #include "match/ReplayFilePaths.h"
 #include "match/ReplayMenuItem.h"
 #include "match/ViewReplays.h"
+#include "support/ScratchPath.h"
 
 namespace matchtest {
 namespace {
@@ -26,8 +27,7 @@ using namespace std::chrono;
 class ReplayBrowserTest : public MatchTest {
 protected:
     ReplayBrowserTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("beamfield-browser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir = testsupport::TestScratchPath("browser");
         std::filesystem::remove_all(dataDir);
         engine::Files::SetPersistentDataPath(dataDir.string());
         DemoModeReplayer::Recordings.clear();

@@ -20,6 +20,7 @@
 #include "match/ReplaySpeedCanvas.h"
 #include "match/ReplayTools.h"
 #include "match/SetRecordingPlaybackSpeed.h"
+#include "support/ScratchPath.h"
 
 namespace matchtest {
 namespace {
@@ -40,9 +41,7 @@ MatchData TwoSeats() {
 class ReplayTest : public MatchTest {
 protected:
     ReplayTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("beamfield-replay-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir = testsupport::TestScratchPath("replay");
         std::filesystem::remove_all(dataDir);
         engine::Files::SetPersistentDataPath(dataDir.string());
     }

@@ -19,6 +19,7 @@
 #include "engine/sdl/ArtRegistry.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "support/ScratchPath.h"
 
 namespace engine::sdl {
 namespace {
@@ -326,7 +327,7 @@ TEST_F(OffscreenRenderTest, AFigureShowsThePoseOfItsAnimationAndElseItsOwnArt) {
 
 TEST_F(OffscreenRenderTest, AScreenshotIsAPngOfTheFrame) {
     Sprite("Square", {0, 0}, Color::red());
-    const std::string path = (std::filesystem::temp_directory_path() / "beamfield-shot-test.png").string();
+    const std::string path = testsupport::ScratchPath("shot-test.png").string();
     auto backend = SdlRenderBackend::Offscreen(320, 180);
     ASSERT_TRUE(backend->SaveScreenshot(world, path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
