@@ -110,6 +110,10 @@ public:
     void OnPlayerConnectedToGame(int peerId);
     void OnPlayerDisconnected(int peerId);
     void OnRTReady(bool isReady);
+    // In a lobby's session every peer the relay reports joins the match's participants.
+    void AdmitLobbyPeers();
+    // A match begins with both players there; a lobby with its host there.
+    bool EveryoneNeededIsThere() const;
     void OnPacketReceived(const RTPacket& packet);
     void MatchReady();
 

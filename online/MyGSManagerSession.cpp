@@ -34,21 +34,35 @@ void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
     RTcomp->Connect(std::move(callbacks));
 }
 
+void MyGSManager::AdmitLobbyPeers() {
+    if (!MatchManager::LobbySession || !MatchInfo || !RTcomp) return;
+    // A lobby's later joiners enter its match after this device was told of it: the relay admits
+    // only holders of the match's seats, so every peer it reports is a member.
+    for (int peer : RTcomp->ActivePeers())
+        if (std::none_of(MatchInfo->Participants.begin(), MatchInfo->Participants.end(),
+                         [peer](const Participant& p) { return p.PeerId == peer; }))
+            MatchInfo->Participants.push_back({peer, "", engine::Json::object()});
+}
+
+bool MyGSManager::EveryoneNeededIsThere() const {
+    if (!MatchManager::LobbySession || !MatchInfo || !RTcomp)
+        return HowManyPlayersAreThere() > totalplayernum - 1;
+    // A lobby begins with its host: a member announces itself to the host, whoever else came first.
+    const std::vector<int> active = RTcomp->ActivePeers();
+    return std::find(active.begin(), active.end(), PacketDispatcher::HostPeerOf(*MatchInfo)) != active.end();
+}
+
 void MyGSManager::OnPlayerConnectedToGame(int peerId) {
     engine::Log::Info("connected: " + std::to_string(peerId));
-    // A lobby's later joiners enter its match after this device was told of it: the relay admits
-    // only holders of the match's seats, so a peer it reports is a member.
-    if (MatchManager::LobbySession && MatchInfo && !std::any_of(MatchInfo->Participants.begin(), MatchInfo->Participants.end(),
-                                                                [peerId](const Participant& p) { return p.PeerId == peerId; }))
-        MatchInfo->Participants.push_back({peerId, "", engine::Json::object()});
-    const int active = HowManyPlayersAreThere();
+    AdmitLobbyPeers();
     FrontEnd().AppendDebugText("connected: " + std::to_string(peerId));
-    FrontEnd().AppendDebugText("playercount: " + std::to_string(active));
-    if (active > totalplayernum - 1) MatchReady();
+    FrontEnd().AppendDebugText("playercount: " + std::to_string(HowManyPlayersAreThere()));
+    if (EveryoneNeededIsThere()) MatchReady();
 }
 
 void MyGSManager::OnRTReady(bool isReady) {
-    if (isReady && HowManyPlayersAreThere() > totalplayernum - 1) MatchReady();
+    if (isReady) AdmitLobbyPeers();
+    if (isReady && EveryoneNeededIsThere()) MatchReady();
     // Dropped after the session's own call has returned.
     if (!isReady && !RealTimeSessionInProgress) sessionFailed_ = true;
 }

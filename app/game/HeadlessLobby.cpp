@@ -31,6 +31,7 @@ public:
     bool Waiting(const engine::World& world) {
         if (InArena(world)) return true;
         if (!listed_) listed_ = host_ || !engine::FindObjectsOfType<CustomMatchListItem>().empty();
+        if (!listed_) RefreshNowAndThen();
         if (!listed_ || Joining()) return true;
         const bool inLobby = host_ || MatchManager::IHaveRecievedFirstMatchData;
         if (inLobby && !full_) full_ = MatchManager::PendingMatchData().Players.size() >= std::size_t(members_);
@@ -42,6 +43,16 @@ public:
     }
 
 private:
+    // A person facing an empty browser presses its refresh button now and then: the host may
+    // not have hosted yet when the browser first looked.
+    void RefreshNowAndThen() {
+        if (++unlistedFrames_ % RefreshFrames != 0) return;
+        for (FindCustomMatch* browser : engine::FindObjectsOfType<FindCustomMatch>())
+            if (const engine::GameObject* refresh = browser->RefreshButton.get(); refresh && refresh->activeSelf())
+                browser->RefreshButtonHit();
+    }
+    static constexpr int RefreshFrames = 120;
+
     // A listed match was pressed: the join goes on until the lobby's first record opens it.
     static bool Joining() {
         for (const FindCustomMatch* browser : engine::FindObjectsOfType<FindCustomMatch>())
@@ -53,6 +64,7 @@ private:
     bool host_;
     int members_;
     bool listed_ = false;  // a joiner's browser has listed a match
+    int unlistedFrames_ = 0;
     bool full_ = false;    // the lobby has held the members asked for
 };
 

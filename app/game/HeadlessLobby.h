@@ -6,7 +6,7 @@
 //               [--frames N] [--script FILE] [--pace X] --report
 //
 // The game logs in by device; "host" hosts a lobby that the custom-match browser lists, "join"
-// and "spectate" open the browser (a spectator stays among the spectators until the host seats
+// and "spectate" open the browser (refreshing it every 2 s while it lists nothing) (a spectator stays among the spectators until the host seats
 // it). The script's device events (keys, text, pointer) then run on the lobby's own clock, which
 // stands still while the device waits: a joiner until the browser lists a match and, once it
 // pressed one, until the lobby opens; every device, once in the lobby, until the lobby holds N

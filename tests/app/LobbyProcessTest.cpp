@@ -9,13 +9,19 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/net/RTData.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "match/PlayerMatchData.h"
+#include "online/RelayFrames.h"
+#include "server/net/ProtocolClient.h"
 #include "support/GameProcess.h"
 #include "support/ServerProcess.h"
 
@@ -24,6 +30,7 @@ namespace {
 using engine::Json;
 using testsupport::GameProcess;
 using testsupport::ServerProcess;
+using namespace std::chrono_literals;
 
 constexpr const char* Pace = "4";
 
@@ -216,6 +223,98 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
         EXPECT_FALSE((*r)["inLobby"]);
         EXPECT_NE((*r)["leftWith"].get<std::string>().find("has left."), std::string::npos) << r->dump();
     }
+}
+
+// A member's device speaking the protocol directly: it joins the lobby like a game, then sends the
+// host's own messages, a lobby record under the host's id, a chat line far over the bound, lines
+// with markup and a line in the host's name (the long line within a relay frame, far over the chat bound). The host and an honest member refuse or escape
+// every one: nobody is kicked, nothing launches, the record stays the host's.
+std::vector<std::uint8_t> LobbyFrame(int op, const RTData& payload, const std::vector<int>& targets = {}) {
+    return RelayFrames::ToServer(op, payload, targets).value_or(std::vector<std::uint8_t>{});
+}
+
+TEST_F(LobbyProcessTest, AHostileMembersHostOnlyMessagesRecordPostAndChatChangeNothingForTheOthers) {
+    ServerProcess server(folder + "/server.db");
+    ASSERT_GT(server.Port(), 0);
+    Json join = Json::array();
+    Click(join, 5, {640, 170});
+    GameProcess& hosting = Start("host", Flags("host", server.Port(), 2400, Json::array(), "host", 3));
+    GameProcess& member = Start("member", Flags("join", server.Port(), 1200, join, "member", 3));
+    ASSERT_TRUE(Logged(member, "MATCH FOUND"));
+
+    server::ProtocolClient mallory, relay;
+    ASSERT_TRUE(mallory.Connect("127.0.0.1", server.Port()) && relay.Connect("127.0.0.1", server.Port()));
+    ASSERT_TRUE(mallory.Request("deviceLogin", {{"displayName", "Mallory"}}));
+    ASSERT_TRUE(mallory.Request("matchmaking", {{"matchShortCode", "customonevone24"}}));
+    const auto listed = mallory.Request("findPendingMatches", {{"matchShortCode", "customonevone24"}});
+    ASSERT_TRUE(listed && !(*listed)["ok"]["pendingMatches"].empty());
+    const Json pending = (*listed)["ok"]["pendingMatches"][0];
+    ASSERT_TRUE(mallory.Request("joinPendingMatch", {{"matchShortCode", "customonevone24"}, {"pendingMatchId", pending["id"]}}));
+    const auto found = mallory.WaitNotification("matchFound", 20000ms);
+    ASSERT_TRUE(found);
+    const auto joined = relay.Request("relayJoin", {{"matchId", (*found)["matchId"]}, {"accessToken", (*found)["accessToken"]}});
+    ASSERT_TRUE(joined && joined->contains("ok"));
+    const int me = (*joined)["ok"]["peerId"];
+
+    // Arrives as a game does, once the host is on the relay, then plays host.
+    bool hostThere = false;
+    for (const Json& peer : (*joined)["ok"]["activePeers"]) hostThere = hostThere || peer == 1;
+    for (int i = 0; i < 200 && !hostThere; ++i) {
+        if (const auto connected = relay.WaitNotification("peerConnected", 100ms))
+            hostThere = (*connected)["peerId"] == 1;
+        mallory.Pump(10ms);
+    }
+    ASSERT_TRUE(hostThere) << "the host never reached the relay";
+    PlayerMatchData mine;
+    mine.Num = me;
+    mine.Name = "Mallory";
+    mine.Host = true;
+    relay.SendRaw(protocol::Channel::Reliable, LobbyFrame(102, RTData().SetString(1, engine::ToJsonText(mine))));
+    relay.Pump(500ms);
+    relay.SendRaw(protocol::Channel::Reliable, LobbyFrame(103, RTData().SetString(1, "elsewhere")));
+    relay.SendRaw(protocol::Channel::Reliable, LobbyFrame(106, RTData(), {2}));
+    relay.SendRaw(protocol::Channel::Reliable, LobbyFrame(106, RTData()));
+    relay.SendRaw(protocol::Channel::Reliable, LobbyFrame(105, RTData().SetInt(1, 0).SetInt(2, 0)));
+    const std::string lobbyId = pending["matchData"]["pendingmatchid"];
+    const auto post = mallory.Request("event", {{"eventKey", "postNewLobbyData"},
+                                                 {"attributes", {{"lobbyid", lobbyId}, {"lobbydata", "{\"Players\":[]}"}}}});
+    ASSERT_TRUE(post);
+    EXPECT_EQ((*post)["error"]["code"], "forbidden");
+    const std::string markup = "Mallory: <color=#ff0000><size=80>BIG</size></color> [b]x[/b]";
+    for (const std::string& line : {"Mallory: " + std::string(3500, 'a'), markup, std::string("Host: I give up")})
+        relay.SendRaw(protocol::Channel::Reliable, LobbyFrame(101, RTData().SetString(1, line)));
+    // Mallory stays connected, as a member does, until the others have reported.
+    std::atomic<bool> reported = false;
+    std::thread keepAlive([&] {
+        while (!reported) {
+            relay.Pump(25ms);
+            mallory.Pump(25ms);
+        }
+    });
+    const Json m = Report(member), h = Report(hosting);
+    reported = true;
+    keepAlive.join();
+    for (const Json* r : {&m, &h}) {
+        EXPECT_TRUE((*r)["inLobby"]) << r->dump();
+        EXPECT_EQ((*r)["menu"], "Lobby");
+        EXPECT_FALSE((*r)["record"]["inProgress"]);
+        EXPECT_EQ((*r)["playedHere"], false);
+        const Json* hostRecord = MemberOf((*r)["members"], 1);
+        ASSERT_TRUE(hostRecord);
+        EXPECT_TRUE((*hostRecord)["host"]);
+        const Json* forged = MemberOf((*r)["members"], me);
+        ASSERT_TRUE(forged) << "Mallory arrived";
+        EXPECT_FALSE((*forged)["host"]) << "an arrival is never the host";
+        std::vector<std::string> malloryLines;
+        for (const Json& line : (*r)["chat"]) {
+            EXPECT_LE(line["text"].get<std::string>().size(), 200u);
+            if (line["sender"] == me) malloryLines.push_back(line["text"]);
+        }
+        ASSERT_EQ(malloryLines.size(), 3u) << r->dump();
+        EXPECT_EQ(malloryLines[1], markup) << "kept as typed; the window draws it as plain text";
+        EXPECT_EQ(malloryLines[2], "Mallory: Host: I give up");
+    }
+    EXPECT_EQ(m["leftWith"], "");
 }
 
 }  // namespace

@@ -145,6 +145,27 @@ TEST_F(LobbyTest, MembersWhoJoinLaterAreHeardAndAWatcherStaysASpectator) {
     EXPECT_TRUE(log.Contains("the sender is not in this match"));
 }
 
+TEST_F(LobbyTest, AMemberAnnouncesItselfOnceTheHostIsThereWhoeverCameFirst) {
+    // Member 3 reaches the relay before the host; member 2 is there already.
+    FakeSession& session = Session(3, 1, 3);
+    MatchManager::Joining();
+    MatchManager::LobbySession = true;
+    session.Join(3, {2, 3});
+    EXPECT_EQ(Sent(session, 102), 0) << "the host would not hear it";
+    session.PeerArrives(1);
+    EXPECT_EQ(Sent(session, 102), 1);
+}
+
+TEST_F(LobbyTest, AHostWhoReachesTheRelayLastHearsTheMembersAlreadyThere) {
+    FakeSession& session = Session(1, 1, 2);
+    MatchManager::MyPendingMatchID = LobbyId;
+    MatchManager::OpenLobbyAsHost();
+    session.Join(1, {1, 2, 3});
+    session.Deliver(102, 3, RTData().SetString(1, engine::ToJsonText(Member(3, "P3"))));
+    EXPECT_TRUE(Lobby().GetPlayer(3));
+    EXPECT_FALSE(log.Contains("the sender is not in this match"));
+}
+
 TEST_F(LobbyTest, AHostAlonePostsNothingAndLaunchesAtOnce) {
     backend->LogIn();
     MatchManager::OpenLobbyAsHost();
