@@ -2,7 +2,7 @@
 // game makes it: the host posts the record ("postNewLobbyData"), announces it to every member by
 // a relay frame (op 103), each member fetches it ("getNewLobbyData") and acknowledges it by a
 // frame to the host (op 107); the exchange is over when the host holds every acknowledgement.
-// Each member runs on its own thread, as each runs on its own device.
+// Each member runs on its own thread, as each runs on its own device; exchanges are 10 ms apart.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -98,6 +98,11 @@ void BM_LobbyRecordExchangeAmongEightMembers(benchmark::State& state) {
     Member& host = *lobby[0];
     const std::string record = LobbyRecordText();
     for (auto _ : state) {
+        // The relay takes at most 120 frames a second from one connection (the game posts far
+        // less often): the pause between exchanges keeps the host's announcements within it.
+        state.PauseTiming();
+        std::this_thread::sleep_for(10ms);
+        state.ResumeTiming();
         auto posted = host.control.Request(
             "event", {{"eventKey", "postNewLobbyData"}, {"attributes", {{"lobbyid", LobbyId}, {"lobbydata", record}}}});
         if (!posted || !posted->contains("ok")) {
