@@ -19,6 +19,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 void LobbyChat::TextRecieved(const std::optional<std::string>& txt, int playernum) {
     if (!txt || !WindowOpen) return;
     Lines.push_back({Bounded(*txt), playernum});
+    ++Received;
     if (Lines.size() > MaxLines) Lines.erase(Lines.begin());
 }
 
@@ -55,5 +56,6 @@ void LobbyChat::CheckImTyping(std::size_t inputLength) {
 
 void LobbyChat::Clear() {
     Lines.clear();
+    Received = 0;
     lastInputLength_ = 0;
 }

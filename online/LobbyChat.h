@@ -23,6 +23,8 @@ struct LobbyChat {
     // Whether a chat window is open: without one received lines are dropped.
     inline static bool WindowOpen = false;
     inline static std::vector<ChatLine> Lines;
+    // Lines taken since the last Clear (the oldest of Lines go beyond MaxLines).
+    inline static std::size_t Received = 0;
 
     static void TextRecieved(const std::optional<std::string>& txt, int playernum);
     // A line from a peer: as TextRecieved, held to its sender's name.

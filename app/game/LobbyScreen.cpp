@@ -6,9 +6,11 @@
 #include "core/Constants.h"
 #include "core/Prefabs.h"
 #include "editor/MapDisplayArea.h"
+#include "engine/AudioSource.h"
 #include "engine/Templates.h"
 #include "frontend/LobbyColours.h"
 #include "frontend/menus/BigMenuItem.h"
+#include "frontend/music/MusicClips.h"
 #include "input/tweak/PanelWidgets.h"
 #include "maps/PCGMapOptionsUI.h"
 #include "maps/PopulateDefaultMapsList.h"
@@ -25,6 +27,14 @@ constexpr float Width = 1240, Height = 680;
 constexpr float ColumnWidth = 340, RowHeight = 30;
 constexpr float LeftX = -Width / 2 + ColumnWidth / 2 + 10, RightX = Width / 2 - ColumnWidth / 2 - 10;
 constexpr int FontSize = 20;
+constexpr int ChatRows = 8;
+constexpr const char* ChatLineTemplate = "LobbyChatLine";
+
+void BuildChatLine(GameObject& line) {
+    line.AddComponent<engine::UIRect>()->size = {ColumnWidth - 16, RowHeight};
+    widgets::Label(line, "", FontSize - 2, engine::TextAnchor::UpperLeft);
+}
+
 const engine::Color Backing(0.03f, 0.035f, 0.06f, 0.85f);
 
 // Text rows one under the other, the first at the top of the box.
@@ -84,13 +94,22 @@ void MembersAndChat(GameObject& root) {
     list->Rows = Rows(members, MemberRows, membersHeight);
     list->ColourOf = colourOf;
 
-    const float chatHeight = RowHeight * TextChat::LinesShown;
+    const float chatHeight = RowHeight * ChatRows;
     const float chatTop = Height / 2 - membersHeight - 10;
     GameObject& chat = widgets::Box(&side, "Chat", {0, chatTop - chatHeight / 2, 0}, {ColumnWidth, chatHeight});
     widgets::Fill(chat, Backing);
     auto* window = chat.AddComponent<TextChat>();
-    window->LineTexts = Rows(chat, TextChat::LinesShown, chatHeight);
+    auto* scroll = chat.AddComponent<engine::ScrollView>();
+    GameObject& content = widgets::Box(&chat, "Lines", {}, {ColumnWidth - 16, 0});
+    content.GetComponent<engine::UIRect>()->pivot = {0.5f, 1};
+    scroll->content = &content;
+    window->LineTemplate = ChatLineTemplate;
+    window->TextParent = &content;
+    window->scrollRect = scroll;
     window->ColourOf = colourOf;
+    auto* beep = chat.AddComponent<engine::AudioSource>();
+    beep->clip = MusicClips::Get(MusicClips::Select);
+    window->TinyBeep = beep;
 
     GameObject& input = widgets::Box(&side, "ChatInput", {0, chatTop - chatHeight - 24, 0}, {ColumnWidth, 36});
     widgets::Fill(input, engine::Color(1, 1, 1, 0.15f));
@@ -139,5 +158,6 @@ void BuildLobby(GameObject& root) {
 
 void LobbyScreen::Register() {
     engine::Templates::Register(Prefabs().LobbyMenu, BuildLobby);
+    engine::Templates::Register(ChatLineTemplate, BuildChatLine);
     LobbyPlayerAvatar::Register();
 }

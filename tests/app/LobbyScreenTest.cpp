@@ -21,6 +21,7 @@
 #include "match/CameraManager.h"
 #include "online/Lobby.h"
 #include "online/LobbyChat.h"
+#include "online/TextChat.h"
 #include "online/MatchManager.h"
 #include "online/OnlineGame.h"
 #include "online/FakeBackend.h"  // the online tests' fake backend (tests/online)
@@ -200,10 +201,58 @@ TEST_F(LobbyScreenTest, TheHostSeesEveryMemberOnTheSeatsOrAmongTheSpectators) {
     MatchManager::PlayerSpawnMovedToSpectator(5, false);
     MatchManager::OtherPlayerIsReady(2, true);
     MatchManager::OtherPlayerIsTyping(3, true);
+    LobbyChat::TextRecieved("Bo has joined.", 2);
+    LobbyChat::TextRecieved("Cy has joined.", 3);
+    LobbyChat::TextRecieved("Dee has joined.", 4);
+    LobbyChat::TextRecieved("Eli has joined.", 5);
+    LobbyChat::TextRecieved("player: two seats left, Dee and Eli watch this round", 1);
     LobbyChat::TextRecieved("Bo: ready when you are", 2);
     LobbyChat::TextRecieved("Dee: I'll watch this one", 4);
     Frames(2);
     ExpectPicture("lobby-host");
+}
+
+TEST_F(LobbyScreenTest, TheChatBeepsForEachLineKeepsTheNewestInSightAndScrollsBackWithTheWheel) {
+    HostALobby();
+    MatchManager::PlayerArrived(Member(2, "Bo", Characters::KingDog, 1));
+    Frames(1);
+    auto* chat = TextChat::Instance.get();
+    ASSERT_TRUE(chat && chat->TinyBeep && chat->scrollRect);
+    const auto* view = chat->gameObject()->GetComponent<engine::UIRect>();
+    const auto inSight = [&](const engine::Text* line) {
+        const engine::Rect row = line->GetComponent<engine::UIRect>()->screenRect(), box = view->screenRect();
+        return row.y >= box.y - 1 && row.yMax() <= box.yMax() + 1;
+    };
+    for (int i = 1; i <= 14; ++i) {
+        chat->TinyBeep->Stop();
+        LobbyChat::TextRecieved("Bo: line " + std::to_string(i), 2);
+        Frames(1);
+        EXPECT_TRUE(chat->TinyBeep->isPlaying()) << "line " << i << " beeps";
+    }
+    std::vector<engine::Text*> lines = chat->LineTexts();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_TRUE(inSight(lines.back())) << "the newest line shows at the bottom";
+    EXPECT_FALSE(inSight(lines.front())) << "the first lines have scrolled out of the window";
+
+    // The wheel over the chat brings the first lines back.
+    const engine::Rect box = view->screenRect();
+    Mouse({box.center().x, static_cast<float>(engine::Screen::height()) - box.center().y});
+    for (int i = 0; i < 10; ++i) {
+        engine::Input::ScrollMouse({0, 1});
+        Frames(1);
+    }
+    EXPECT_TRUE(inSight(lines.front()));
+    EXPECT_FALSE(inSight(lines.back()));
+
+    // A long line is wrapped inside the window and a new line scrolls to the bottom again.
+    std::string longLine = "Bo:";
+    while (longLine.size() < 190) longLine += " words";
+    LobbyChat::TextRecieved(longLine, 2);
+    Frames(2);
+    lines = chat->LineTexts();
+    EXPECT_NE(lines.back()->text.find('\n'), std::string::npos);
+    EXPECT_LE(lines.back()->preferredWidth(), lines.back()->GetComponent<engine::UIRect>()->size.x);
+    EXPECT_TRUE(inSight(lines.back()));
 }
 
 TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
