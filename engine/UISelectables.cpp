@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/UIElements.h"
 #include "engine/UIEventSystem.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -134,6 +135,12 @@ void PopCodePoint(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 }  // namespace
+
+bool InputField::AnyFocused() {
+    for (const InputField* field : FindObjectsOfType<InputField>())
+        if (field->isFocused()) return true;
+    return false;
+}
 
 std::string InputField::Limited(std::string text) const {
     if (characterLimit > 0)

@@ -146,6 +146,8 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     bool isFocused() const { return focused_; }
+    // Some live field has the focus: keys go to typing, not to shortcuts.
+    static bool AnyFocused();
     void ActivateInputField() { focused_ = IsInteractable(); }
     // Ends the edit: onEndEdit hears the text.
     void DeactivateInputField();

@@ -26,6 +26,7 @@
 #include "frontend/debug/VisDebug.h"
 #include "frontend/event/EventModeTemplates.h"
 #include "frontend/menus/MenuAnimationHandler.h"
+#include "frontend/menus/EnterJoinHostSpectate.h"
 #include "frontend/menus/MenuBackButtons.h"
 #include "frontend/menus/MenuControls.h"
 #include "frontend/menus/MenuDelegates.h"
@@ -192,6 +193,7 @@ void MenuScene::Build() {
     GameObject* ui = engine::CreateGameObject("EventSystem");
     ui->AddComponent<engine::EventSystem>();
     ui->AddComponent<EscToQuit>();
+    ui->AddComponent<EnterJoinHostSpectate>();
 
     MenuAnimationHandler* backdrop = BuildBackdrop();
 

@@ -18,6 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "frontend/menus/MenuDelegates.h"
+#include "frontend/menus/MenuSceneMan.h"
 #include "match/CameraManager.h"
 #include "online/Lobby.h"
 #include "online/LobbyChat.h"
@@ -253,6 +254,26 @@ TEST_F(LobbyScreenTest, TheChatBeepsForEachLineKeepsTheNewestInSightAndScrollsBa
     EXPECT_NE(lines.back()->text.find('\n'), std::string::npos);
     EXPECT_LE(lines.back()->preferredWidth(), lines.back()->GetComponent<engine::UIRect>()->size.x);
     EXPECT_TRUE(inSight(lines.back()));
+}
+
+TEST_F(LobbyScreenTest, ShiftAndMOpenTheHostJoinSpectateMenuExceptWhileTyping) {
+    const auto shiftM = [this] {
+        engine::Input::PressKey(engine::KeyCode::LeftShift);
+        Frames(1);
+        Tap(engine::KeyCode::M);
+        engine::Input::ReleaseKey(engine::KeyCode::LeftShift);
+        Frames(2);
+    };
+    HostALobby();
+    // Typing a capital M into the chat opens nothing.
+    TextChat::Instance->Input->ActivateInputField();
+    shiftM();
+    EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::Lobby);
+    TextChat::Instance->Input->DeactivateInputField();
+    Tap(engine::KeyCode::M);
+    EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::Lobby) << "M alone does nothing";
+    shiftM();
+    EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::HostJoinSpectate);
 }
 
 TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
