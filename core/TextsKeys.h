@@ -176,6 +176,8 @@ enum class RandomStrings {
     FilesCannotBeSaved = 161,
     // The account screen while a busy server has the login wait.
     ServerBusyTryingAgain = 162,
+    // The host/join/spectate menu's third row.
+    Spectate = 163,
 };
 
 // Keys of the guided tutorial's text table.

@@ -263,6 +263,7 @@ constexpr std::array RandomMessageRows = {
          "No se pueden guardar los archivos en", "Não é possível salvar os arquivos em"),
     Five(K::ServerBusyTryingAgain, "The server is busy. Trying again...", "Le serveur est occupé. Nouvel essai...",
          AsEnglish, "El servidor está ocupado. Reintentando...", "O servidor está ocupado. Tentando novamente..."),
+    Five(K::Spectate, "Spectate", "Regarder", AsEnglish, "Observar", "Assistir"),
 };
 
 }  // namespace

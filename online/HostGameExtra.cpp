@@ -1,7 +1,9 @@
 #include "online/HostGameExtra.h"
 
 #include "match/GameMaster.h"
-#include "online/HostMatch.h"
+#include "core/services/FrontEndServices.h"
+#include "core/services/OnlineServices.h"
+#include "online/MatchManager.h"
 
 void HostGameExtra::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
@@ -13,14 +15,17 @@ void HostGameExtra::MapSelected(DefaultMapType maptype) {
 }
 
 void HostGameExtra::HostButtonPressed() {
+    PCGMapOptionsUI* panel = PcgOptions.get();
+    const MapGenerationOptions options = panel ? panel->GetOptions() : MapGenerationOptions{};
     if (!Local) {
-        HostMatch::HostACustomMatch(false, "");
+        // The lobby opens on the map picked here; the host changes it there as any other choice.
+        Online().OpenLobbyAsHost();
+        MatchManager::IChangedAMapOption(MapType, options, nullptr);
+        FrontEnd().GotoMenu(Menus::Lobby, true);
         return;
     }
     GameMaster* gm = GameMaster::Current();
     if (!gm) return;
-    PCGMapOptionsUI* panel = PcgOptions.get();
     const LocalMultiMulti* counter = MultiMulti.get();
-    gm->StartLocalMatch(MapType, panel ? panel->GetOptions() : MapGenerationOptions{},
-                        counter ? counter->NumPlayersPerTeam : 1);
+    gm->StartLocalMatch(MapType, options, counter ? counter->NumPlayersPerTeam : 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The host-game menu: a map list, the procedural options panel (shown for the Procedural map
 // type), the players-per-team counter and the host button. With Local the button starts a match on
-// this device on the chosen map; otherwise it hosts a custom online match.
+// this device on the chosen map; otherwise it hosts a lobby on that map and opens the lobby.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -12,6 +12,9 @@
 class HostGameExtra : public engine::Component {
 public:
     inline static engine::Handle<HostGameExtra> Instance;
+    // The next host-game menu built hosts a lobby instead of playing here (the host/join/spectate
+    // menu opens it so).
+    inline static bool OpenForHosting = false;
 
     engine::Handle<LocalMultiMulti> MultiMulti;
     engine::Handle<PCGMapOptionsUI> PcgOptions;

@@ -5,6 +5,7 @@
 #include "ai/AIService.h"
 #include "ai/ChooseAI.h"
 #include "app/game/CustomMatchBrowserScreen.h"
+#include "app/game/HostJoinSpectateScreen.h"
 #include "app/game/LobbyScreen.h"
 #include "app/game/MapChoiceScreens.h"
 #include "app/game/OnlineScreens.h"
@@ -52,6 +53,7 @@ GameMaster* GameStart::Begin() {
     MapChoiceScreens::Register();
     LobbyScreen::Register();
     CustomMatchBrowserScreen::Register();
+    HostJoinSpectateScreen::Register();
     // Every login may bring the control preferences kept on the backend.
     if (!MyGSManager::WhenLoggedOn) MyGSManager::WhenLoggedOn = SaveAndLoadControlPrefs::LoadAll;
     // Looks stored on the backend recolour the menu backdrop.

@@ -1,5 +1,6 @@
 #include "app/game/MapChoiceScreens.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/Constants.h"
@@ -120,8 +121,8 @@ void BuildHostGamePanel(GameObject& root) {
     root.AddComponent<engine::UIRect>()->size = {900, 460};
     auto* panel = root.AddComponent<BigMenuItem>();
     auto* menu = root.AddComponent<HostGameExtra>();
-    // On this device the menu plays the match here; hosting online goes through the online menu.
-    menu->Local = true;
+    // The menu plays the match here, unless the host/join/spectate menu opened it to host a lobby.
+    menu->Local = !std::exchange(HostGameExtra::OpenForHosting, false);
 
     GameObject& maps = widgets::Box(&root, "Maps", {-230, 180, 0}, {EntryWidth, RowHeight});
     PopulateDefaultMapsList& list = MapChoiceScreens::MapList(maps, true);
@@ -141,7 +142,8 @@ void BuildHostGamePanel(GameObject& root) {
     menu->MultiMulti = counter;
 
     const engine::Handle<HostGameExtra> self(menu);
-    engine::Button& play = widgets::Button(&side, "HostButton", Constants::GetRandomString(RandomStrings::Play),
+    engine::Button& play = widgets::Button(&side, "HostButton",
+                                           Constants::GetRandomString(menu->Local ? RandomStrings::Play : RandomStrings::Host),
                                            {0, -RowHeight * 1.5f, 0}, {ControlWidth, 40}, [self] {
                                                if (self) self->HostButtonPressed();
                                            });

@@ -20,6 +20,8 @@
 #include "frontend/menus/MenuDelegates.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "match/CameraManager.h"
+#include "maps/MapMenuItem.h"
+#include "online/HostGameExtra.h"
 #include "online/Lobby.h"
 #include "online/LobbyChat.h"
 #include "online/TextChat.h"
@@ -274,6 +276,53 @@ TEST_F(LobbyScreenTest, ShiftAndMOpenTheHostJoinSpectateMenuExceptWhileTyping) {
     EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::Lobby) << "M alone does nothing";
     shiftM();
     EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::HostJoinSpectate);
+}
+
+engine::GameObject* Named(const std::string& name) {
+    for (engine::UIRect* box : engine::FindObjectsOfType<engine::UIRect>(true))
+        if (box->gameObject()->name() == name) return box->gameObject();
+    return nullptr;
+}
+
+TEST_F(LobbyScreenTest, TheHostJoinSpectateMenuHostsALobbyOnTheMapPickedInTheHostGameMenu) {
+    GameStart::BeginInMenus(Menus::MainMenu);
+    Frames(2);
+    const auto click = [this](const std::string& name) {
+        engine::GameObject* button = Named(name);
+        ASSERT_TRUE(button) << name;
+        const engine::Rect box = button->GetComponent<engine::UIRect>()->screenRect();
+        Mouse({box.center().x, static_cast<float>(engine::Screen::height()) - box.center().y});
+        Button(engine::DeviceStep::Press::Down);
+        Button(engine::DeviceStep::Press::Up);
+        Frames(2);
+    };
+    engine::Input::PressKey(engine::KeyCode::LeftShift);
+    Frames(1);
+    Tap(engine::KeyCode::M);
+    engine::Input::ReleaseKey(engine::KeyCode::LeftShift);
+    Frames(2);
+    ASSERT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::HostJoinSpectate);
+    click("Host");
+    ASSERT_TRUE(HostGameExtra::Instance) << "the host-game menu opens";
+    EXPECT_FALSE(HostGameExtra::Instance->Local) << "to host, not to play here";
+    MapMenuItem* bomberman = nullptr;
+    for (MapMenuItem* entry : engine::FindObjectsOfType<MapMenuItem>())
+        if (entry->whichami == DefaultMapType::ArenaBomberman) bomberman = entry;
+    ASSERT_TRUE(bomberman);
+    bomberman->gameObject()->SetName("BombermanEntry");
+    click("BombermanEntry");
+    click("HostButton");
+    Frames(2);
+    ASSERT_TRUE(Lobby::Instance) << "the lobby opens";
+    EXPECT_EQ(MatchManager::PendingMatchData().MapData.MapType, DefaultMapType::ArenaBomberman);
+    EXPECT_TRUE(MatchManager::IAmHost);
+    EXPECT_GT(SpawnManager::SeatCount(), 0u) << "the preview shows the picked map's seats";
+
+    // Leaving the lobby, the same menu plays here again when opened from the play menu.
+    GameStart::OpenMenu(Menus::HostGameOptions);
+    Frames(2);
+    ASSERT_TRUE(HostGameExtra::Instance);
+    EXPECT_TRUE(HostGameExtra::Instance->Local);
 }
 
 TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
