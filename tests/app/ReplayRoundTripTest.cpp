@@ -88,7 +88,7 @@ protected:
 
     // Plays the base raid until the round is decided; with freeMove player 2 glides two cells to
     // the left on the free-movement path meanwhile.
-    Outcome PlayRaid(bool mirrored, bool freeMove) {
+    Outcome PlayRaid(bool freeMove) {
         std::optional<InputScript> script = RaidScript();
         for (int frame = 0; frame < 4000 && !Online().RoundIsOver(); ++frame) {
             script->RunDue(frame);
@@ -127,7 +127,7 @@ protected:
         Constants::LocalControlScheme = ControlSchemes::Classic5Button;
         Launch(mirrored);
         PlayUntilNewArena();
-        const Outcome live = PlayRaid(mirrored, freeMove);
+        const Outcome live = PlayRaid(freeMove);
         const int myTeam = mirrored ? 2 : 1;
         ASSERT_EQ(live.winner, myTeam) << "the raid should burn down the other team's base";
         ASSERT_FALSE(live.deaths.empty());
