@@ -23,6 +23,7 @@
 #include "server/net/ProtocolClient.h"
 #include "support/GameProcess.h"
 #include "support/ServerProcess.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -30,17 +31,8 @@ using namespace std::chrono_literals;
 
 class HostilePeerMatchTest : public ::testing::Test {
 protected:
-    HostilePeerMatchTest()
-        : folder(::testing::TempDir() + "hostile-peer-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-        engine::Files::CreateDirectory(folder);
-    }
-    ~HostilePeerMatchTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    std::string folder;
+    testsupport::ScratchFolder scratch{"hostile-peer"};
+    std::string folder = scratch.Path();
 };
 
 std::vector<std::uint8_t> Frame(int op, const RTPayload& payload) {

@@ -24,6 +24,7 @@
 #include "server/net/ProtocolClient.h"
 #include "support/GameProcess.h"
 #include "support/ServerProcess.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ constexpr const char* Pace = "4";
 
 class LobbyProcessTest : public ::testing::Test {
 protected:
-    LobbyProcessTest() {
-        folder = ::testing::TempDir() + "lobby-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        engine::Files::CreateDirectory(folder);
-    }
-    ~LobbyProcessTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
     std::vector<std::string> Flags(const std::string& mode, int port, int frames, const Json& steps,
                                    const std::string& name, int members = 1) {
@@ -88,7 +80,8 @@ protected:
         return Report(host, 90);
     }
 
-    std::string folder;
+    testsupport::ScratchFolder scratch{"lobby"};
+    std::string folder = scratch.Path();
     std::vector<std::unique_ptr<GameProcess>> games;
 };
 

@@ -23,6 +23,7 @@
 #include "support/NetworkLab.h"
 #include "support/PostgresServer.h"
 #include "support/ServerProcess.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -34,15 +35,6 @@ using BlockKey = std::tuple<std::string, int, int, int>;
 
 class OnlineMatchTest : public ::testing::Test {
 protected:
-    OnlineMatchTest() {
-        folder = ::testing::TempDir() + "online-match-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        engine::Files::CreateDirectory(folder);
-    }
-    ~OnlineMatchTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
     std::vector<std::string> Flags(const std::string& mode, int port, int frames, const std::string& script,
                                    const std::string& host = "127.0.0.1") {
@@ -86,7 +78,8 @@ protected:
         EXPECT_EQ(a["winner"]["roundOver"], b["winner"]["roundOver"]);
     }
 
-    std::string folder;
+    testsupport::ScratchFolder scratch{"online-match"};
+    std::string folder = scratch.Path();
 };
 
 TEST_F(OnlineMatchTest, TwoDevicesPairedByAutomatchSeeTheSameRaidAndTheSameWinner) {

@@ -21,6 +21,7 @@
 #include "online/SwapAccount.h"
 #include "server/net/ProtocolClient.h"
 #include "support/ServerProcess.h"
+#include "support/ScratchPath.h"
 
 namespace onlinetest {
 namespace {
@@ -30,9 +31,6 @@ using testsupport::ServerProcess;
 // The server starts before the game, in a folder of its own that is also the game's data folder.
 struct ServerFirst {
     explicit ServerFirst(const std::vector<std::pair<std::string, std::string>>& properties = {}) {
-        folder = ::testing::TempDir() + "live-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        engine::Files::CreateDirectory(folder);
         engine::Files::SetPersistentDataPath(folder);
         for (const auto& [name, json] : properties) ServerProcess setter(folder + "/server.db", {"--set-property", name, json});
         server = std::make_unique<ServerProcess>(folder + "/server.db");
@@ -40,7 +38,8 @@ struct ServerFirst {
     }
     ~ServerFirst() { engine::Files::ResetPathOverrides(); }
 
-    std::string folder;
+    testsupport::ScratchFolder scratch{"live"};
+    std::string folder = scratch.Path();
     std::unique_ptr<ServerProcess> server;
     int port = 0;
 };

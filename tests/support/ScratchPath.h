@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace testsupport {
 
@@ -23,5 +24,26 @@ inline std::filesystem::path TestScratchPath(const std::string& name) {
     return ScratchPath(given.stem().string() + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                        given.extension().string());
 }
+
+// A folder of the running test's own, made empty at once and removed with all it holds at the end.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name) : path_(TestScratchPath(name).string()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::create_directories(path_, ignored);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 }  // namespace testsupport
