@@ -203,7 +203,9 @@ TEST_F(CharacterCreatorTest, EachTypedColourWordSetsItsColoursAndRebuildsTheCrea
         }
         Frames(3);
         EXPECT_EQ(static_cast<bool>(before), c.set.empty()) << c.typed << ": the creator is made again";
-        if (!c.set.empty()) EXPECT_NE(std::find(offered.begin(), offered.end(), c.set), offered.end()) << c.typed;
+        if (!c.set.empty()) {
+            EXPECT_NE(std::find(offered.begin(), offered.end(), c.set), offered.end()) << c.typed;
+        }
         EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::CharacterCreator);
     }
 }
