@@ -10,6 +10,7 @@
 #include "online/CheckVersion.h"
 #include "online/DefaultNameGenerator.h"
 #include "online/NewsFeed.h"
+#include "online/PacketDispatcher.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void MyGSManager::Update() {
     if (RTcomp) RTcomp->Poll();
     if (sessionFailed_) DropFailedSession();
     if (RealTimeSessionInProgress) Agreement.Update();
+    PacketDispatcher::FlushRefusals();
 }
 
 void MyGSManager::OnDestroy() {

@@ -200,4 +200,9 @@ void PacketDispatcher::Dispatch(const RTPacket& packet, const MatchFoundMessage*
         DispatchLobbyMessage(packet, *matchInfo);
 }
 
+void PacketDispatcher::FlushRefusals() {
+    if (auto line = Refusals().Flush(engine::Time::unscaledTime(), "Refused real-time messages"))
+        engine::Log::Warning(*line);
+}
+
 void PacketDispatcher::Reset() { Refusals() = protocol::ThrottledLog(RefusalLinesAtOnce, RefusalLinesPerSecond); }

@@ -25,4 +25,6 @@ struct PacketDispatcher {
     static int HostPeerOf(const MatchFoundMessage& matchInfo);
     // Forgets the refusals logged so far (a new match).
     static void Reset();
+    // Logs how many refusals went unlogged, once the log's rate allows; called every frame.
+    static void FlushRefusals();
 };

@@ -50,6 +50,15 @@ public:
         return text;
     }
 
+    // The count of lines left out since the last one, as a line of its own once the rate allows
+    // it; a flood that stops would otherwise never say how much of it went unlogged.
+    std::optional<std::string> Flush(double now, std::string_view what) {
+        if (leftOut_ == 0 || !bucket_.Take(now)) return std::nullopt;
+        std::string text = std::string(what) + " (" + std::to_string(leftOut_) + " more not logged)";
+        leftOut_ = 0;
+        return text;
+    }
+
 private:
     TokenBucket bucket_;
     std::size_t leftOut_ = 0;

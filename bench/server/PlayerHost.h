@@ -105,7 +105,7 @@ private:
         Stage At;
         std::int64_t NextSend = 0;
         std::int64_t Sent = 0;
-        server::Json Join;  // the relay join, sent once the relay connection is up
+        server::Json Join = nullptr;  // the relay join, sent once the relay connection is up
     };
 
     // Players up to `count` connect to their fronts.

@@ -31,7 +31,7 @@ struct Pairing {
     std::string ShortCode;
     Json MatchData;
     std::vector<MatchRequest> Participants;
-    std::optional<std::string> JoinsMatch;
+    std::optional<std::string> JoinsMatch = std::nullopt;
 };
 
 struct ExpiredRequest {
@@ -78,8 +78,8 @@ private:
         double Deadline = 0;
         std::optional<std::string> PendingId;
         // A joined lobby: its relay match and its members so far, the host first.
-        std::optional<std::string> LobbyMatch;
-        std::vector<MatchRequest> Members;
+        std::optional<std::string> LobbyMatch = std::nullopt;
+        std::vector<MatchRequest> Members = {};
     };
     using Entries = std::map<std::uint64_t, Entry>;  // by arrival, oldest first
 

@@ -94,7 +94,9 @@ TEST(OrderedMapTest, LookupsHoldThroughManyErasesInCollidingRuns) {
     for (int key = 0; key < 64; ++key) {
         const auto kept = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
         ASSERT_EQ(map.contains(key), kept != model.end()) << key;
-        if (kept != model.end()) EXPECT_EQ(map.at(key), kept->second) << key;
+        if (kept != model.end()) {
+            EXPECT_EQ(map.at(key), kept->second) << key;
+        }
     }
     EXPECT_EQ((std::vector<std::pair<int, int>>(map.begin(), map.end())), model);
 }

@@ -58,7 +58,9 @@ TEST_F(MapGeneratorTest, DrawsAreHalvedPerMirror) {
         std::vector<MapFuelNode> nodes;
         MapGenerator::SpawnThings(nodes, MapFuelNode{}, c.nodes, 1, 15, 0, 10, c.x, c.y, 8, 5, {});
         EXPECT_LE(nodes.size(), c.most);
-        if (c.nodes == 5) EXPECT_EQ(nodes.size(), 5u);
+        if (c.nodes == 5) {
+            EXPECT_EQ(nodes.size(), 5u);
+        }
         const std::size_t drawn = c.y ? nodes.size() / 2 + nodes.size() % 2 : nodes.size();
         for (std::size_t i = 0; i < drawn && i < nodes.size(); ++i) {
             EXPECT_LE(nodes[i].X, c.maxDrawnX);

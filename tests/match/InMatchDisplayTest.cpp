@@ -144,7 +144,9 @@ TEST(InMatchDisplayLayoutTest, ManyTeamsStayOnScreenApartAndInTheOrderOfTheirBas
             EXPECT_EQ(at[i].x < c.width / 2, seats[i].Left) << "team " << seats[i].Team;
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "teams " << seats[i].Team << " and " << seats[j].Team;
-                if (seats[i].Left == seats[j].Left) EXPECT_LT(at[i].y, at[j].y) << "the higher base's label is higher";
+                if (seats[i].Left == seats[j].Left) {
+                    EXPECT_LT(at[i].y, at[j].y) << "the higher base's label is higher";
+                }
             }
         }
     }

@@ -129,6 +129,12 @@ TEST_F(PeerClaimsTest, AFloodOfRefusedMessagesLeavesTheMatchAsItWasAndTheLogShor
     EXPECT_EQ(Refs::Ref->_SolidsGrid.GetAll().size(), blocks);
     EXPECT_LT(log.Lines().size(), 100u);
     EXPECT_TRUE(log.Contains("more not logged"));
+
+    // A flood within one frame, then quiet: the count still reaches the log.
+    log.Clear();
+    for (int i = 0; i < 100; ++i) session.Deliver(1, 2, MoveTo({216, -200}));
+    for (int i = 0; i < 120; ++i) world.RunFrame();
+    EXPECT_TRUE(log.Contains("Refused real-time messages (")) << "the left-out count is said once the flood stops";
 }
 
 }  // namespace

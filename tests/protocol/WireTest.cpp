@@ -6,6 +6,7 @@
 #include "protocol/Json.h"
 #include "protocol/Limits.h"
 #include "protocol/RelayFrame.h"
+#include "protocol/Throttle.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ TEST(RelayFrame, RoundTripsWithTheSenderStamped) {
     EXPECT_EQ(delivered->Kind, protocol::PayloadKind::Raw);
     EXPECT_EQ(delivered->Sender, 7);
     EXPECT_EQ(std::vector<std::uint8_t>(delivered->Payload.begin(), delivered->Payload.end()), payload);
+}
+
+// A flood that stops still says, once the rate allows, how much of it went unlogged.
+TEST(ThrottledLog, CountsWhatItLeavesOutAndSaysSoAfterTheFloodStops) {
+    protocol::ThrottledLog log(2, 1);
+    int logged = 0;
+    for (int i = 0; i < 10; ++i) logged += log.Line(0, "refused").has_value();
+    EXPECT_EQ(logged, 2);
+    EXPECT_FALSE(log.Flush(0.5, "refused")) << "not before the rate allows a line";
+    EXPECT_EQ(log.Flush(1, "refused"), "refused (8 more not logged)");
+    EXPECT_FALSE(log.Flush(5, "refused")) << "said once";
+    EXPECT_EQ(log.Line(6, "again"), "again") << "the count starts afresh";
 }
 
 }  // namespace

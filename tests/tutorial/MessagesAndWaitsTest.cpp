@@ -100,8 +100,9 @@ TEST_F(MessagesAndWaitsTest, AMessagePanelGrowsToItsTextWhichWrapsAndStaysAboveT
         for (std::size_t start = 0; start < shown.size();) {
             const std::size_t end = std::min(shown.find('\n', start), shown.size());
             const std::string line = shown.substr(start, end - start);
-            if (line != longLine)
+            if (line != longLine) {
                 EXPECT_LE(engine::MeasureTextWidth(line, message.Message->fontSize), box.width) << line;
+            }
             start = end + 1;
         }
         engine::Destroy(object);

@@ -153,7 +153,9 @@ TEST_F(LooksTest, HeldLinesShowOnlyOnReleaseWithTheirPaletteAndCircle) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(On(held.Lines[i]), On(direct.Lines[i])) << "line " << i;
         EXPECT_EQ(On(held.PipeLines[i]), On(direct.PipeLines[i])) << "line " << i;
-        if (On(direct.Lines[i])) EXPECT_EQ(ColourOf(held.Lines[i]), ColourOf(direct.Lines[i])) << "line " << i;
+        if (On(direct.Lines[i])) {
+            EXPECT_EQ(ColourOf(held.Lines[i]), ColourOf(direct.Lines[i])) << "line " << i;
+        }
     }
     EXPECT_EQ(ColourOf(held.CentreCircle), ColourOf(direct.CentreCircle));
 }
