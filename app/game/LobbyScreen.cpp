@@ -84,6 +84,8 @@ GameObject& ClientControls(GameObject& root) {
 void MembersAndChat(GameObject& root) {
     const auto colourOf = [](int playernum) { return LobbyColours::HighLightColorFromPlayerNum(playernum); };
     GameObject& side = widgets::Box(&root, "Side", {RightX, 0, 0}, {ColumnWidth, Height});
+    // Opaque, so that the menus' backdrop (the characters and their balls) never shows behind the chat.
+    widgets::Fill(side, engine::Color(Backing.r, Backing.g, Backing.b, 1));
 
     constexpr int MemberRows = 8;
     const float membersHeight = RowHeight * MemberRows;
