@@ -44,22 +44,24 @@ public:
             ++leftOut_;
             return std::nullopt;
         }
-        std::string text(line);
-        if (leftOut_ > 0) text += " (" + std::to_string(leftOut_) + " more not logged)";
-        leftOut_ = 0;
-        return text;
+        return std::string(line) + TakeLeftOutNote();
     }
 
     // The count of lines left out since the last one, as a line of its own once the rate allows
     // it; a flood that stops would otherwise never say how much of it went unlogged.
     std::optional<std::string> Flush(double now, std::string_view what) {
         if (leftOut_ == 0 || !bucket_.Take(now)) return std::nullopt;
-        std::string text = std::string(what) + " (" + std::to_string(leftOut_) + " more not logged)";
-        leftOut_ = 0;
-        return text;
+        return std::string(what) + TakeLeftOutNote();
     }
 
 private:
+    // " (N more not logged)" when lines were left out, else nothing; the count starts afresh.
+    std::string TakeLeftOutNote() {
+        std::string note = leftOut_ > 0 ? " (" + std::to_string(leftOut_) + " more not logged)" : "";
+        leftOut_ = 0;
+        return note;
+    }
+
     TokenBucket bucket_;
     std::size_t leftOut_ = 0;
 };
