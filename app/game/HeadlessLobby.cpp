@@ -91,9 +91,23 @@ private:
     bool decided_ = false;
 };
 
-void PrintReport(const Rounds& rounds) {
+// The members as this device last saw them on its lobby screen, kept once it has left: what a
+// kicked member or the others saw last of the host's changes.
+class LastLobby {
+public:
+    void Watch(const engine::World& world) {
+        if (MatchManager::LobbySession && Lobby::Instance && !LobbyClock::InArena(world)) members_ = LobbyMembersReport();
+    }
+    const engine::Json& Members() const { return members_; }
+
+private:
+    engine::Json members_ = engine::Json::array();
+};
+
+void PrintReport(const Rounds& rounds, const LastLobby& last) {
     engine::Json lobby = LobbyReport();
     lobby["rounds"] = rounds.All();
+    lobby["lastLobby"] = last.Members();
     std::printf("%s\n", engine::DumpJson(engine::Json{{"lobby", lobby}}).c_str());
     std::fflush(stdout);
 }
@@ -131,6 +145,7 @@ bool RunHeadlessLobby(const LobbyRun& run, std::string& error) {
                                                      std::chrono::duration<double>(run.waitSeconds));
     LobbyClock clock(run.mode, run.members);
     Rounds rounds;
+    LastLobby last;
     std::optional<InputScript> roundSteps;
     int lobbyFrames = 0, roundFrames = 0;
     while (lobbyFrames < run.frames) {
@@ -152,8 +167,9 @@ bool RunHeadlessLobby(const LobbyRun& run, std::string& error) {
         if (!clock.Waiting(world)) deviceEvents.RunDue(lobbyFrames++);
         frames.Run();
         rounds.Watch(world);
+        last.Watch(world);
     }
-    PrintReport(rounds);
+    PrintReport(rounds, last);
     gsm->EndInternetMatch();
     return error.empty();
 }

@@ -222,6 +222,9 @@ void MenuScene::Build() {
     positioner->PlayPos = {x, 360, 0};
     positioner->OptionsPos = {x, 500, 0};
     positioner->KickStarterPos = {x, 560, 0};
+    // A menu without an anchor of its own that opens first in a fresh scene (the lobby after a
+    // round) shows where it does when opened from the main menu, not at the canvas's corner.
+    parent->transform().SetPosition(positioner->MainPos + MenuPositioner::GetMenuOffset());
     auto* scaler = menus->AddComponent<MenuScaler>();
     scaler->MenuParent = parent;
     menus->AddComponent<MenuControls>()->Spawner = spawner;

@@ -93,13 +93,19 @@ Pixel ControlAt(const Json& layout, const std::string& key, const std::string& v
     ADD_FAILURE() << "no control " << value;
     return {0, 0};
 }
-// The seat of that team at that place among its seats.
-Pixel SeatAt(const Json& layout, int team, int place) {
+// The seat of that team at that place among its seats: its cell and its pixel.
+Json Seat(const Json& layout, int team, int place) {
     int seen = 0;
     for (const Json& seat : layout["preview"]["seats"])
-        if (seat["team"] == team && seen++ == place) return seat["at"];
+        if (seat["team"] == team && seen++ == place) return seat;
     ADD_FAILURE() << "no seat " << place << " of team " << team;
-    return {0, 0};
+    return {{"cell", {0, 0}}, {"at", {0, 0}}};
+}
+Pixel SeatAt(const Json& layout, int team, int place) { return Seat(layout, team, place)["at"]; }
+// A seat as the members' report gives it.
+Json SeatCell(const Json& layout, int team, int place) {
+    const Json cell = Seat(layout, team, place)["cell"];
+    return {{"x", cell[0]}, {"y", cell[1]}};
 }
 Pixel SpectatorSpot(const Json& layout, int place) { return layout["preview"]["spectatorSpots"][place]; }
 
@@ -173,9 +179,12 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     Drag(host, 130, SeatAt(layout, 1, 1), SeatAt(layout, 1, 0));
     Drag(host, 150, SeatAt(layout, 1, 1), layout["preview"]["spectators"]);
     Click(host, 180, ControlAt(layout, "name", "ReadyButton"));
-    host.push_back({{"frame", 600}, {"key", "Escape"}, {"do", "Tap"}});
+    // Back from the round: Bo onto the kick box, Ann to another seat of her team.
+    Drag(host, 400, SeatAt(layout, 1, 0), layout["preview"]["kickBox"]);
+    Drag(host, 430, SeatAt(layout, 2, 0), SeatAt(layout, 2, 2));
+    host.push_back({{"frame", 700}, {"key", "Escape"}, {"do", "Tap"}});
 
-    GameProcess& hosting = Start("host", Flags("host", port, 700, host, "host", 4));
+    GameProcess& hosting = Start("host", Flags("host", port, 800, host, "host", 4));
     GameProcess& first = Start("ann", Flags("join", port, 4000, ann, "ann"));
     ASSERT_TRUE(Logged(first, "MATCH FOUND"));
     GameProcess& second = Start("bo", Flags("join", port, 4000, bo, "bo"));
@@ -210,8 +219,19 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
         EXPECT_EQ(chat.back()["sender"], 1);
         EXPECT_EQ(chat.back()["colour"], h["rounds"][0]["chat"].back()["colour"]);
     }
+    // The kick and the seat change after the round: Bo is back in the menus, told why; the others
+    // saw Ann move and Bo go before the host left.
+    EXPECT_EQ(b["menu"], "MainMenu");
+    EXPECT_FALSE(b["inLobby"]);
+    EXPECT_EQ(b["leftWith"], "Host ejected you from game");
+    const Json& last = h["lastLobby"];
+    EXPECT_EQ(MemberOf(last, 3), nullptr) << last.dump();
+    ASSERT_TRUE(MemberOf(last, 2)) << last.dump();
+    EXPECT_EQ((*MemberOf(last, 2))["seat"], SeatCell(layout, 2, 2));
+    for (const Json* r : {&a, &s}) EXPECT_EQ((*r)["lastLobby"], last);
+
     // The host's leaving told the others, who are back in the menus.
-    for (const Json* r : {&a, &b, &s}) {
+    for (const Json* r : {&a, &s}) {
         EXPECT_EQ((*r)["menu"], "MainMenu");
         EXPECT_FALSE((*r)["inLobby"]);
         EXPECT_NE((*r)["leftWith"].get<std::string>().find("has left."), std::string::npos) << r->dump();

@@ -20,6 +20,7 @@
 #include "frontend/menus/MenuDelegates.h"
 #include "frontend/menus/MenuSceneMan.h"
 #include "match/CameraManager.h"
+#include "match/LocalMatchCoordination.h"
 #include "maps/MapMenuItem.h"
 #include "online/HostGameExtra.h"
 #include "online/Lobby.h"
@@ -176,6 +177,32 @@ TEST_F(LobbyScreenTest, TheHostDragsAvatarsWithTheMouse) {
     DragMouse(PixelOfCell(Record(1).SpawnPos), PixelOf(kick.center().x, kick.center().y));
     EXPECT_TRUE(Record(1).Spec);
     EXPECT_FALSE(MatchManager::LobbyPlayers.at(1).Hidden);
+}
+
+// A round ends by loading the menu scene afresh with the lobby as its first menu: the screen and
+// its preview stand where they stood before, so the host's mouse still seats and kicks.
+TEST_F(LobbyScreenTest, BackFromARoundTheHostStillSeatsAndKicksWithTheMouse) {
+    HostALobby();
+    MatchManager::PlayerArrived(Member(2, "Bo", Characters::KingDog, 1));
+    MatchManager::PlayerArrived(Member(3, "Cy", Characters::Pig, 4));
+    Frames(2);
+    const engine::Rect shownBefore = MapCamera::Instance->Cam->pixelRect();
+    const engine::Vector2 seatBefore = PixelOfCell(Record(2).SpawnPos);
+
+    LocalMatchCoordination::BackToLobby();
+    Frames(3);
+    ASSERT_TRUE(Lobby::Instance && LobbyAvatars::Instance && MapCamera::Instance && KickBox::Instance);
+    EXPECT_EQ(MapCamera::Instance->Cam->pixelRect(), shownBefore);
+    EXPECT_EQ(PixelOfCell(Record(2).SpawnPos), seatBefore);
+
+    Coord free = Coord::Null;
+    for (Coord seat : Seats())
+        if (!SpawnManager::SeatAt(seat)->Occupied) free = seat;
+    DragMouse(PixelOfCell(Record(2).SpawnPos), PixelOfCell(free));
+    EXPECT_EQ(Record(2).SpawnPos, free);
+    const engine::Rect kick = LobbyBoxes::AreaOf(*KickBox::Instance->gameObject());
+    DragMouse(PixelOfCell(Record(3).SpawnPos), PixelOf(kick.center().x, kick.center().y));
+    EXPECT_TRUE(MatchManager::LobbyPlayers.at(3).Hidden);
 }
 
 TEST_F(LobbyScreenTest, OnlyTheHostDragsAndAPressOnAControlDragsNothing) {
