@@ -3,7 +3,7 @@
 // browser's entries, the map list, the chat and the avatars. The host hosts, the others find the
 // lobby in the browser and join; the host seats them by dragging, picks a map and chats; all ready,
 // the match plays on every device to one winner, everyone is back in the lobby with the same
-// scores, the host leaves, and the rest are told.
+// scores; the host kicks one player, moves the other to another seat, leaves, and the rest are told.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
