@@ -68,6 +68,12 @@ void ZaptorBeam::SetBeamLength(const engine::Vector3& end) {
     const engine::Vector3 flatEnd{end.x, end.y, start.z};
     engine::Transform& t = beam->transform();
     t.SetPosition((start + flatEnd) * 0.5f);
+    // The mesh is one unit long along its local x; under parents that scale, turn or mirror it,
+    // one unit of its x scale comes out longer or shorter in the world, so the scale is the world
+    // length over that unit's world length.
     const engine::Vector3 scale = t.localScale();
-    t.SetLocalScale({engine::Vector3::Distance(start, flatEnd), scale.y, scale.z});
+    t.SetLocalScale({1, scale.y, scale.z});
+    const float unit = engine::Vector3::Distance(t.TransformPoint({1, 0, 0}), t.position());
+    const float length = engine::Vector3::Distance(start, flatEnd);
+    t.SetLocalScale({unit > 0 ? length / unit : 0, scale.y, scale.z});
 }

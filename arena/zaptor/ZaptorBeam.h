@@ -46,7 +46,7 @@ public:
     void StartZapting();
     void StopZapting();
     void SetPointBlank(bool pointblank);
-    // Stretches the beam from its start anchor to end (world).
+    // Stretches the beam from its start anchor to end (world), whatever its parents' scale.
     void SetBeamLength(const engine::Vector3& end);
 
 protected:

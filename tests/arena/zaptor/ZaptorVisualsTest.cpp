@@ -113,6 +113,40 @@ TEST_F(ZaptorVisualsTest, TheBeamTurnsToItsFacingUprightBeamsSitDeeperAndLeftwar
     }
 }
 
+// The beam is stretched in the world, so it reaches its end however its parents scale, turn or
+// mirror it: the mesh's two ends land on the start anchor and on the end.
+TEST_F(ZaptorVisualsTest, ABeamReachesItsEndUnderAParentOfAnyScale) {
+    struct Case {
+        engine::Vector3 scale;
+        float turn;
+        Direction facing;
+    };
+    const Case cases[] = {{{1, 1, 1}, 0, Direction::Right},   {{2, 2, 1}, 0, Direction::Right},
+                          {{0.5f, 3, 1}, 0, Direction::Up},   {{-1.5f, 1.5f, 1}, 90, Direction::Right},
+                          {{2.5f, 0.8f, 2}, 30, Direction::Left}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.scale.x << " x " << c.scale.y << ", turned " << c.turn);
+        engine::GameObject* parent = world.CreateGameObject("scaled turret");
+        parent->transform().SetPosition({3, 4, 0});
+        parent->transform().SetLocalEulerAngles({0, 0, c.turn});
+        parent->transform().SetLocalScale(c.scale);
+        auto* beam = engine::Instantiate<ZaptorBeam>("ZaptorBeam", &parent->transform());
+        ASSERT_NE(beam, nullptr);
+        beam->SetRotation(c.facing);
+        const engine::Vector3 start = beam->ZaptorBeamZaptorend->transform().position();
+        const engine::Vector3 away = start - beam->transform().position();  // along the beam
+        const engine::Vector3 end = start + away * (5 / engine::Vector3::Distance(start, start + away));
+        beam->SetBeamLength(end);
+        const engine::Transform& mesh = Mesh(*beam);
+        for (const auto& [local, expected] : {std::pair{-0.5f, start}, std::pair{0.5f, end}}) {
+            const engine::Vector3 at = mesh.TransformPoint({local, 0, 0});
+            EXPECT_NEAR(at.x, expected.x, 1e-4f);
+            EXPECT_NEAR(at.y, expected.y, 1e-4f);
+        }
+        engine::Destroy(parent);
+    }
+}
+
 TEST_F(ZaptorVisualsTest, TheHitCloudAndDamageSparksGrowWithTheBeamsStrength) {
     for (const auto& [strength, cloud, sparks] :
          {std::tuple{DamageType::OneNormal, 1.f, 0.65f}, std::tuple{DamageType::ThreeMega, 3.f, 1.95f},
