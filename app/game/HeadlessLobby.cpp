@@ -19,6 +19,7 @@
 #include "online/Lobby.h"
 #include "online/MatchManager.h"
 #include "online/MyGSManager.h"
+#include "online/SpawnManager.h"
 #include "online/OnlineBackend.h"
 
 namespace {
@@ -91,23 +92,26 @@ private:
     bool decided_ = false;
 };
 
-// The members as this device last saw them on its lobby screen, kept once it has left: what a
-// kicked member or the others saw last of the host's changes.
+// The lobby as this device last saw it on its lobby screen (map, seats, members), kept once it has
+// left: what a kicked member or the others saw last of the host's changes.
 class LastLobby {
 public:
     void Watch(const engine::World& world) {
-        if (MatchManager::LobbySession && Lobby::Instance && !LobbyClock::InArena(world)) members_ = LobbyMembersReport();
+        if (!MatchManager::LobbySession || !Lobby::Instance || LobbyClock::InArena(world)) return;
+        last_ = {{"map", static_cast<int>(MatchManager::PendingMatchData().MapData.MapType)},
+                 {"seats", SpawnManager::SeatCount()},
+                 {"members", LobbyMembersReport()}};
     }
-    const engine::Json& Members() const { return members_; }
+    const engine::Json& Seen() const { return last_; }
 
 private:
-    engine::Json members_ = engine::Json::array();
+    engine::Json last_ = engine::Json::object();
 };
 
 void PrintReport(const Rounds& rounds, const LastLobby& last) {
     engine::Json lobby = LobbyReport();
     lobby["rounds"] = rounds.All();
-    lobby["lastLobby"] = last.Members();
+    lobby["lastLobby"] = last.Seen();
     std::printf("%s\n", engine::DumpJson(engine::Json{{"lobby", lobby}}).c_str());
     std::fflush(stdout);
 }

@@ -1,175 +1,40 @@
-// Custom matches through the lobby, end to end: a real backend server on a free loopback port and
-// one game process per member, each driving its screens as a person does, with the pointer on the
-// browser's entries, the map list, the chat and the avatars. The host hosts, the others find the
-// lobby in the browser and join; the host seats them by dragging, picks a map and chats; all ready,
-// the match plays on every device to one winner, everyone is back in the lobby with the same
-// scores; the host kicks one player, moves the other to another seat, leaves, and the rest are told.
+// Custom matches through the lobby, end to end, with one game process per member on a real server
+// (LobbyProcesses.h): the host hosts, the others find the lobby in the browser and join; the host
+// seats them by dragging, picks a map and chats; all ready, the match plays on every device to one
+// winner, everyone is back in the lobby with the same scores; the host kicks one player, moves the
+// other to another seat, leaves, and the rest are told. And a hostile member's device speaking the
+// protocol directly.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
 #include <atomic>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "LobbyProcesses.h"
 #include "core/net/RTData.h"
-#include "engine/Files.h"
-#include "engine/Json.h"
 #include "match/PlayerMatchData.h"
 #include "online/RelayFrames.h"
 #include "server/net/ProtocolClient.h"
-#include "support/GameProcess.h"
-#include "support/ServerProcess.h"
-#include "support/ScratchPath.h"
 
+namespace lobbytest {
 namespace {
 
-using engine::Json;
-using testsupport::GameProcess;
-using testsupport::ServerProcess;
 using namespace std::chrono_literals;
-
-constexpr const char* Pace = "4";
-
-class LobbyProcessTest : public ::testing::Test {
-protected:
-
-    std::vector<std::string> Flags(const std::string& mode, int port, int frames, const Json& steps,
-                                   const std::string& name, int members = 1) {
-        const std::string script = folder + "/" + name + ".json";
-        EXPECT_TRUE(engine::Files::WriteAllText(script, engine::DumpJson(steps)));
-        std::vector<std::string> flags = {"--headless", "--online", mode, "--lobby", "--server",
-                                          "127.0.0.1:" + std::to_string(port), "--frames", std::to_string(frames),
-                                          "--pace", Pace, "--script", script, "--report"};
-        if (members > 1) flags.insert(flags.end(), {"--members", std::to_string(members)});
-        return flags;
-    }
-    GameProcess& Start(const std::string& name, std::vector<std::string> flags) {
-        games.push_back(std::make_unique<GameProcess>(folder + "/" + name, std::move(flags), true));
-        return *games.back();
-    }
-
-    // The lobby as the process printed it; an empty object when it printed none.
-    static Json Report(GameProcess& game, int limitSeconds = 240) {
-        int code = 0;
-        const std::string text = game.Finish(code, limitSeconds);
-        EXPECT_EQ(code, 0) << text.substr(text.size() > 4000 ? text.size() - 4000 : 0);
-        std::size_t at = text.find("{\"lobby\"");
-        if (at == std::string::npos) return Json::object();
-        const std::size_t end = text.find('\n', at);
-        return engine::ParseJson(text.substr(at, end - at), "lobby report").value_or(Json::object())["lobby"];
-    }
-
-    // Waits until the process has logged this line (bounded).
-    static bool Logged(GameProcess& game, const std::string& line, int limitSeconds = 90) {
-        if (game.WaitForOutput(line, limitSeconds)) return true;
-        ADD_FAILURE() << "never logged " << line << ":\n" << game.Printed();
-        return false;
-    }
-
-    // A host's lobby screen on a server of its own: where its controls and its preview's seats,
-    // spectators' places and kick box are on the window.
-    Json Layout() {
-        ServerProcess probe(folder + "/probe.db");
-        EXPECT_GT(probe.Port(), 0);
-        GameProcess host(folder + "/probe", Flags("host", probe.Port(), 30, Json::array(), "probe"), true);
-        return Report(host, 90);
-    }
-
-    testsupport::ScratchFolder scratch{"lobby"};
-    std::string folder = scratch.Path();
-    std::vector<std::unique_ptr<GameProcess>> games;
-};
-
-using Pixel = std::array<int, 2>;
-
-Pixel ControlAt(const Json& layout, const std::string& key, const std::string& value) {
-    for (const Json& control : layout["controls"])
-        if (control[key] == value) return control["at"];
-    ADD_FAILURE() << "no control " << value;
-    return {0, 0};
-}
-// The seat of that team at that place among its seats: its cell and its pixel.
-Json Seat(const Json& layout, int team, int place) {
-    int seen = 0;
-    for (const Json& seat : layout["preview"]["seats"])
-        if (seat["team"] == team && seen++ == place) return seat;
-    ADD_FAILURE() << "no seat " << place << " of team " << team;
-    return {{"cell", {0, 0}}, {"at", {0, 0}}};
-}
-Pixel SeatAt(const Json& layout, int team, int place) { return Seat(layout, team, place)["at"]; }
-// A seat as the members' report gives it.
-Json SeatCell(const Json& layout, int team, int place) {
-    const Json cell = Seat(layout, team, place)["cell"];
-    return {{"x", cell[0]}, {"y", cell[1]}};
-}
-Pixel SpectatorSpot(const Json& layout, int place) { return layout["preview"]["spectatorSpots"][place]; }
-
-void Click(Json& steps, int frame, Pixel at) {
-    steps.push_back({{"frame", frame}, {"mouse", at}});
-    steps.push_back({{"frame", frame + 1}, {"button", "Left"}, {"do", "Click"}});
-}
-// As a person drags: onto the avatar, pressed, moved in steps, released.
-void Drag(Json& steps, int frame, Pixel from, Pixel to) {
-    steps.push_back({{"frame", frame}, {"mouse", from}});
-    steps.push_back({{"frame", frame + 1}, {"button", "Left"}, {"do", "Press"}});
-    for (int i = 1; i <= 4; ++i)
-        steps.push_back({{"frame", frame + 1 + i},
-                         {"mouse", {from[0] + (to[0] - from[0]) * i / 4, from[1] + (to[1] - from[1]) * i / 4}}});
-    steps.push_back({{"frame", frame + 7}, {"button", "Left"}, {"do", "Release"}});
-}
-void Chat(Json& steps, int frame, const Json& layout, const std::string& line) {
-    Click(steps, frame, ControlAt(layout, "name", "ChatInput"));
-    steps.push_back({{"frame", frame + 3}, {"text", line}});
-    steps.push_back({{"frame", frame + 5}, {"key", "Return"}, {"do", "Tap"}});
-}
-
-// The base raid of player 1 played by the member numbered raider; its other player's steps by
-// the member numbered walker.
-Json Raid(int raider, int walker) {
-    const std::optional<Json> raid = engine::ParseJson(
-        engine::Files::ReadAllText(std::string(BEAMFIELD_RESOURCES) + "/../docs/examples/base-raid.json").value_or(""),
-        "base raid");
-    Json steps = Json::array();
-    for (Json step : raid.value_or(Json::array())) {
-        step["player"] = step["player"] == 1 ? raider : walker;
-        steps.push_back(step);
-    }
-    return steps;
-}
-void Append(Json& steps, const Json& more) {
-    for (const Json& step : more) steps.push_back(step);
-}
-
-const Json* MemberOf(const Json& members, int number) {
-    for (const Json& m : members)
-        if (m["number"] == number) return &m;
-    return nullptr;
-}
 
 TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheLobby) {
     const Json layout = Layout();
     ASSERT_TRUE(layout["preview"].is_object()) << layout.dump();
-    ServerProcess server(folder + "/server.db");
-    ASSERT_GT(server.Port(), 0);
-    const int port = server.Port();
 
     // Joined one after the other: Ann is member 2, Bo member 3, the spectator member 4.
-    Json join = Json::array();
-    Click(join, 5, {640, 170});  // the first match the browser lists
-    Json player = join;
+    Json player = JoinTheFirstListed();
     Click(player, 60, ControlAt(layout, "name", "ReadyButton"));
-    Json ann = player, bo = player;
-    Append(ann, Raid(3, 2));
-    Append(bo, Raid(3, 2));
+    Append(player, Raid(3, 2));
 
     // The host: another map and back, a chat line, the seats (Bo takes the host's seat, the
-    // spectator tries a seat and goes back, the host watches), ready; after the round the kick
-    // and the leave.
+    // spectator tries a seat and goes back, the host watches), ready; after the round the kick,
+    // a seat change and the leave.
     Json host = Json::array();
     Click(host, 10, ControlAt(layout, "label", "Wall Arena"));
     Click(host, 40, ControlAt(layout, "label", "Arena"));
@@ -184,24 +49,16 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     Drag(host, 430, SeatAt(layout, 2, 0), SeatAt(layout, 2, 2));
     host.push_back({{"frame", 700}, {"key", "Escape"}, {"do", "Tap"}});
 
-    GameProcess& hosting = Start("host", Flags("host", port, 800, host, "host", 4));
-    GameProcess& first = Start("ann", Flags("join", port, 4000, ann, "ann"));
-    ASSERT_TRUE(Logged(first, "MATCH FOUND"));
-    GameProcess& second = Start("bo", Flags("join", port, 4000, bo, "bo"));
-    ASSERT_TRUE(Logged(second, "MATCH FOUND"));
-    GameProcess& watcher = Start("watcher", Flags("spectate", port, 4000, join, "watcher"));
-
-    const Json h = Report(hosting), a = Report(first), b = Report(second), s = Report(watcher);
-    const std::vector<const Json*> all = {&h, &a, &b, &s};
+    // The others run on past the host's leaving.
+    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 800},
+                                                 {"ann", "join", player, 2000},
+                                                 {"bo", "join", player, 2000},
+                                                 {"watcher", "spectate", JoinTheFirstListed(), 2000}});
+    const Json &h = reports[0], &a = reports[1], &b = reports[2], &s = reports[3];
 
     // One round, decided alike everywhere: Bo's raid won it for team 1.
-    for (const Json* r : all) {
-        ASSERT_EQ((*r)["rounds"].size(), 1u) << r->dump();
-        EXPECT_EQ((*r)["rounds"][0]["winner"], h["rounds"][0]["winner"]);
-    }
-    const Json& back = h["rounds"][0]["members"];
+    const Json back = OneRoundAlike(reports);
     ASSERT_EQ(back.size(), 4u);
-    for (const Json* r : {&a, &b, &s}) EXPECT_EQ((*r)["rounds"][0]["members"], back) << "the same lobby on every device";
     ASSERT_TRUE(MemberOf(back, 3) && MemberOf(back, 2) && MemberOf(back, 1) && MemberOf(back, 4));
     EXPECT_EQ((*MemberOf(back, 3))["team"], 1);
     EXPECT_EQ((*MemberOf(back, 3))["score"], 1);
@@ -212,8 +69,8 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     EXPECT_TRUE((*MemberOf(back, 4))["spectator"]);
 
     // The host's chat line reached every member in the host's colour.
-    for (const Json* r : all) {
-        const Json& chat = (*r)["rounds"][0]["chat"];
+    for (const Json& r : reports) {
+        const Json& chat = r["rounds"][0]["chat"];
         ASSERT_FALSE(chat.empty());
         EXPECT_NE(chat.back()["text"].get<std::string>().find(": good luck"), std::string::npos);
         EXPECT_EQ(chat.back()["sender"], 1);
@@ -224,11 +81,11 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     EXPECT_EQ(b["menu"], "MainMenu");
     EXPECT_FALSE(b["inLobby"]);
     EXPECT_EQ(b["leftWith"], "Host ejected you from game");
-    const Json& last = h["lastLobby"];
+    const Json& last = h["lastLobby"]["members"];
     EXPECT_EQ(MemberOf(last, 3), nullptr) << last.dump();
     ASSERT_TRUE(MemberOf(last, 2)) << last.dump();
     EXPECT_EQ((*MemberOf(last, 2))["seat"], SeatCell(layout, 2, 2));
-    for (const Json* r : {&a, &s}) EXPECT_EQ((*r)["lastLobby"], last);
+    for (const Json* r : {&a, &s}) EXPECT_EQ((*r)["lastLobby"]["members"], last);
 
     // The host's leaving told the others, who are back in the menus.
     for (const Json* r : {&a, &s}) {
@@ -249,10 +106,8 @@ std::vector<std::uint8_t> LobbyFrame(int op, const RTData& payload, const std::v
 TEST_F(LobbyProcessTest, AHostileMembersHostOnlyMessagesRecordPostAndChatChangeNothingForTheOthers) {
     ServerProcess server(folder + "/server.db");
     ASSERT_GT(server.Port(), 0);
-    Json join = Json::array();
-    Click(join, 5, {640, 170});
-    GameProcess& hosting = Start("host", Flags("host", server.Port(), 2400, Json::array(), "host", 3));
-    GameProcess& member = Start("member", Flags("join", server.Port(), 1200, join, "member", 3));
+    GameProcess& hosting = Start({"host", "host", Json::array(), 2400}, server.Port(), 3);
+    GameProcess& member = Start({"member", "join", JoinTheFirstListed(), 1200}, server.Port(), 3);
     ASSERT_TRUE(Logged(member, "MATCH FOUND"));
 
     server::ProtocolClient mallory, relay;
@@ -331,3 +186,4 @@ TEST_F(LobbyProcessTest, AHostileMembersHostOnlyMessagesRecordPostAndChatChangeN
 }
 
 }  // namespace
+}  // namespace lobbytest
