@@ -23,6 +23,7 @@ void Automatcher::ShowLookingGFX(std::optional<bool> looking) {
 
 void Automatcher::LookForMatch() {
     if (!MyGSManager::Instance) return;
+    searching_ = true;
     // The answers may come after this widget is gone.
     const engine::Handle<Automatcher> self(this);
     MyGSManager::Instance->FindPlayers(
@@ -56,6 +57,7 @@ void Automatcher::StopLookingButtonPressed() {
 }
 
 void Automatcher::StopLookingForMatch() {
+    searching_ = false;
     if (MyGSManager::Instance) MyGSManager::Instance->CancelMatchmakingRequest(Constants::GSMatchShortCode_Automatch1v1);
 }
 
@@ -69,6 +71,6 @@ void Automatcher::Deactivate() {
     StopAllRoutines();
     if (!active) return;
     ShowLookingGFX(std::nullopt);
-    StopLookingForMatch();
+    if (searching_) StopLookingForMatch();
     active = false;
 }

@@ -2,7 +2,7 @@
 // The menus' automatic matchmaking widget: 4 s after it starts it shows its looking graphics, 4 s
 // later it asks for an opponent under "autoMatch1v1", and after every not-found it asks again
 // after RetryPause seconds. The stop button and switching it off cancel the request, which then
-// reports nothing more.
+// reports nothing more; switched off without a search under way it cancels nothing.
 
 #include <optional>
 
@@ -24,7 +24,7 @@ public:
     // Without a value hides both objects.
     void ShowLookingGFX(std::optional<bool> looking);
     void LookForMatch();
-    void MatchFound() {}
+    void MatchFound() { searching_ = false; }
     void MatchNotFound();
     void StartLookingButtonPressed();
     void StopLookingButtonPressed();
@@ -37,5 +37,8 @@ protected:
 
 private:
     engine::Routine StartupSequence();
+    // A request of this widget is under way: only then does switching off cancel anything (a cancel
+    // also ends the real-time match, which may be the lobby's or one this widget found).
+    bool searching_ = false;
     engine::Routine LookAgainAfterPause();
 };

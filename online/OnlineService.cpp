@@ -1,6 +1,9 @@
 #include "online/OnlineService.h"
 
 #include "core/References.h"
+#include "engine/UISelectables.h"
+#include "online/AutoMatcherToggler.h"
+#include "online/Automatcher.h"
 #include "online/CheckVersion.h"
 #include "online/DupeChecker.h"
 #include "online/GamerjibeNameResolver.h"
@@ -70,6 +73,26 @@ void OnlineService::ShowNewsOn(engine::GameObject& panel, engine::Text& display)
     news->NewsDisplay = &display;
     news->AllDisplay = &panel;
     news->SetDisplayText();
+}
+
+void OnlineService::RunAutomatcher(engine::GameObject& widget, engine::GameObject& looking, engine::Button& stop,
+                                   engine::Button& look, std::function<std::optional<Menus>()> currentMenu) {
+    auto* search = widget.AddComponent<Automatcher>();
+    search->LookingForMatch = &looking;
+    search->LookForMatchButton = look.gameObject();
+    const engine::Handle<Automatcher> handle(search);
+    stop.onClick.AddListener([handle] {
+        if (Automatcher* alive = handle.get()) alive->StopLookingButtonPressed();
+    });
+    look.onClick.AddListener([handle] {
+        if (Automatcher* alive = handle.get()) alive->StartLookingButtonPressed();
+    });
+    auto* toggler = widget.AddComponent<AutoMatcherToggler>();
+    toggler->Automatcher = search;
+    toggler->CurrentMenu = std::move(currentMenu);
+    // The browser keeps its own joining search open: two searches would take each other's
+    // match notifications.
+    toggler->forbiddenMenus.push_back(Menus::Join);
 }
 
 void OnlineService::DestroyDupesOnGrid(const UniqueBlockID& id) { DupeChecker::DestroyDupesOnGrid(id); }

@@ -23,6 +23,8 @@ public:
     void SetControlPrefsOnGS(const std::string& controlsJson) override;
     void GetPropertyText(const std::string& shortCode, const std::string& key, StringDel gotText) override;
     void ShowNewsOn(engine::GameObject& panel, engine::Text& display) override;
+    void RunAutomatcher(engine::GameObject& widget, engine::GameObject& looking, engine::Button& stop,
+                        engine::Button& look, std::function<std::optional<Menus>()> currentMenu) override;
 
     void DestroyDupesOnGrid(const UniqueBlockID& id) override;
     void BlockPickedUpByRemote(const UniqueBlockID& id, int playernum) override;

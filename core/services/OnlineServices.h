@@ -4,6 +4,7 @@
 // and the tournament glue. The online subsystem installs the real service; until then (and in
 // every offline run) the defaults below answer: no session, peer id 1, nothing sent, no lobby.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +18,11 @@
 #include "engine/OrderedMap.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+enum class Menus : int;
 class MapData;
 class MatchData;
 class MatchGameOptionsData;
@@ -58,6 +61,13 @@ public:
     }
     // Makes the panel the menus' news panel: shown, with the news in display, once there is news.
     virtual void ShowNewsOn(engine::GameObject& panel, engine::Text& display) { (void)panel, (void)display; }
+    // Makes the widget the menus' automatic search: `looking` shows while it searches (stop ends
+    // the search), `look` while it does not (pressing it searches again); it is off in the menus
+    // where another search or the lobby runs. currentMenu names the open menu.
+    virtual void RunAutomatcher(engine::GameObject& widget, engine::GameObject& looking, engine::Button& stop,
+                                engine::Button& look, std::function<std::optional<Menus>()> currentMenu) {
+        (void)widget, (void)looking, (void)stop, (void)look, (void)currentMenu;
+    }
 
     // Duplicate blocks of an online match against a person; nothing otherwise.
     virtual void DestroyDupesOnGrid(const UniqueBlockID& id) { (void)id; }

@@ -25,8 +25,8 @@
 #include "frontend/debug/DebugOverlays.h"
 #include "frontend/debug/VisDebug.h"
 #include "frontend/event/EventModeTemplates.h"
-#include "frontend/menus/MenuAnimationHandler.h"
 #include "frontend/menus/EnterJoinHostSpectate.h"
+#include "frontend/menus/MenuAnimationHandler.h"
 #include "frontend/menus/MenuBackButtons.h"
 #include "frontend/menus/MenuControls.h"
 #include "frontend/menus/MenuDelegates.h"
@@ -116,6 +116,24 @@ GameObject* SceneButton(const char* name, std::variant<RandomStrings, const char
     fit->LeftEdge = leftEdge;
     return object;
 }
+
+// The automatic search at the top right: "Searching For Match" over its stop button while it
+// searches, a button that searches again while it does not; both hidden until it starts.
+void AddAutomaticSearch() {
+    const auto width = static_cast<float>(engine::Screen::width()), top = static_cast<float>(engine::Screen::height());
+    GameObject* widget = UIObject("AutomaticSearch", {width - 180, top - 70, 0}, {320, 110});
+    GameObject* looking = UIObject("Looking", {width - 180, top - 45, 0}, {320, 40}, widget);
+    Label(*looking, Constants::GetRandomString(RandomStrings::SearchingForMatch), 20);
+    GameObject* stop = SceneButton("StopSearching", "Stop", width - 45, false, top - 95, [] {});
+    stop->transform().SetParent(&looking->transform());
+    GameObject* look = SceneButton("FindAMatch", "Find a match", width - 45, false, top - 45, [] {});
+    look->transform().SetParent(&widget->transform());
+    looking->SetActive(false);
+    look->SetActive(false);
+    Online().RunAutomatcher(*widget, *looking, *stop->GetComponent<engine::Button>(), *look->GetComponent<engine::Button>(),
+                            [] { return std::optional<Menus>(MenuSceneMan::GetCurrentMenu()); });
+}
+
 
 engine::AudioSource* Sfx(GameObject& object, const char* clip) {
     auto* source = object.AddComponent<engine::AudioSource>();
@@ -238,6 +256,7 @@ void MenuScene::Build() {
                                     false, bottom, MenuDelegates::ThankPage);
     GameObject* news = UIObject("News", {static_cast<float>(engine::Screen::width()) - 200, 420, 0}, {340, 200});
     Online().ShowNewsOn(*news, *Label(*news, "", 18));
+    AddAutomaticSearch();
     GameObject* kickstarter = engine::CreateGameObject("KickstarterPage");
     for (GameObject* extra : {discord, heart, news, kickstarter}) {
         extra->transform().SetParent(&extras->transform());

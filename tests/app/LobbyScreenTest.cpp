@@ -1,6 +1,7 @@
 // The lobby's screens as their players use them: every member's avatar on the map preview, the
 // host dragging avatars with the mouse between seats, to the spectators and onto the kick box, a
-// member's view, and the custom-match browser listing hosted matches.
+// member's view, the chat, the custom-match browser listing hosted matches, and the menus'
+// automatic search that stays out of the lobby.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -305,6 +306,14 @@ TEST_F(LobbyScreenTest, ShiftAndMOpenTheHostJoinSpectateMenuExceptWhileTyping) {
     EXPECT_EQ(MenuSceneMan::GetCurrentMenu(), Menus::HostJoinSpectate);
 }
 
+// The automatic search's requests: searches, or cancels.
+int AutoRequests(onlinetest::FakeBackend& backend, bool cancels) {
+    int count = 0;
+    for (onlinetest::Request* r : backend.All("matchmaking"))
+        if (r->Fields["matchShortCode"] == "autoMatch1v1" && r->Fields.contains("action") == cancels) ++count;
+    return count;
+}
+
 engine::GameObject* Named(const std::string& name) {
     for (engine::UIRect* box : engine::FindObjectsOfType<engine::UIRect>(true))
         if (box->gameObject()->name() == name) return box->gameObject();
@@ -350,6 +359,50 @@ TEST_F(LobbyScreenTest, TheHostJoinSpectateMenuHostsALobbyOnTheMapPickedInTheHos
     Frames(2);
     ASSERT_TRUE(HostGameExtra::Instance);
     EXPECT_TRUE(HostGameExtra::Instance->Local);
+}
+
+TEST_F(LobbyScreenTest, TheMenusSearchByThemselvesStopWhenToldAndStayOutOfTheLobby) {
+    SignedIn();
+    engine::GameObject *looking = Named("Looking"), *look = Named("FindAMatch"), *stop = Named("StopSearching");
+    ASSERT_TRUE(looking && look && stop);
+    Frames(4 * 60 + 10);
+    EXPECT_TRUE(looking->activeSelf()) << "it shows that it searches after 4 s";
+    EXPECT_EQ(AutoRequests(*backend, false), 0);
+    Frames(4 * 60);
+    EXPECT_EQ(AutoRequests(*backend, false), 1) << "and asks after 8 s";
+
+    const auto click = [this](engine::GameObject& button) {
+        const engine::Rect box = button.GetComponent<engine::UIRect>()->screenRect();
+        Mouse({box.center().x, static_cast<float>(engine::Screen::height()) - box.center().y});
+        Button(engine::DeviceStep::Press::Down);
+        Button(engine::DeviceStep::Press::Up);
+        Frames(1);
+    };
+    click(*stop);
+    EXPECT_EQ(AutoRequests(*backend, true), 1);
+    EXPECT_TRUE(look->activeSelf());
+    EXPECT_FALSE(looking->activeSelf());
+    click(*look);
+    EXPECT_EQ(AutoRequests(*backend, false), 2);
+    EXPECT_TRUE(looking->activeSelf());
+
+    // The lobby switches it off: its search is cancelled, and nothing shows.
+    MenuDelegates::GotoLobby();
+    Frames(3);
+    EXPECT_EQ(AutoRequests(*backend, true), 2);
+    EXPECT_FALSE(looking->activeSelf());
+    EXPECT_FALSE(look->activeSelf());
+    Frames(10 * 60);
+    EXPECT_EQ(AutoRequests(*backend, false), 2) << "no search from the lobby";
+}
+
+TEST_F(LobbyScreenTest, ReachingTheLobbyBeforeTheSearchStartsCancelsNothing) {
+    SignedIn();
+    MenuDelegates::GotoLobby();
+    Frames(10 * 60);
+    // A cancel would end the real-time match that the lobby may already run.
+    EXPECT_EQ(AutoRequests(*backend, true), 0);
+    EXPECT_EQ(AutoRequests(*backend, false), 0);
 }
 
 TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
