@@ -268,15 +268,21 @@ TEST_F(AutomatcherTest, TheTogglerSwitchesItOffInTheLobbyMenuAndOnElsewhere) {
     toggler->CurrentMenu = [&] { return menu; };
     world.RunFrame();
     EXPECT_FALSE(matcher->active);
-    EXPECT_EQ(backend->Last("matchmaking")->Fields["action"], "cancel");
+    // Nothing of its own to cancel: a cancel would end the lobby's real-time match.
+    EXPECT_EQ(backend->Count("matchmaking"), 0);
     RunSeconds(Automatcher::waitAfterLoad + Automatcher::waitAfterAppear + 1);
-    EXPECT_EQ(backend->Count("matchmaking"), 1) << "switched off: no search";
+    EXPECT_EQ(backend->Count("matchmaking"), 0) << "switched off: no search";
 
     menu = Menus::MainMenu;
     world.RunFrame();
     EXPECT_TRUE(matcher->active);
     RunSeconds(Automatcher::waitAfterLoad + Automatcher::waitAfterAppear + 0.1f);
-    EXPECT_EQ(backend->Count("matchmaking"), 2);
+    EXPECT_EQ(backend->Count("matchmaking"), 1);
+
+    // Switched off while its search is under way, it cancels that search.
+    menu = Menus::Lobby;
+    world.RunFrame();
+    EXPECT_EQ(backend->Last("matchmaking")->Fields["action"], "cancel");
 }
 
 }  // namespace
