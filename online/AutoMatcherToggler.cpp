@@ -8,9 +8,11 @@
 void AutoMatcherToggler::Update() {
     const std::string scene = engine::SceneManager::ActiveSceneName();
     const std::optional<Menus> menu = CurrentMenu ? CurrentMenu() : std::nullopt;
-    if (scene_ == scene && menu_ == menu) return;
+    const bool otherActivity = ::Automatcher::AnotherOnlineActivityRuns();
+    if (scene_ == scene && menu_ == menu && otherActivity_ == otherActivity) return;
     scene_ = scene;
     menu_ = menu;
+    otherActivity_ = otherActivity;
     SetOnOff();
 }
 
@@ -21,7 +23,7 @@ void AutoMatcherToggler::SetOnOff() {
     const bool sceneAllowed =
         std::find(forbiddenSceneNames.begin(), forbiddenSceneNames.end(), scene) == forbiddenSceneNames.end();
     const bool menuAllowed = !menu || std::find(forbiddenMenus.begin(), forbiddenMenus.end(), *menu) == forbiddenMenus.end();
-    if (sceneAllowed && menuAllowed)
+    if (sceneAllowed && menuAllowed && !::Automatcher::AnotherOnlineActivityRuns())
         Automatcher->Activate();
     else
         Automatcher->Deactivate();

@@ -1,7 +1,7 @@
 #pragma once
-// Switches the automatic matchmaking widget off in the arena, in the map editor and in the Lobby
-// menu, and on again everywhere else. It looks at the active scene and the open menu every frame
-// and acts when either changes.
+// Switches the automatic matchmaking widget off in the arena, in the map editor, in the Lobby
+// menu and while another online activity runs (a lobby, hosting, a live session), and on again
+// everywhere else. It looks at all three every frame and acts when one changes.
 
 #include <functional>
 #include <optional>
@@ -31,4 +31,5 @@ protected:
 private:
     std::optional<std::string> scene_;
     std::optional<Menus> menu_;
+    bool otherActivity_ = false;
 };

@@ -2,7 +2,14 @@
 
 #include "core/Constants.h"
 #include "engine/GameObject.h"
+#include "online/HostMatch.h"
+#include "online/MatchManager.h"
 #include "online/MyGSManager.h"
+
+bool Automatcher::AnotherOnlineActivityRuns() {
+    return MatchManager::LobbySession || HostMatch::AttemptHost ||
+           (MyGSManager::Instance && MyGSManager::Instance->RealTimeSessionInProgress);
+}
 
 void Automatcher::StartSequence() {
     StopAllRoutines();
@@ -11,6 +18,8 @@ void Automatcher::StartSequence() {
 
 engine::Routine Automatcher::StartupSequence() {
     co_await engine::WaitSeconds(waitAfterLoad);
+    // A lobby or a session that began meanwhile keeps it hidden; the toggler starts it again after.
+    if (AnotherOnlineActivityRuns()) co_return;
     ShowLookingGFX(true);
     co_await engine::WaitSeconds(waitAfterAppear);
     LookForMatch();
@@ -22,7 +31,7 @@ void Automatcher::ShowLookingGFX(std::optional<bool> looking) {
 }
 
 void Automatcher::LookForMatch() {
-    if (!MyGSManager::Instance) return;
+    if (!MyGSManager::Instance || AnotherOnlineActivityRuns()) return;
     searching_ = true;
     // The answers may come after this widget is gone.
     const engine::Handle<Automatcher> self(this);
@@ -58,7 +67,7 @@ void Automatcher::StopLookingButtonPressed() {
 
 void Automatcher::StopLookingForMatch() {
     searching_ = false;
-    if (MyGSManager::Instance) MyGSManager::Instance->CancelMatchmakingRequest(Constants::GSMatchShortCode_Automatch1v1);
+    if (MyGSManager::Instance) MyGSManager::Instance->WithdrawMatchmakingRequest(Constants::GSMatchShortCode_Automatch1v1);
 }
 
 void Automatcher::Activate() {

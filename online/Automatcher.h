@@ -2,7 +2,9 @@
 // The menus' automatic matchmaking widget: 4 s after it starts it shows its looking graphics, 4 s
 // later it asks for an opponent under "autoMatch1v1", and after every not-found it asks again
 // after RetryPause seconds. The stop button and switching it off cancel the request, which then
-// reports nothing more; switched off without a search under way it cancels nothing.
+// reports nothing more; switched off without a search under way it cancels nothing. It never asks
+// while the player is in a lobby, hosts, or plays in a live online session: a second search would
+// take that one's match notifications, and a pairing would replace its session.
 
 #include <optional>
 
@@ -18,6 +20,10 @@ public:
     engine::Handle<engine::GameObject> LookingForMatch;
     engine::Handle<engine::GameObject> LookForMatchButton;
     bool active = true;
+
+    // In a lobby (host, member or spectator, also on the way in), hosting, or in a live online
+    // session: the widget stays off.
+    static bool AnotherOnlineActivityRuns();
 
     // Restarts the start-up sequence (also what the component runs when it starts).
     void StartSequence();

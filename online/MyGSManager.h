@@ -102,6 +102,10 @@ public:
     void ListCustomMatches(PendingMatchInfoDel found, const std::string& matchShortCode);
     void JoinCustomMatch(const PendingMatch& jointhis, EmptyCallback failed);
     void CancelMatchmakingRequest(const std::string& matchShortCode);
+    // Takes back this device's request under the short code. While it is the latest search this is
+    // CancelMatchmakingRequest; once a newer search owns the notifications (and perhaps a session),
+    // only the server is told, so the newer search keeps its answers, time limit and session.
+    void WithdrawMatchmakingRequest(const std::string& matchShortCode);
     // The id of the pending match this device hosts; empty when it hosts none.
     const std::string& MyPendingMatchID() const { return myPendingMatchID_; }
 
@@ -144,6 +148,7 @@ private:
                          bool customLogs);
     void MatchWasFound(const MatchFoundMessage& message, const EmptyCallback& found, bool customLogs);
     void EndSearchWait();
+    void SendCancel(const std::string& matchShortCode);
     engine::Routine NotFoundAfterTimeout(EmptyCallback notfound);
     void DropFailedSession();
     void SendToPeers(int opCode, DeliveryIntent intent, const RTPayload& payload, const std::vector<int>& targets);
@@ -155,6 +160,7 @@ private:
     std::string myPendingMatchID_;
     engine::RoutineRef searchTimeout_;
     int searchSerial_ = 0;
+    std::string searchShortCode_;  // of the latest matchmaking request
     EmptyCallback whenSessionFails_;
     bool sessionFailed_ = false;
 };

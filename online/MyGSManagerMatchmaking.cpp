@@ -64,6 +64,7 @@ void MyGSManager::SendMatchmaking(const MatchmakingRequest& request, EmptyCallba
     // Only the first answer to the latest request counts: an error reply, a not-found
     // notification and the time limit may all come for one request.
     const int serial = ++searchSerial_;
+    searchShortCode_ = request.ShortCode;
     auto notFound = [this, serial, notfound, customLogs] {
         if (serial != searchSerial_) return;
         ++searchSerial_;
@@ -143,6 +144,15 @@ void MyGSManager::CancelMatchmakingRequest(const std::string& matchShortCode) {
     // A cancelled search reports nothing more.
     ++searchSerial_;
     EndSearchWait();
+    SendCancel(matchShortCode);
+}
+
+void MyGSManager::WithdrawMatchmakingRequest(const std::string& matchShortCode) {
+    if (searchShortCode_ == matchShortCode) return CancelMatchmakingRequest(matchShortCode);
+    SendCancel(matchShortCode);
+}
+
+void MyGSManager::SendCancel(const std::string& matchShortCode) {
     if (!client_) return;
     MatchmakingRequest request;
     request.ShortCode = matchShortCode;

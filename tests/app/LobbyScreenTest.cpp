@@ -386,12 +386,23 @@ TEST_F(LobbyScreenTest, TheMenusSearchByThemselvesStopWhenToldAndStayOutOfTheLob
     EXPECT_EQ(AutoRequests(*backend, false), 2);
     EXPECT_TRUE(looking->activeSelf());
 
-    // The lobby switches it off: its search is cancelled, and nothing shows.
+    // Hosting a lobby switches it off: its request is taken back, and nothing shows.
     MenuDelegates::GotoLobby();
     Frames(3);
     EXPECT_EQ(AutoRequests(*backend, true), 2);
     EXPECT_FALSE(looking->activeSelf());
     EXPECT_FALSE(look->activeSelf());
+    // The host's own request keeps its answers: a not-found hosts again.
+    const auto hostRequests = [this] {
+        int count = 0;
+        for (onlinetest::Request* r : backend->All("matchmaking"))
+            if (r->Fields["matchShortCode"] == "customonevone24" && !r->Fields.contains("action")) ++count;
+        return count;
+    };
+    ASSERT_EQ(hostRequests(), 1);
+    backend->NotFound();
+    Frames(3 * 60);
+    EXPECT_EQ(hostRequests(), 2);
     Frames(10 * 60);
     EXPECT_EQ(AutoRequests(*backend, false), 2) << "no search from the lobby";
 }

@@ -285,5 +285,67 @@ TEST_F(AutomatcherTest, TheTogglerSwitchesItOffInTheLobbyMenuAndOnElsewhere) {
     EXPECT_EQ(backend->Last("matchmaking")->Fields["action"], "cancel");
 }
 
+TEST_F(AutomatcherTest, SwitchedOffAfterANewerSearchTookOverItLeavesThatSearchItsAnswers) {
+    auto* toggler = engine::CreateGameObject("Toggler")->AddComponent<AutoMatcherToggler>();
+    toggler->Automatcher = matcher;
+    std::optional<Menus> menu = Menus::MainMenu;
+    toggler->CurrentMenu = [&] { return menu; };
+    RunSeconds(Automatcher::waitAfterLoad + Automatcher::waitAfterAppear + 0.1f);
+    ASSERT_EQ(backend->Count("matchmaking"), 1);
+
+    // A joining search, then the lobby's menu switches the widget off.
+    int joinNotFound = 0;
+    gsm().FindCustomMatch(nullptr, [&] { ++joinNotFound; }, "customonevone24", false);
+    menu = Menus::Lobby;
+    world.RunFrame();
+    EXPECT_EQ(backend->Last("matchmaking")->Fields["matchShortCode"], "autoMatch1v1");
+    EXPECT_EQ(backend->Last("matchmaking")->Fields["action"], "cancel") << "the server forgets the widget's request";
+    backend->NotFound();
+    EXPECT_EQ(joinNotFound, 1) << "the joining search still hears its answer";
+}
+
+// The other online activities during which the widget never asks.
+enum class Activity { Lobby, Hosting, Session };
+
+class AutomatcherActivityTest : public AutomatcherTest, public ::testing::WithParamInterface<Activity> {
+protected:
+    ~AutomatcherActivityTest() override { Set(false); }
+    void Set(bool on) {
+        switch (GetParam()) {
+            case Activity::Lobby: MatchManager::LobbySession = on; break;
+            case Activity::Hosting: HostMatch::AttemptHost = on; break;
+            case Activity::Session: gsm().RealTimeSessionInProgress = on; break;
+        }
+    }
+};
+
+TEST_P(AutomatcherActivityTest, BegunBetweenItsTimersItKeepsTheWidgetFromAskingUntilItEnds) {
+    // The widget alone: the activity begins after it showed itself, before it asks.
+    RunSeconds(Automatcher::waitAfterLoad + 0.1f);
+    ASSERT_TRUE(looking->activeSelf());
+    Set(true);
+    RunSeconds(Automatcher::waitAfterAppear + Automatcher::RetryPause);
+    EXPECT_EQ(backend->Count("matchmaking"), 0);
+
+    // With its toggler it hides, asks nothing and cancels nothing while the activity runs...
+    auto* toggler = engine::CreateGameObject("Toggler")->AddComponent<AutoMatcherToggler>();
+    toggler->Automatcher = matcher;
+    toggler->CurrentMenu = [] { return std::optional<Menus>(Menus::MainMenu); };
+    RunSeconds(Automatcher::waitAfterLoad + Automatcher::waitAfterAppear + 1);
+    EXPECT_FALSE(looking->activeSelf());
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_EQ(backend->Count("matchmaking"), 0);
+    // ...and starts over once it ended.
+    Set(false);
+    RunSeconds(Automatcher::waitAfterLoad + 0.1f);
+    EXPECT_TRUE(looking->activeSelf());
+    RunSeconds(Automatcher::waitAfterAppear);
+    ASSERT_EQ(backend->Count("matchmaking"), 1);
+    EXPECT_EQ(backend->Last("matchmaking")->Fields["matchShortCode"], "autoMatch1v1");
+}
+
+INSTANTIATE_TEST_SUITE_P(InALobbyHostingOrInASession, AutomatcherActivityTest,
+                         ::testing::Values(Activity::Lobby, Activity::Hosting, Activity::Session));
+
 }  // namespace
 }  // namespace onlinetest
