@@ -116,6 +116,9 @@ void PrintReport(const Rounds& rounds, const LastLobby& last) {
     std::fflush(stdout);
 }
 
+// Frames a device that left its lobby runs on before it reports.
+constexpr int FramesAfterLeaving = 60;
+
 }  // namespace
 
 bool IsLobbyMode(const std::string& mode) { return mode == "host" || mode == "join" || mode == "spectate"; }
@@ -151,8 +154,11 @@ bool RunHeadlessLobby(const LobbyRun& run, std::string& error) {
     Rounds rounds;
     LastLobby last;
     std::optional<InputScript> roundSteps;
-    int lobbyFrames = 0, roundFrames = 0;
+    int lobbyFrames = 0, roundFrames = 0, framesSinceLeft = 0;
     while (lobbyFrames < run.frames) {
+        // Left the lobby (kicked, the host gone): the menus' own life goes on from here (their
+        // automatic search pairs idle players), so the run reports once the menus are open.
+        if (!MatchManager::LeftWith.empty() && ++framesSinceLeft > FramesAfterLeaving) break;
         if (PacedFrames::Clock::now() > end) {
             error = "the lobby run waited too long (at frame " + std::to_string(lobbyFrames) + " of its clock)";
             break;
