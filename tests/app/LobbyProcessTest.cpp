@@ -30,7 +30,7 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     // Joined one after the other: Ann is member 2, Bo member 3, the spectator member 4.
     Json player = JoinTheFirstListed();
     Click(player, 60, ControlAt(layout, "name", "ReadyButton"));
-    Append(player, Raid(3, 2));
+    Merge(player, Raid(3, 2));
 
     // The host: another map and back, a chat line, the seats (Bo takes the host's seat, the
     // spectator tries a seat and goes back, the host watches), ready; after the round the kick,
@@ -57,7 +57,7 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     const Json &h = reports[0], &a = reports[1], &b = reports[2], &s = reports[3];
 
     // One round, decided alike everywhere: Bo's raid won it for team 1.
-    const Json back = OneRoundAlike(reports);
+    const Json back = RoundsAlike(reports, 1);
     ASSERT_EQ(back.size(), 4u);
     ASSERT_TRUE(MemberOf(back, 3) && MemberOf(back, 2) && MemberOf(back, 1) && MemberOf(back, 4));
     EXPECT_EQ((*MemberOf(back, 3))["team"], 1);

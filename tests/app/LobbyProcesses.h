@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -155,8 +156,10 @@ inline void Chat(Json& steps, int frame, const Json& layout, const std::string& 
     steps.push_back({{"frame", frame + 3}, {"text", line}});
     steps.push_back({{"frame", frame + 5}, {"key", "Return"}, {"do", "Tap"}});
 }
-inline void Append(Json& steps, const Json& more) {
+// Adds steps to a script, keeping it in frame order as a script must be.
+inline void Merge(Json& steps, const Json& more) {
     for (const Json& step : more) steps.push_back(step);
+    std::stable_sort(steps.begin(), steps.end(), [](const Json& a, const Json& b) { return a["frame"] < b["frame"]; });
 }
 // A joiner's press on the first match the browser lists.
 inline Json JoinTheFirstListed() {
@@ -185,19 +188,21 @@ inline const Json* MemberOf(const Json& members, int number) {
     return nullptr;
 }
 
-// Each device saw one round with the same winner and came back to the same lobby: the members as
-// the first device saw them back, or none when they differ.
-inline Json OneRoundAlike(const std::vector<Json>& reports) {
+// Each device saw that many rounds, each with the same winner, and came back from each to the same
+// lobby: the members as the first device saw them back from the last, or none when a count differs.
+inline Json RoundsAlike(const std::vector<Json>& reports, std::size_t rounds) {
     const Json& first = reports.front();
     for (const Json& r : reports) {
-        if (r["rounds"].size() != 1u) {
-            ADD_FAILURE() << "not one round: " << r.dump();
+        if (!r.contains("rounds") || r["rounds"].size() != rounds) {
+            ADD_FAILURE() << "not " << rounds << " rounds: " << r.dump();
             return Json::array();
         }
-        EXPECT_EQ(r["rounds"][0]["winner"], first["rounds"][0]["winner"]);
-        EXPECT_EQ(r["rounds"][0]["members"], first["rounds"][0]["members"]) << "the same lobby on every device";
+        for (std::size_t i = 0; i < rounds; ++i) {
+            EXPECT_EQ(r["rounds"][i]["winner"], first["rounds"][i]["winner"]) << "round " << i + 1;
+            EXPECT_EQ(r["rounds"][i]["members"], first["rounds"][i]["members"]) << "the same lobby on every device";
+        }
     }
-    return first["rounds"][0]["members"];
+    return first["rounds"][rounds - 1]["members"];
 }
 
 }  // namespace lobbytest

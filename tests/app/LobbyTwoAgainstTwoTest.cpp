@@ -1,7 +1,7 @@
 // Two against two through the lobby: a host and three joining players on a custom map of four
 // seats, and a spectator, five game processes on a real server (LobbyProcesses.h). The host picks
-// the map from its custom tab, pairs the teams anew by dragging, and everyone plays one round to
-// the same winner and comes back to the same scores.
+// the map from its custom tab, pairs the teams anew by dragging, and everyone plays a round to the
+// same winner, comes back to the same scores, readies up again and plays the next.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ MapData TwoPairs() {
     return *map;
 }
 
-TEST_F(LobbyProcessTest, TwoAgainstTwoAndASpectatorPlayARoundOnAFourSeatMap) {
+TEST_F(LobbyProcessTest, TwoAgainstTwoAndASpectatorPlayTwoRoundsOnAFourSeatMap) {
     const MapData map = TwoPairs();
     ASSERT_EQ(map.SpawnSquares.size(), 4u);
     for (const char* device : {"probe", "host"}) AddCustomMap(device, map);
@@ -50,23 +50,26 @@ TEST_F(LobbyProcessTest, TwoAgainstTwoAndASpectatorPlayARoundOnAFourSeatMap) {
     Drag(host, 60, SeatAt(layout, 1, 1), SeatAt(layout, 2, 0));
     Drag(host, 90, SeatAt(layout, 1, 0), SeatAt(layout, 2, 1));
     Click(host, 120, ControlAt(layout, "name", "ReadyButton"));
-    host.push_back({{"frame", 400}, {"key", "Escape"}, {"do", "Tap"}});
+    // Back from the first round, everyone readies up again on the screen that came back.
+    Click(host, 330, ControlAt(layout, "name", "ReadyButton"));
+    host.push_back({{"frame", 600}, {"key", "Escape"}, {"do", "Tap"}});
     Json player = JoinTheFirstListed();
     Click(player, 60, ControlAt(layout, "name", "ReadyButton"));
-    Append(player, Raid(4, 3));
+    Click(player, 300, ControlAt(layout, "name", "ReadyButton"));
+    Merge(player, Raid(4, 3));  // in each round
 
     // The others run on past the host's leaving.
-    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 500},
-                                                 {"ann", "join", player, 1800},
-                                                 {"bo", "join", player, 1800},
-                                                 {"cy", "join", player, 1800},
-                                                 {"watcher", "spectate", JoinTheFirstListed(), 1800}});
+    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 700},
+                                                 {"ann", "join", player, 1700},
+                                                 {"bo", "join", player, 1700},
+                                                 {"cy", "join", player, 1700},
+                                                 {"watcher", "spectate", JoinTheFirstListed(), 1700}});
+    const Json back = RoundsAlike(reports, 2);
+    ASSERT_EQ(back.size(), 5u) << back.dump();
     for (const Json& r : reports) {
         EXPECT_EQ(r["lastLobby"]["map"], static_cast<int>(DefaultMapType::Custom)) << r.dump();
         EXPECT_EQ(r["lastLobby"]["seats"], 4);
     }
-    const Json back = OneRoundAlike(reports);
-    ASSERT_EQ(back.size(), 5u) << back.dump();
     const auto expectMember = [&](int number, int team, int score) {
         const Json* m = MemberOf(back, number);
         ASSERT_TRUE(m) << number;
@@ -74,8 +77,8 @@ TEST_F(LobbyProcessTest, TwoAgainstTwoAndASpectatorPlayARoundOnAFourSeatMap) {
         EXPECT_EQ((*m)["score"], score) << number;
         EXPECT_FALSE((*m)["spectator"]) << number;
     };
-    expectMember(4, 1, 1);
-    expectMember(2, 1, 1);
+    expectMember(4, 1, 2);
+    expectMember(2, 1, 2);
     expectMember(3, 2, 0);
     expectMember(1, 2, 0);
     ASSERT_TRUE(MemberOf(back, 5));
