@@ -95,6 +95,34 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     }
 }
 
+// A member whose game closes (killed, so it says nothing) is gone from the lobby of the host and
+// of every other member once the server's link to it times out, with a line in the chat.
+TEST_F(LobbyProcessTest, AMemberWhoseGameClosesLeavesTheLobbyForEveryone) {
+    ServerProcess server(folder + "/server.db");
+    ASSERT_GT(server.Port(), 0);
+    // Long enough on the lobby's clock for the link's time-out (at most 10 s) with room to spare;
+    // the host runs on past Ann's report.
+    GameProcess& hosting = Start({"host", "host", Json::array(), 4000}, server.Port(), 3);
+    GameProcess& ann = Start({"ann", "join", JoinTheFirstListed(), 3600}, server.Port(), 3);
+    ASSERT_TRUE(Logged(ann, "MATCH FOUND"));
+    GameProcess& bo = Start({"bo", "join", JoinTheFirstListed(), 3600}, server.Port(), 3);
+    ASSERT_TRUE(Logged(bo, "Gotmatchdata")) << "Bo is in the lobby";
+    bo.Kill();
+
+    const Json a = Report(ann), h = Report(hosting);
+    for (const Json* r : {&a, &h}) {
+        EXPECT_TRUE((*r)["inLobby"]) << r->dump();
+        EXPECT_EQ((*r)["leftWith"], "");
+        ASSERT_TRUE((*r)["members"].is_array()) << r->dump();
+        EXPECT_EQ(MemberOf((*r)["members"], 3), nullptr) << r->dump();
+        bool toldBoLeft = false;
+        for (const Json& line : (*r)["chat"])
+            toldBoLeft = toldBoLeft || (line["sender"] == 3 && line["text"].get<std::string>().ends_with("has left."));
+        EXPECT_TRUE(toldBoLeft) << (*r)["chat"].dump();
+    }
+    EXPECT_EQ(a["members"].size(), 2u) << "Ann and the host stay";
+}
+
 // A member's device speaking the protocol directly: it joins the lobby like a game, then sends the
 // host's own messages, a lobby record under the host's id, a chat line far over the bound, lines
 // with markup and a line in the host's name (the long line within a relay frame, far over the chat bound). The host and an honest member refuse or escape

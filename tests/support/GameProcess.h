@@ -62,6 +62,11 @@ public:
         return true;
     }
 
+    // Ends the process at once, as a crash or a closed window would: it says goodbye to nobody.
+    void Kill() {
+        if (pid_ > 0) kill(pid_, SIGKILL);
+    }
+
     // What was read so far and not yet given by Finish.
     const std::string& Printed() const { return printed_; }
 
