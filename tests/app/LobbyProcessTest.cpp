@@ -88,11 +88,7 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     for (const Json* r : {&a, &s}) EXPECT_EQ((*r)["lastLobby"]["members"], last);
 
     // The host's leaving told the others, who are back in the menus.
-    for (const Json* r : {&a, &s}) {
-        EXPECT_EQ((*r)["menu"], "MainMenu");
-        EXPECT_FALSE((*r)["inLobby"]);
-        EXPECT_NE((*r)["leftWith"].get<std::string>().find("has left."), std::string::npos) << r->dump();
-    }
+    for (const Json* r : {&a, &s}) ExpectToldTheHostLeft(*r);
 }
 
 // A member whose game closes (killed, so it says nothing) is gone from the lobby of the host and

@@ -205,4 +205,12 @@ inline Json RoundsAlike(const std::vector<Json>& reports, std::size_t rounds) {
     return first["rounds"][rounds - 1]["members"];
 }
 
+// The host's leaving ended this device's lobby with a message, and it is back in the menus.
+inline void ExpectToldTheHostLeft(const Json& report) {
+    EXPECT_EQ(report["menu"], "MainMenu") << report.dump();
+    EXPECT_FALSE(report["inLobby"]);
+    EXPECT_TRUE(report["leftWith"].is_string() && report["leftWith"].get<std::string>().ends_with("has left."))
+        << report.dump();
+}
+
 }  // namespace lobbytest

@@ -1,7 +1,8 @@
 // Two against two through the lobby: a host and three joining players on a custom map of four
 // seats, and a spectator, five game processes on a real server (LobbyProcesses.h). The host picks
 // the map from its custom tab, pairs the teams anew by dragging, and everyone plays a round to the
-// same winner, comes back to the same scores, readies up again and plays the next.
+// same winner, comes back to the same scores, readies up again and plays the next; the host
+// leaves and the rest are told.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,7 @@ TEST_F(LobbyProcessTest, TwoAgainstTwoAndASpectatorPlayTwoRoundsOnAFourSeatMap) 
     ASSERT_TRUE(MemberOf(back, 5));
     EXPECT_TRUE((*MemberOf(back, 5))["spectator"]);
     EXPECT_EQ((*MemberOf(back, 5))["score"], 0);
+    for (std::size_t i = 1; i < reports.size(); ++i) ExpectToldTheHostLeft(reports[i]);
 }
 
 }  // namespace
