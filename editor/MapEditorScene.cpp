@@ -34,9 +34,8 @@
 #include "engine/World.h"
 #include "match/CameraManager.h"
 #include "match/FreeCamera.h"
-#include "match/GameOptionMenuItemBool.h"
-#include "match/GameOptionMenuItemInt.h"
 #include "match/GameOptionsManager.h"
+#include "match/GameOptionsPanel.h"
 #include "match/ReleaseReportingSlider.h"
 
 namespace {
@@ -153,31 +152,29 @@ void BuildInfoBox() {
 
 GameObject* BuildOptionsPanel() {
     GameObject* panel = EditorUI::Panel("GameOptions", {Width() / 2, Height() / 2 + 40, 0}, {420, 260});
-    panel->AddComponent<GameOptionsManager>();
-    const float x = Width() / 2;
-    float y = Height() / 2 + 130;
-    EditorUI::Label(*EditorUI::Box("Title", {x, y, 0}, {400, 30}, panel), "Match options of this map", 20);
-    y -= 50;
-    GameObject* size = EditorUI::Box("MaxZaptorSize", {x + 60, y, 0}, {180, 30}, panel);
-    EditorUI::Label(*EditorUI::Box("Name", {x - 110, y, 0}, {160, 30}, panel), "Turret size", 16, false);
-    auto* sizeItem = size->AddComponent<GameOptionMenuItemInt>();
-    sizeItem->WhichGameOptionDoIControl = MatchGameOptions::MaxZaptorSize;
-    sizeItem->TheSlider = size->AddComponent<ReleaseReportingSlider>();
-    sizeItem->NumberDisplay = EditorUI::Label(*EditorUI::Box("Value", {x + 170, y, 0}, {40, 30}, panel), "", 16);
-    const std::pair<MatchGameOptions, const char*> toggles[] = {
-        {MatchGameOptions::Rotatezaptors, "Turrets turn"},
-        {MatchGameOptions::ExclusionZonesGoOnDeath, "Zones go on death"},
-        {MatchGameOptions::BlocksGoOnDeath, "Blocks go on death"}};
-    for (const auto& [option, label] : toggles) {
-        y -= 40;
-        GameObject* row = EditorUI::Box(label, {x + 60, y, 0}, {30, 30}, panel);
-        auto* frame = row->AddComponent<engine::Image>();
-        frame->sprite = "Frame";
-        auto* item = row->AddComponent<GameOptionMenuItemBool>();
-        item->WhichGameOptionDoIControl = option;
-        item->TheToggle = row->AddComponent<engine::Toggle>();
+    const float x = Width() / 2, top = Height() / 2 + 130;
+    EditorUI::Label(*EditorUI::Box("Title", {x, top, 0}, {400, 30}, panel), "Match options of this map", 20);
+    const auto rowY = [top](int row) { return top - 50 - 40 * static_cast<float>(row); };
+    const auto name = [&](const std::string& label, float y) {
         EditorUI::Label(*EditorUI::Box("Name", {x - 110, y, 0}, {160, 30}, panel), label, 16, false);
-    }
+    };
+    GameOptionsPanel::Build(
+        *panel, {.Slider =
+                     [&](const std::string& label, int row) -> GameOptionsPanel::SliderRow {
+                         const float y = rowY(row);
+                         GameObject* size = EditorUI::Box("MaxZaptorSize", {x + 60, y, 0}, {180, 30}, panel);
+                         name(label, y);
+                         return {*size->AddComponent<ReleaseReportingSlider>(),
+                                 *EditorUI::Label(*EditorUI::Box("Value", {x + 170, y, 0}, {40, 30}, panel), "", 16)};
+                     },
+                 .Toggle =
+                     [&](const std::string& label, int row) -> engine::Toggle& {
+                         const float y = rowY(row);
+                         GameObject* box = EditorUI::Box(label, {x + 60, y, 0}, {30, 30}, panel);
+                         box->AddComponent<engine::Image>()->sprite = "Frame";
+                         name(label, y);
+                         return *box->AddComponent<engine::Toggle>();
+                     }});
     panel->SetActive(false);
     return panel;
 }

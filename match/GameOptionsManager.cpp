@@ -2,10 +2,20 @@
 
 #include "core/References.h"
 #include "core/services/OnlineServices.h"
+#include "maps/MapData.h"
 #include "match/GameOptionMenuItem.h"
+#include "match/MatchData.h"
 
 namespace {
-const MatchGameOptionsData* EffectiveOptions() { return Refs::Ref ? &Refs::Ref->GameOptions() : nullptr; }
+
+// The lobby's options: those of its map's record while it has one. The registry's effective
+// options name them only while a lobby match runs, and the panel shows them before one.
+const MatchGameOptionsData* EffectiveOptions() {
+    if (const MatchData* lobby = Online().PendingMatchData(); lobby && lobby->MapData.MapData)
+        return &lobby->MapData.MapData->GameOptions;
+    return Refs::Ref ? &Refs::Ref->GameOptions() : nullptr;
+}
+
 }  // namespace
 
 void GameOptionsManager::Awake() {

@@ -14,6 +14,8 @@
 #include "input/tweak/PanelWidgets.h"
 #include "maps/PCGMapOptionsUI.h"
 #include "maps/PopulateDefaultMapsList.h"
+#include "match/GameOptionsPanel.h"
+#include "match/ReleaseReportingSlider.h"
 #include "online/Lobby.h"
 #include "online/LobbyChat.h"
 #include "online/LobbyMembers.h"
@@ -27,7 +29,7 @@ constexpr float Width = 1240, Height = 680;
 constexpr float ColumnWidth = 340, RowHeight = 30;
 constexpr float LeftX = -Width / 2 + ColumnWidth / 2 + 10, RightX = Width / 2 - ColumnWidth / 2 - 10;
 constexpr int FontSize = 20;
-constexpr int ChatRows = 8;
+constexpr int ChatRows = 6;
 constexpr const char* ChatLineTemplate = "LobbyChatLine";
 
 void BuildChatLine(GameObject& line) {
@@ -81,6 +83,39 @@ GameObject& ClientControls(GameObject& root) {
     return client;
 }
 
+// The match options of the lobby's map, from top down: the host changes them, a member sees
+// the host's values (the panel makes its controls read-only there).
+void MatchOptions(GameObject& side, float top) {
+    constexpr float OptionRow = 27, TitleRow = 26, ValueX = ColumnWidth / 2 - 26;
+    constexpr float height = TitleRow + OptionRow * GameOptionsPanel::Rows + 6;
+    GameObject& panel = widgets::Box(&side, "MatchOptions", {0, top - height / 2, 0}, {ColumnWidth, height});
+    widgets::Fill(panel, Backing);
+    widgets::Label(widgets::Box(&panel, "Title", {0, height / 2 - TitleRow / 2, 0}, {ColumnWidth - 16, TitleRow}),
+                   "Match options", FontSize - 2);
+    const auto rowY = [](int row) { return height / 2 - TitleRow - OptionRow * (static_cast<float>(row) + 0.5f); };
+    const auto name = [&panel](const std::string& label, float y) {
+        // Wide enough for the longest name; the slider row's name is short.
+        widgets::Label(widgets::Box(&panel, "Name", {-40, y, 0}, {ColumnWidth - 96, OptionRow}), label, FontSize - 2,
+                       engine::TextAnchor::MiddleLeft);
+    };
+    GameOptionsPanel::Build(
+        panel,
+        {.Slider =
+             [&](const std::string& label, int row) -> GameOptionsPanel::SliderRow {
+                 const float y = rowY(row);
+                 name(label, y);
+                 auto& slider = widgets::Slider<ReleaseReportingSlider>(&panel, "MaxZaptorSize", {50, y, 0}, {120, 16});
+                 slider.wholeNumbers = true;
+                 GameObject& number = widgets::Box(&panel, "Value", {ValueX, y, 0}, {30, OptionRow});
+                 return {slider, widgets::Label(number, "", FontSize - 2)};
+             },
+         .Toggle = [&](const std::string& label, int row) -> engine::Toggle& {
+             const float y = rowY(row);
+             name(label, y);
+             return widgets::Toggle(&panel, label.c_str(), {ValueX, y, 0}, {22, 22});
+         }});
+}
+
 void MembersAndChat(GameObject& root) {
     const auto colourOf = [](int playernum) { return LobbyColours::HighLightColorFromPlayerNum(playernum); };
     GameObject& side = widgets::Box(&root, "Side", {RightX, 0, 0}, {ColumnWidth, Height});
@@ -121,6 +156,7 @@ void MembersAndChat(GameObject& root) {
     GameObject& shown = widgets::Box(&input, "Text", {}, {ColumnWidth - 16, 36});
     window->InputShown = &widgets::Label(shown, "", FontSize - 2, engine::TextAnchor::MiddleLeft);
     input.AddComponent<SelectChat>()->ChatInputField = field;
+    MatchOptions(side, chatTop - chatHeight - 52);
 
     auto* ready = side.AddComponent<ReadyButton>();
     const engine::Handle<ReadyButton> readyButton(ready);

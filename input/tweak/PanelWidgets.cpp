@@ -76,12 +76,10 @@ void ClearChildren(engine::Transform& parent) {
     }
 }
 
-engine::Slider& Slider(engine::GameObject* parent, const char* name, engine::Vector3 at, engine::Vector2 size) {
-    engine::GameObject& object = Box(parent, name, at, size);
+void DressSlider(engine::Slider& slider, engine::Vector2 size) {
+    engine::GameObject& object = *slider.gameObject();
     engine::Image& back = Fill(object, Dim);
-    auto* slider = object.AddComponent<engine::Slider>();
-    Look(object, *slider, back, &Fill(Box(&object, "Lit", {}, size), Lit), 0.5f);
-    return *slider;
+    Look(object, slider, back, &Fill(Box(&object, "Lit", {}, size), Lit), 0.5f);
 }
 
 engine::Toggle& Toggle(engine::GameObject* parent, const char* name, engine::Vector3 at, engine::Vector2 size) {

@@ -27,8 +27,15 @@ namespace widgets {
 // Destroys every child, hidden at once so that nothing finds them before they go at the frame's end.
 void ClearChildren(engine::Transform& parent);
 
-// A horizontal slider drawn as a track lit up to its value.
-engine::Slider& Slider(engine::GameObject* parent, const char* name, engine::Vector3 at, engine::Vector2 size);
+// Draws a slider on its own object as a track lit up to its value.
+void DressSlider(engine::Slider& slider, engine::Vector2 size);
+// A horizontal slider drawn so; SliderKind may be a slider that does more (reports a release).
+template <class SliderKind = engine::Slider>
+SliderKind& Slider(engine::GameObject* parent, const char* name, engine::Vector3 at, engine::Vector2 size) {
+    auto* slider = Box(parent, name, at, size).AddComponent<SliderKind>();
+    DressSlider(*slider, size);
+    return *slider;
+}
 // A toggle drawn as a box that is filled while on.
 engine::Toggle& Toggle(engine::GameObject* parent, const char* name, engine::Vector3 at, engine::Vector2 size);
 

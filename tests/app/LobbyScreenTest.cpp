@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "core/net/RTData.h"
+#include "engine/Json.h"
 #include "WorldPicture.h"
 #include "app/game/LobbyAvatars.h"
 #include "app/game/LobbyPlayerAvatar.h"
@@ -22,7 +26,11 @@
 #include "frontend/menus/MenuSceneMan.h"
 #include "match/CameraManager.h"
 #include "match/LocalMatchCoordination.h"
+#include "maps/MapData.h"
 #include "maps/MapMenuItem.h"
+#include "match/GameOptionMenuItemBool.h"
+#include "match/GameOptionMenuItemInt.h"
+#include "match/ReleaseReportingSlider.h"
 #include "online/HostGameExtra.h"
 #include "online/Lobby.h"
 #include "online/LobbyChat.h"
@@ -30,6 +38,8 @@
 #include "online/MatchManager.h"
 #include "online/OnlineGame.h"
 #include "online/FakeBackend.h"  // the online tests' fake backend (tests/online)
+#include "online/LobbyRecord.h"
+#include "online/MyGSManager.h"
 #include "online/SpawnManager.h"
 #include "support/PictureCompare.h"
 
@@ -106,6 +116,12 @@ protected:
         step.press = press;
         step.Queue();
         Frames(1);
+    }
+
+    // The window pixel (top left origin) at the middle of a control.
+    static engine::Vector2 ScreenCentre(const engine::Component& control) {
+        const engine::Rect box = control.GetComponent<engine::UIRect>()->screenRect();
+        return {box.center().x, static_cast<float>(engine::Screen::height()) - box.center().y};
     }
 
     void ExpectPicture(const std::string& name) { ExpectWorldPicture(world, name, drawn); }
@@ -232,9 +248,8 @@ TEST_F(LobbyScreenTest, TheHostSeesEveryMemberOnTheSeatsOrAmongTheSpectators) {
     MatchManager::PlayerSpawnMovedToSpectator(5, false);
     MatchManager::OtherPlayerIsReady(2, true);
     MatchManager::OtherPlayerIsTyping(3, true);
+    // As many lines as the window shows whole, one of them wrapped.
     LobbyChat::TextRecieved("Bo has joined.", 2);
-    LobbyChat::TextRecieved("Cy has joined.", 3);
-    LobbyChat::TextRecieved("Dee has joined.", 4);
     LobbyChat::TextRecieved("Eli has joined.", 5);
     LobbyChat::TextRecieved("player: two seats left, Dee and Eli watch this round", 1);
     LobbyChat::TextRecieved("Bo: ready when you are", 2);
@@ -429,6 +444,10 @@ TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
     PlayerMatchData watcher = Member(4, "Cy", Characters::Pig, 4);
     watcher.Spec = true;
     lobby.AddPlayer(watcher);
+    // The host's options, which the member's panel shows read-only.
+    lobby.MapData.MapData = std::make_shared<MapData>();
+    lobby.MapData.MapData->GameOptions.MaxZaptorSize = 3;
+    lobby.MapData.MapData->GameOptions.BlocksGoOnDeath = true;
     MatchManager::HostSentAllData(lobby);
     Frames(3);
     ASSERT_TRUE(Lobby::Instance) << "the first record opens the lobby";
@@ -441,6 +460,88 @@ TEST_F(LobbyScreenTest, AMemberSeesTheHostsRecordWithoutTheHostsControls) {
     EXPECT_TRUE(LobbyAvatars::Instance->AvatarOf(2)->ReadyShown());
     EXPECT_TRUE(LobbyAvatars::Instance->AvatarOf(3)->TypingShown());
     ExpectPicture("lobby-member");
+}
+
+// The options panel's control of that option.
+template <class Item>
+Item& OptionControl(MatchGameOptions option) {
+    for (Item* item : engine::FindObjectsOfType<Item>())
+        if (item->WhichGameOptionDoIControl == option) return *item;
+    throw std::runtime_error("no control for the option");
+}
+
+TEST_F(LobbyScreenTest, TheHostChangesTheMatchOptionsAndAMemberSeesTheHostsValuesReadOnly) {
+    SignedIn();
+    MenuDelegates::GotoLobby();
+    Frames(3);
+    ASSERT_TRUE(Lobby::Instance);
+    // The lobby's session: Bo joins, so that every change posts the record.
+    MatchFoundMessage found;
+    found.MatchId = "m1";
+    found.Session = {"m1", "127.0.0.1", 7777, "token"};
+    found.Participants = {{1, "Ann", {{"host", 1}}}, {2, "Bo", engine::Json::object()}};
+    backend->Found(found);
+    ASSERT_FALSE(backend->Sessions.empty());
+    onlinetest::FakeSession& session = *backend->Sessions.back();
+    session.Join(1, {1, 2});
+    session.Deliver(102, 2, RTData().SetString(1, engine::ToJsonText(Member(2, "Bo", Characters::KingDog, 1))));
+    Frames(3);
+    ASSERT_TRUE(MatchManager::PendingMatchData().GetPlayer(2));
+    const auto posts = [this] { return backend->Count("event:postNewLobbyData"); };
+    const auto click = [this](const engine::Component& control) {
+        Mouse(ScreenCentre(control));
+        Button(engine::DeviceStep::Press::Down);
+        Button(engine::DeviceStep::Press::Up);
+        Frames(2);
+    };
+
+    // A click on "Turrets turn", then the turret size dragged from 2 to the far right.
+    auto& turns = OptionControl<GameOptionMenuItemBool>(MatchGameOptions::Rotatezaptors);
+    auto& size = OptionControl<GameOptionMenuItemInt>(MatchGameOptions::MaxZaptorSize);
+    ASSERT_TRUE(turns.TheToggle->interactable && size.TheSlider->interactable) << "the host's to change";
+    EXPECT_EQ(size.NumberDisplay->text, "2");
+    int before = posts();
+    click(*turns.TheToggle);
+    EXPECT_EQ(posts(), before + 1);
+    const MapData* map = MatchManager::PendingMatchData().MapData.MapData.get();
+    ASSERT_TRUE(map) << "the built-in map's record gets the options";
+    EXPECT_TRUE(map->GameOptions.RotateZaptors);
+
+    before = posts();
+    const engine::Rect track = size.TheSlider->GetComponent<engine::UIRect>()->screenRect();
+    const float height = static_cast<float>(engine::Screen::height());
+    Mouse({track.center().x, height - track.center().y});
+    Button(engine::DeviceStep::Press::Down);
+    for (float x : {track.center().x + 20, track.xMax() - 10, track.xMax() + 30}) Mouse({x, height - track.center().y});
+    EXPECT_EQ(size.NumberDisplay->text, "4") << "the number follows the drag";
+    EXPECT_EQ(posts(), before) << "nothing is sent while dragging";
+    Button(engine::DeviceStep::Press::Up);
+    Frames(2);
+    EXPECT_EQ(posts(), before + 1) << "one change for one release";
+    EXPECT_EQ(map->GameOptions.MaxZaptorSize, 4);
+
+    // Bo takes the posted record: its panel shows the host's values and takes no change.
+    const std::optional<MatchData> posted =
+        LobbyRecord::Read(backend->Last("event:postNewLobbyData")->Fields["lobbydata"].get<std::string>());
+    ASSERT_TRUE(posted);
+    MyGSManager::Instance->EndInternetMatch();
+    MatchManager::Joining();
+    GameStart::OpenMenu(Menus::MainMenu);
+    Frames(2);
+    MatchManager::HostSentAllData(*posted);
+    Frames(3);
+    ASSERT_TRUE(Lobby::Instance);
+    auto& shownTurns = OptionControl<GameOptionMenuItemBool>(MatchGameOptions::Rotatezaptors);
+    auto& shownSize = OptionControl<GameOptionMenuItemInt>(MatchGameOptions::MaxZaptorSize);
+    EXPECT_TRUE(shownTurns.TheToggle->isOn());
+    EXPECT_EQ(shownSize.NumberDisplay->text, "4");
+    EXPECT_FALSE(OptionControl<GameOptionMenuItemBool>(MatchGameOptions::BlocksGoOnDeath).TheToggle->isOn());
+    EXPECT_TRUE(OptionControl<GameOptionMenuItemBool>(MatchGameOptions::ExclusionZonesGoOnDeath).TheToggle->isOn());
+    EXPECT_FALSE(shownTurns.TheToggle->interactable);
+    EXPECT_FALSE(shownSize.TheSlider->interactable);
+    click(*shownTurns.TheToggle);
+    EXPECT_TRUE(shownTurns.TheToggle->isOn()) << "a member's click changes nothing";
+    EXPECT_TRUE(MatchManager::PendingMatchData().MapData.MapData->GameOptions.RotateZaptors);
 }
 
 TEST_F(LobbyScreenTest, TheBrowserListsTheHostedMatchesWithTheirMaps) {
