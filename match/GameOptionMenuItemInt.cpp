@@ -22,14 +22,15 @@ void GameOptionMenuItemInt::Start() {
         if (self) self->OnPointerUp();
     });
     GotNewMatchDataFromHost();
-    Slidermoved();
 }
 
 void GameOptionMenuItemInt::GotNewMatchDataFromHost() {
-    const MatchGameOptionsData* shown = Shown();
-    if (!shown) return;
-    value = shown->GetInt(WhichGameOptionDoIControl);
-    if (TheSlider) TheSlider->SetValueWithoutNotify(static_cast<float>(value));
+    if (const MatchGameOptionsData* shown = Shown()) {
+        value = shown->GetInt(WhichGameOptionDoIControl);
+        if (TheSlider) TheSlider->SetValueWithoutNotify(static_cast<float>(value));
+    }
+    // Set without its change event, the slider leaves the number to us.
+    Slidermoved();
 }
 
 void GameOptionMenuItemInt::MakeInteractable(bool onoff) {

@@ -521,8 +521,8 @@ TEST_F(LobbyScreenTest, TheHostChangesTheMatchOptionsAndAMemberSeesTheHostsValue
     EXPECT_EQ(map->GameOptions.MaxZaptorSize, 4);
 
     // Bo takes the posted record: its panel shows the host's values and takes no change.
-    const std::optional<MatchData> posted =
-        LobbyRecord::Read(backend->Last("event:postNewLobbyData")->Fields["lobbydata"].get<std::string>());
+    const std::string postedText = backend->Last("event:postNewLobbyData")->Fields["lobbydata"];
+    const std::optional<MatchData> posted = LobbyRecord::Read(postedText);
     ASSERT_TRUE(posted);
     MyGSManager::Instance->EndInternetMatch();
     MatchManager::Joining();
@@ -542,6 +542,16 @@ TEST_F(LobbyScreenTest, TheHostChangesTheMatchOptionsAndAMemberSeesTheHostsValue
     click(*shownTurns.TheToggle);
     EXPECT_TRUE(shownTurns.TheToggle->isOn()) << "a member's click changes nothing";
     EXPECT_TRUE(MatchManager::PendingMatchData().MapData.MapData->GameOptions.RotateZaptors);
+
+    // The host's next record: the open panel follows it, number and all.
+    MatchData next = *LobbyRecord::Read(postedText);
+    next.MapData.MapData->GameOptions.MaxZaptorSize = 1;
+    next.MapData.MapData->GameOptions.RotateZaptors = false;
+    MatchManager::HostSentAllData(next);
+    Frames(2);
+    EXPECT_EQ(shownSize.TheSlider->value(), 1);
+    EXPECT_EQ(shownSize.NumberDisplay->text, "1");
+    EXPECT_FALSE(shownTurns.TheToggle->isOn());
 }
 
 TEST_F(LobbyScreenTest, TheBrowserListsTheHostedMatchesWithTheirMaps) {
