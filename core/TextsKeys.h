@@ -178,6 +178,8 @@ enum class RandomStrings {
     ServerBusyTryingAgain = 162,
     // The host/join/spectate menu's third row.
     Spectate = 163,
+    // An online round whose result the two sides could not agree on.
+    LinkFailedDuringMatch = 164,
 };
 
 // Keys of the guided tutorial's text table.

@@ -264,6 +264,10 @@ constexpr std::array RandomMessageRows = {
     Five(K::ServerBusyTryingAgain, "The server is busy. Trying again...", "Le serveur est occupé. Nouvel essai...",
          AsEnglish, "El servidor está ocupado. Reintentando...", "O servidor está ocupado. Tentando novamente..."),
     Five(K::Spectate, "Spectate", "Regarder", AsEnglish, "Observar", "Assistir"),
+    Five(K::LinkFailedDuringMatch, "The link to the other player failed during the match",
+         "La liaison avec l'autre joueur a échoué pendant la partie", AsEnglish,
+         "La conexión con el otro jugador falló durante la partida",
+         "A conexão com o outro jogador falhou durante a partida"),
 };
 
 }  // namespace

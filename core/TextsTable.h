@@ -59,6 +59,6 @@ private:
 };
 
 using RandomMessageTable =
-    TextTable<RandomStrings, static_cast<std::size_t>(RandomStrings::Spectate) + 1>;
+    TextTable<RandomStrings, static_cast<std::size_t>(RandomStrings::LinkFailedDuringMatch) + 1>;
 using ConTuteMessageTable =
     TextTable<ConTuteMsgs, static_cast<std::size_t>(ConTuteMsgs::TurnWithLeftStick) + 1>;

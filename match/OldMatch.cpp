@@ -107,18 +107,40 @@ void OldMatch::ClassicMatchOverProcedure(int winplayernum, int loseplayernum) {
     Input().SetControllingWhat(ControllingWhat::Nothing);
     if (GameMaster* gm = GameMaster::Current()) {
         gm->RoundOver([match = weak_from_this()] {
-            if (auto alive = match.lock()) alive->ShowPostMatchScreen();
+            if (auto alive = match.lock()) alive->ShowPostMatchScreenOnceFinal();
         });
     }
 }
 
+void OldMatch::ShowPostMatchScreenOnceFinal() {
+    const std::weak_ptr<OldMatch> self = weak_from_this();
+    Online().WhenRoundResultFinal(
+        [self] {
+            if (auto alive = self.lock()) alive->ShowPostMatchScreen();
+        },
+        [self](const std::string& why) {
+            if (auto alive = self.lock()) alive->RoundResultLost(why);
+        });
+}
+
 void OldMatch::ShowPostMatchScreen() {
+    engine::Log::Info("The win/lose screen shows player " + std::to_string(winplayer) + " as the winner");
     engine::Time::timeScale = 1;
     VictoryOrDefeatMusic(winplayer);
     if (!Refs::Ref || !Refs::Ref->_Prefabs) return;
     if (auto* screen = engine::Instantiate<NewKruvWinLose>(Refs::Ref->_Prefabs->NewWinLose)) {
         screen->Init(RegistryPlayer(winplayer), RegistryPlayer(loseplayer));
     }
+}
+
+void OldMatch::RoundResultLost(const std::string& why) {
+    engine::Log::Warning("The round has no result: " + why);
+    engine::Time::timeScale = 1;
+    Online().EndInternetMatch();
+    if (ArenaRefs::Instance && ArenaRefs::Instance->TVGOB) ArenaRefs::Instance->TVGOB->SetActive(true);
+    // The screen's text for a message that stays.
+    FrontEnd().SetTVText(Constants::GetRandomString(RandomStrings::LinkFailedDuringMatch), true);
+    FrontEnd().SpawnMenu(Menus::WinLoseQuitOnly, false);
 }
 
 void OldMatch::VictoryOrDefeatMusic(int winplayernum) {

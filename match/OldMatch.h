@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/OrderedMap.h"
@@ -51,7 +52,12 @@ public:
     // The classic round end on the launcher's current match: score, slow motion, post-match screen.
     static void PlayOldPostMatchThing(int winningteam);
     void ClassicMatchOverProcedure(int winplayer, int loseplayer);
+    // The post-match screen once the round's result is final (online: once the other side agrees).
+    void ShowPostMatchScreenOnceFinal();
     void ShowPostMatchScreen();
+    // The round has no result both sides hold: no win/lose screen, the match ends with the reason
+    // shown and only the way back offered.
+    void RoundResultLost(const std::string& why);
     void VictoryOrDefeatMusic(int winplayer);
 
     // Rematch votes; both are ignored while the round is still being played.

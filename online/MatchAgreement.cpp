@@ -61,7 +61,9 @@ void MatchAgreement::Received(const MatchCheckMessage& check) {
             if (!mine) return;
             // Everything the other side decided came before its account.
             if (mine->WinPlayer) SendRoundOverOnce(*mine);
-            return Compare(*mine, check);
+            Compare(*mine, check);
+            if (mine->WinPlayer && !Disagreed()) roundAgreed_ = check.Round;
+            return;
         }
         case Stage::RunEnd:
             otherRunEnded_ = true;
@@ -96,6 +98,12 @@ void MatchAgreement::Compare(const MatchCheckMessage& mine, const MatchCheckMess
     engine::Log::Warning("The two sides of the online match disagree: " + disagreement_);
 }
 
+MatchAgreement::Outcome MatchAgreement::RoundOutcome() const {
+    if (Disagreed()) return Outcome::Disagreed;
+    const std::optional<MatchCheckMessage> mine = held_(Stage::RoundOver);
+    return mine && roundAgreed_ == mine->Round ? Outcome::Agreed : Outcome::Pending;
+}
+
 MatchAgreement::Outcome MatchAgreement::RunOutcome() const {
     if (Disagreed()) return Outcome::Disagreed;
     return myFinal_ && theirFinal_ ? Outcome::Agreed : Outcome::Pending;
@@ -103,6 +111,7 @@ MatchAgreement::Outcome MatchAgreement::RunOutcome() const {
 
 void MatchAgreement::Reset() {
     roundSent_.reset();
+    roundAgreed_.reset();
     runEnded_ = otherRunEnded_ = false;
     myFinal_.reset();
     theirFinal_.reset();

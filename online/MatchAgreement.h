@@ -7,7 +7,8 @@
 // (op 15: the round, the winning player, the dead): once its round is over, it sends its account
 // and compares it with the other's. The other's decisions come before its account on the same
 // ordered channel, so an account that differs from this side's, or arrives while this side's round
-// is still open, is a desync: neither side may claim the win.
+// is still open, is a desync: neither side may claim the win. The round's result is final once the
+// other's account of it equals this side's (RoundOutcome).
 //
 // A run that stops after a set number of frames (the headless online run) ends in two steps: each
 // side stops its match clock, so that it decides nothing more, and says so (RunEnd); a side that
@@ -38,6 +39,8 @@ public:
     // The run stops here; the caller has stopped the match clock.
     void EndRun();
 
+    // Agreed once the other side's account of this side's current round is in and equal.
+    Outcome RoundOutcome() const;
     // Agreed once both Finals are in and equal.
     Outcome RunOutcome() const;
     bool Disagreed() const { return !disagreement_.empty(); }
@@ -53,7 +56,7 @@ private:
 
     Sender send_;
     Holder held_;
-    std::optional<int> roundSent_;
+    std::optional<int> roundSent_, roundAgreed_;
     bool runEnded_ = false, otherRunEnded_ = false;
     std::optional<MatchCheckMessage> myFinal_, theirFinal_;
     std::string disagreement_;

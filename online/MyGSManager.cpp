@@ -50,6 +50,7 @@ void MyGSManager::Update() {
     if (RTcomp) RTcomp->Poll();
     if (sessionFailed_) DropFailedSession();
     if (RealTimeSessionInProgress) Agreement.Update();
+    RoundWait.Poll(Agreement, EveryPlayerIsThere());
     PacketDispatcher::FlushRefusals();
 }
 
@@ -220,6 +221,7 @@ int MyGSManager::HowManyPlayersAreThere() {
 
 void MyGSManager::EndInternetMatch() {
     engine::Log::Info("END INTERNET MATCH");
+    RoundWait.Cancel();
     if (RTcomp) RTcomp->Disconnect();
     RealTimeSessionInProgress = false;
     MatchInfo.reset();

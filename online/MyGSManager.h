@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "online/BackendClient.h"
+#include "online/AgreementWait.h"
 #include "online/MatchAgreement.h"
 
 // A result handed to a caller: none for success, otherwise the error or the fetched text.
@@ -54,6 +55,8 @@ public:
     std::optional<std::string> MyDisplayName;
     // Whether this side and the other hold the same result of the running online match.
     MatchAgreement Agreement{[this](const MatchCheckMessage& check) { Send(check); }};
+    // The win/lose screen's wait for the other side's account of the round; polled every frame.
+    AgreementWait RoundWait;
 
     // Null while the game is offline.
     BackendClient* Client() const { return client_.get(); }
@@ -88,6 +91,8 @@ public:
     static int WhatsMyTeamNum();
     static bool AmILowestActivePeer();
     static int HowManyPlayersAreThere();
+    // Whether the match still has every player it began with.
+    bool EveryPlayerIsThere() const { return HowManyPlayersAreThere() >= totalplayernum; }
 
     // Safe at any time.
     void EndInternetMatch();

@@ -20,6 +20,7 @@ void MyGSManager::StartNewRTSession(const RTSessionInfo& info, bool) {
     PeerMoveCheck::Reset();
     PacketDispatcher::Reset();
     Agreement.Reset();
+    RoundWait.Cancel();
     if (RTcomp) RTcomp->Disconnect();
     RTcomp.reset();
     RealTimeSessionInProgress = false;

@@ -39,6 +39,21 @@ void OnlineService::SaveAppearancetoServer(const PlayerAppearance& appearance) {
     if (Manager()) Manager()->SaveAppearancetoServer(appearance);
 }
 
+void OnlineService::WhenRoundResultFinal(EmptyCallback agreed, StringDel failed) {
+    MyGSManager* gsm = Manager();
+    const bool shared = gsm && gsm->RealTimeSessionInProgress &&
+                        MatchAgreement::HeldByThisArena(MatchCheckMessage::Stage::RoundOver);
+    if (!shared) {
+        if (agreed) agreed();
+        return;
+    }
+    gsm->RoundWait.Start(AgreementWait::On::Round, AgreementWait::RoundTimeoutSeconds,
+                         [agreed, failed](const std::optional<std::string>& failure) {
+                             if (!failure && agreed) agreed();
+                             if (failure && failed) failed(*failure);
+                         });
+}
+
 void OnlineService::EndInternetMatch() {
     if (Manager()) Manager()->EndInternetMatch();
 }

@@ -15,6 +15,7 @@ public:
 
     void Send(const MatchMessage& message) override;
     void SaveAppearancetoServer(const PlayerAppearance& appearance) override;
+    void WhenRoundResultFinal(EmptyCallback agreed, StringDel failed) override;
     void EndInternetMatch() override;
     void CheckAmIUpToDate() override;
     bool CheckedUpToDate() const override;

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "match/ArenaRefs.h"
 #include "match/GameMaster.h"
+#include "online/AgreementWait.h"
 #include "online/MyGSManager.h"
 #include "online/OnlineBackend.h"
 
@@ -58,24 +59,27 @@ private:
 };
 
 // The two devices stop their match clocks, so that neither decides anything more, and compare what
-// each then holds (MatchAgreement). A player who dropped out lost the match by default here but not
-// on its own device, and a result only one side applied would make the two report different
-// matches: both are a failed link, never a result.
-bool AgreeOnTheEnd(MyGSManager& gsm, PacedFrames& frames, double waitSeconds, std::string& error) {
-    const auto linked = [&gsm] { return MyGSManager::HowManyPlayersAreThere() >= gsm.totalplayernum; };
+// each then holds, through the same wait that holds the win/lose screen back. A player who dropped
+// out lost the match by default here but not on its own device, and a result only one side applied
+// would make the two report different matches: both are a failed link, never a result.
+bool AgreeOnTheEnd(MyGSManager& gsm, PacedFrames& frames, const OnlineRun& run, std::string& error) {
     engine::Time::timeScale = 0;
     gsm.Agreement.EndRun();
+    std::optional<std::optional<std::string>> verdict;
+    AgreementWait wait;
+    // Seconds of the fixed clock that pass in the run's wait at its pace.
+    wait.Start(AgreementWait::On::Run, run.waitSeconds * run.pace,
+               [&verdict](const std::optional<std::string>& failure) { verdict = failure; });
     frames.Until(
         [&] {
             // The end of a round sets the clock going again.
             engine::Time::timeScale = 0;
-            return !linked() || gsm.Agreement.RunOutcome() != MatchAgreement::Outcome::Pending;
+            wait.Poll(gsm.Agreement, gsm.EveryPlayerIsThere());
+            return verdict.has_value();
         },
-        waitSeconds);
-    if (gsm.Agreement.RunOutcome() == MatchAgreement::Outcome::Agreed && linked()) return true;
-    error = gsm.Agreement.Disagreed() ? "the two devices disagree about the match (" + gsm.Agreement.Disagreement() +
-                                            "): the link to the other player failed during the match"
-                                      : "the link to the other player failed during the match";
+        run.waitSeconds);
+    if (verdict && !*verdict) return true;
+    error = verdict ? **verdict : AgreementWait::LinkFailed;
     return false;
 }
 
@@ -127,7 +131,7 @@ bool RunHeadlessOnline(const OnlineRun& run, std::string& error) {
         gsm->EndInternetMatch();
         return false;
     }
-    if (!AgreeOnTheEnd(*gsm, frames, run.waitSeconds, error)) {
+    if (!AgreeOnTheEnd(*gsm, frames, run, error)) {
         gsm->EndInternetMatch();
         return false;
     }

@@ -44,6 +44,13 @@ public:
     // Sends an in-match message to the other peers; nothing while no session runs.
     virtual void Send(const MatchMessage& message) { (void)message; }
     virtual void SaveAppearancetoServer(const PlayerAppearance& appearance) { (void)appearance; }
+    // Calls agreed once the decided round's result is final: at once, unless an online match
+    // against a person must first hear that the other side holds the same result; failed hears why
+    // it never will be (the link to the other player failed).
+    virtual void WhenRoundResultFinal(EmptyCallback agreed, StringDel failed) {
+        (void)failed;
+        if (agreed) agreed();
+    }
     virtual void EndInternetMatch() {}
     virtual void CheckAmIUpToDate() {}
     // The version check has answered, and whether this build may play online; offline it never

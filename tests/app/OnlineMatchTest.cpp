@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -227,6 +228,15 @@ std::optional<engine::Json> ReportIn(const std::string& output) {
     return std::nullopt;
 }
 
+// The winners of the win/lose screens a game showed, as it logged them.
+std::set<int> ScreenWinners(const std::string& output) {
+    static const std::string said = "The win/lose screen shows player ";
+    std::set<int> winners;
+    for (std::size_t at = output.find(said); at != std::string::npos; at = output.find(said, at + 1))
+        winners.insert(std::atoi(output.c_str() + at + said.size()));
+    return winners;
+}
+
 class LinkTest : public OnlineMatchTest, public ::testing::WithParamInterface<Link> {
 protected:
     void SetUp() override {
@@ -258,12 +268,17 @@ TEST_P(LinkTest, TheRaidEndsTheSameOnBothSidesOrBothSayTheLinkFailed) {
     int codeA = 0, codeB = 0;
     const std::string outA = a.Finish(codeA, 90), outB = b.Finish(codeB, 90);
     const auto reportA = ReportIn(outA), reportB = ReportIn(outB);
+    // A screen waits until both sides hold the round's result, so no two screens differ.
+    std::set<int> shown = ScreenWinners(outA);
+    shown.merge(ScreenWinners(outB));
+    EXPECT_LE(shown.size(), 1u) << "the two games showed different winners:\n" << outA << "\n----\n" << outB;
     if (!link.MayBeTooPoor || (reportA && reportB)) {
         ASSERT_TRUE(reportA && reportB) << outA << "\n----\n" << outB;
         EXPECT_EQ(codeA, 0);
         EXPECT_EQ(codeB, 0);
         ExpectSameMatch(*reportA, *reportB);
         EXPECT_EQ((*reportA)["winner"]["winPlayer"], 1) << "the raid won on both devices";
+        for (int winner : shown) EXPECT_EQ(winner, 1) << "a screen shows the raid's winner";
         return;
     }
     // Too poor to play: neither claims a result, both say why and stop.

@@ -97,6 +97,7 @@ TEST_F(MatchAgreementTest, EachSideSeeingItsOwnPlayerDieFirstIsADesyncOnBothSide
     DeliverEverything();
     for (Side* side : {&a, &b}) {
         EXPECT_TRUE(side->Agreement.Disagreed());
+        EXPECT_EQ(side->Agreement.RoundOutcome(), Outcome::Disagreed) << "neither side shows a result";
         EXPECT_EQ(side->Agreement.RunOutcome(), Outcome::Disagreed) << "neither side claims the win";
     }
     EXPECT_TRUE(log.Contains("The two sides of the online match disagree"));
@@ -111,12 +112,29 @@ TEST_F(MatchAgreementTest, AnAccountOfADecidedRoundWhileTheRoundIsOpenHereIsADes
     EXPECT_NE(a.Agreement.Disagreement().find("player 1 won"), std::string::npos) << a.Agreement.Disagreement();
 }
 
-TEST_F(MatchAgreementTest, ASameRoundResultOnBothSidesIsNoDesync) {
+TEST_F(MatchAgreementTest, ARoundsResultIsFinalOnEachSideOnceTheOthersAccountOfItArrives) {
     b.MyPlayerDies(1);
+    b.Agreement.Update();
+    EXPECT_EQ(b.Agreement.RoundOutcome(), Outcome::Pending) << "B's round is over, but A's account is not in";
+    a.DeliverOne();  // B's player's death: A's round is over too
+    EXPECT_EQ(a.Agreement.RoundOutcome(), Outcome::Pending) << "B's account is still on its way";
     DeliverEverything();
-    EXPECT_FALSE(a.Agreement.Disagreed()) << a.Agreement.Disagreement();
-    EXPECT_FALSE(b.Agreement.Disagreed()) << b.Agreement.Disagreement();
+    for (Side* side : {&a, &b}) {
+        EXPECT_FALSE(side->Agreement.Disagreed()) << side->Agreement.Disagreement();
+        EXPECT_EQ(side->Agreement.RoundOutcome(), Outcome::Agreed);
+    }
     EXPECT_EQ(a.Agreement.RunOutcome(), Outcome::Pending) << "a run's result waits for both ends";
+
+    // The next round is open again.
+    for (Side* side : {&a, &b}) side->Holds = {MatchCheckMessage::Stage::RoundOver, 1, 0, 0};
+    EXPECT_EQ(a.Agreement.RoundOutcome(), Outcome::Pending);
+}
+
+TEST_F(MatchAgreementTest, AnUndecidedAccountWhileTheRoundIsOpenHereDecidesNothing) {
+    // A peer's account with no winner (no honest peer sends one) leaves the round undecided.
+    a.Agreement.Received({MatchCheckMessage::Stage::RoundOver, 0, 0, 0});
+    a.Die(2, 1);
+    EXPECT_EQ(a.Agreement.RoundOutcome(), Outcome::Pending);
 }
 
 TEST_F(MatchAgreementTest, AnEndThatNeverArrivesLeavesBothSidesWithoutAResult) {
