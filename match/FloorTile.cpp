@@ -33,7 +33,9 @@ engine::GameObject& Lay(const std::string& name, Coord cell, engine::Color colou
 
 void Label(engine::GameObject& tile, const std::string& text) {
     engine::GameObject* word = engine::CreateGameObject("Label", &tile.transform());
-    word->transform().SetLocalPosition({0, 0.75f, 0});
+    // In the middle of the cell above: clear of the corners of the build cursor's bracket on that
+    // cell and on its neighbours, however far a long word reaches beside it.
+    word->transform().SetLocalPosition({0, 1, 0});
     auto* mesh = word->AddComponent<engine::TextMesh>();
     mesh->text = text;
     mesh->anchor = engine::TextAnchor::MiddleCenter;

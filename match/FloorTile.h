@@ -18,7 +18,7 @@ namespace FloorTile {
 // A coloured square on the cell, under the players: floor art only.
 engine::GameObject& Floor(const std::string& name, Coord cell, engine::Color colour, engine::Transform* parent = nullptr);
 engine::GameObject& Lay(const std::string& name, Coord cell, engine::Color colour, engine::Transform* parent = nullptr);
-// A word centred on the tile's top edge, over the floor and the players.
+// A word centred on the cell above the tile, over the floor and the players.
 void Label(engine::GameObject& tile, const std::string& text);
 StepOnDo& TriggerOf(engine::GameObject& tile);
 

@@ -42,7 +42,8 @@ void DefaultPalettes::Fill(playerColours& colours) {
     colours.Damage = Color(1.00f, 0.26f, 0.20f);
     colours.MenuUnhighlighted = Color(0.62f, 0.64f, 0.70f);
     colours.MenuHighlighted = Color(1, 1, 1, 1);
-    colours.MenuBoxUnhighlighted = Color(1, 1, 1, 0.25f);
+    // Rows not selected stay readable over the backdrop, yet plainly dimmer than the selected one.
+    colours.MenuBoxUnhighlighted = Color(1, 1, 1, 0.6f);
 }
 
 void DefaultPalettes::Register(std::string_view templateName) {

@@ -38,7 +38,8 @@ void BuildRowParts(GameObject& root, MyMenuItem& item, engine::Vector2 size) {
     GameObject& band = Child(root, "BlackBox");
     Box(band, {0, size.y - 10});
     auto* bandImage = band.AddComponent<engine::Image>();
-    bandImage->color = engine::Color(0, 0, 0, 0.55f);
+    // Dark enough that the backdrop (the menu beams end behind the rows) never shows through a label.
+    bandImage->color = engine::Color(0, 0, 0, 0.85f);
     bandImage->raycastTarget = false;
     item.BlackBox = bandImage;
     GameObject& frame = Child(root, "Box");
