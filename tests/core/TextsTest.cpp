@@ -95,11 +95,12 @@ TEST_F(TextsTest, TableShapes) {
         EXPECT_EQ(entry->Count(), 5u) << key;
     }
     // Then the replay viewer's empty list, the keyboard's skip hint, the community link, the
-    // failed-save notices, the account screen's busy text and the spectate row, also in every language.
+    // failed-save notices, the account screen's busy text, the spectate row and the failed link of an
+    // online round, also in every language.
     for (K key : {K::NoReplaysYet, K::PressHToSkip, K::Community, K::SettingsCannotBeSaved, K::FilesCannotBeSaved,
-                  K::ServerBusyTryingAgain, K::Spectate})
+                  K::ServerBusyTryingAgain, K::Spectate, K::LinkFailedDuringMatch})
         EXPECT_EQ(Entry(key).Count(), 5u) << int(key);
-    EXPECT_EQ(Constants::RandomMessages().Size(), 163u);
+    EXPECT_EQ(Constants::RandomMessages().Size(), 164u);
     EXPECT_EQ(Entry(K::Thisisyourbase).Count(), 1u);
 
     EXPECT_EQ(Constants::ConTuteMessages().Size(), 35u);
