@@ -1,7 +1,15 @@
 #include "engine/sdl/PixelBlend.h"
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+// Eight pixels at a time where the processor has AVX2, chosen as the program starts; the build
+// itself targets processors without it.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BEAMFIELD_BLEND_AVX2 1
+#include <immintrin.h>
 #endif
 
 namespace engine::sdl {
@@ -37,6 +45,60 @@ __m128i BlendTwo(__m128i in, __m128i under, __m128i tint) {
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     return LanesOver255(_mm_add_epi16(_mm_mullo_epi16(colours, alpha), _mm_mullo_epi16(under, keep)));
 }
+
+// Four pixels; a pixel's bytes lie blue first in memory.
+void BlendFour(const Uint32* in, Uint32* out, __m128i tints) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // Four fully transparent pixels (a large picture's empty middle) leave the target alone.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(source, 24), zero)) == 0xffff) return;
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i low = BlendTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), tints);
+    const __m128i high = BlendTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), tints);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+}
+#endif
+
+#ifdef BEAMFIELD_BLEND_AVX2
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// LanesOver255 and BlendTwo on four pixels at once: the same arithmetic in each 128-bit half.
+__attribute__((target("avx2"))) __m256i LanesOver255(__m256i lanes) {
+    lanes = _mm256_add_epi16(lanes, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(lanes, _mm256_srli_epi16(lanes, 8)), 8);
+}
+
+__attribute__((target("avx2"))) __m256i BlendFourLanes(__m256i in, __m256i under, __m256i tint) {
+    const __m256i tinted = LanesOver255(_mm256_mullo_epi16(in, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xff), 0xff);
+    const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i colours = _mm256_or_si256(_mm256_andnot_si256(alphaLane, tinted), alphaLane);
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return LanesOver255(_mm256_add_epi16(_mm256_mullo_epi16(colours, alpha), _mm256_mullo_epi16(under, keep)));
+}
+
+// The row's whole blocks of eight; returns how many pixels they were.
+__attribute__((target("avx2"))) int BlendEights(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
+    const __m256i tints = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a,
+                                           tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(source, 24), zero)) == -1) continue;
+        const __m256i target = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+        // Unpacking and packing both work within each half, so the pixels come back in order.
+        const __m256i low =
+            BlendFourLanes(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(target, zero), tints);
+        const __m256i high =
+            BlendFourLanes(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(target, zero), tints);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
 #endif
 
 }  // namespace
@@ -55,22 +117,25 @@ Uint32 BlendTintedPixel(Uint32 in, Uint32 under, SDL_Color tint) {
 
 void BlendTintedRow(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
     int x = 0;
-#ifdef __SSE2__
-    // Four pixels at a time; a pixel's bytes lie blue first in memory.
-    const __m128i tints = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 4 <= count; x += 4) {
-        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        // Four fully transparent pixels (a large picture's empty middle) leave the target alone.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(source, 24), zero)) == 0xffff) continue;
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-        const __m128i low = BlendTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), tints);
-        const __m128i high =
-            BlendTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), tints);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
-    }
+#ifdef BEAMFIELD_BLEND_AVX2
+    if (kHasAvx2) x = BlendEights(in, out, count, tint);
 #endif
+#ifdef __SSE2__
+    const __m128i tints = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    for (; x + 4 <= count; x += 4) BlendFour(in + x, out + x, tints);
+    // Small pictures' rows are short: their last one to three pixels go through a block of four
+    // too, padded with transparent pixels that are never written back.
+    if (x < count) {
+        const std::size_t rest = static_cast<std::size_t>(count - x) * sizeof(Uint32);
+        Uint32 source[4] = {}, target[4] = {};
+        std::memcpy(source, in + x, rest);
+        std::memcpy(target, out + x, rest);
+        BlendFour(source, target, tints);
+        std::memcpy(out + x, target, rest);
+    }
+#else
     for (; x < count; ++x) out[x] = BlendTintedPixel(in[x], out[x], tint);
+#endif
 }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RendererEffects.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/sdl/DrawRoles.h"
 #include "engine/sdl/SortingLayers.h"
@@ -43,6 +44,14 @@ void RenderList::Add(const Component& component, int index, std::uint64_t object
             (camera.targetTexture ? textureCameras_ : screenCameras_).push_back(&camera);
             break;
         }
+        case DrawRole::What::UIText:
+        case DrawRole::What::UIImage:
+        case DrawRole::What::UIGraphic: {
+            const Transform* root = &component.transform();
+            while (root->parent()) root = root->parent();
+            if (uiRoots_.empty() || uiRoots_.back() != root->gameObject()) uiRoots_.push_back(root->gameObject());
+            break;
+        }
         default:
             break;
     }
@@ -52,6 +61,7 @@ void RenderList::Gather(const World& world) {
     items_.clear();
     screenCameras_.clear();
     textureCameras_.clear();
+    uiRoots_.clear();
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
         const auto& components = object->components();
@@ -66,6 +76,9 @@ void RenderList::Gather(const World& world) {
     });
     std::sort(screenCameras_.begin(), screenCameras_.end(), DrawsBefore);
     std::sort(textureCameras_.begin(), textureCameras_.end(), DrawsBefore);
+    std::sort(uiRoots_.begin(), uiRoots_.end(),
+              [](const GameObject* a, const GameObject* b) { return a->creationOrder() < b->creationOrder(); });
+    uiRoots_.erase(std::unique(uiRoots_.begin(), uiRoots_.end()), uiRoots_.end());
 }
 
 }  // namespace engine::sdl

@@ -44,7 +44,8 @@ public:
     // fully transparent: an overlay camera) and draws the list through it. Under an opaque camera
     // whose part is whole pixels, the floor layers are kept as a picture (FloorPicture.h).
     void DrawCamera(const Camera& camera, const RenderList& list, const Letterbox& box);
-    void DrawUI(const World& world, const Letterbox& box);
+    // The UI graphics under the list's UI roots.
+    void DrawUI(const RenderList& list, const Letterbox& box);
     // Hands out what is pending and lets go of texts unshown for a while.
     void EndFrame();
 

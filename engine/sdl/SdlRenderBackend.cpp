@@ -35,7 +35,7 @@ void SdlRenderBackend::DrawFrame(World& world) {
     drawer_->ClearAround(list_.screenCameras(), box);
     for (const Camera* camera : list_.textureCameras()) DrawIntoTexture(*camera);
     for (const Camera* camera : list_.screenCameras()) drawer_->DrawCamera(*camera, list_, box);
-    drawer_->DrawUI(world, box);
+    drawer_->DrawUI(list_, box);
     drawer_->EndFrame();
     lastFrameDrawCalls_ = drawer_->painter().TakeDrawCalls();
 }

@@ -9,9 +9,9 @@
 #include "engine/Pictures.h"
 #include "engine/Time.h"
 #include "engine/UIElements.h"
-#include "engine/World.h"
 #include "engine/sdl/ArtRegistry.h"
 #include "engine/sdl/DrawRoles.h"
+#include "engine/sdl/RenderList.h"
 #include "engine/sdl/SceneDrawer.h"
 
 namespace engine::sdl {
@@ -31,15 +31,14 @@ Rect ClipForChildren(const GameObject& object, const Rect& clip, const Letterbox
 
 }  // namespace
 
-void SceneDrawer::DrawUI(const World& world, const Letterbox& box) {
+void SceneDrawer::DrawUI(const RenderList& list, const Letterbox& box) {
     const Rect canvasRect = box.CanvasRectToWindow(
         {0, 0, static_cast<float>(box.canvasWidth), static_cast<float>(box.canvasHeight)});
     DrawContext context{canvas_, baker_, text_, Time::time()};
     walk_.clear();
-    const auto& objects = world.objects();
+    const auto& roots = list.uiRoots();
     // Pushed in reverse so that the stack hands them out in order.
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        if (!(*it)->transform().parent() && (*it)->activeInHierarchy()) walk_.push_back({it->get(), canvasRect});
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) walk_.push_back({*it, canvasRect});
     while (!walk_.empty()) {
         const UIWalkStep step = walk_.back();
         walk_.pop_back();

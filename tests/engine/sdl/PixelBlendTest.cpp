@@ -16,22 +16,23 @@ Uint32 Channel(Uint32 pixel, int shift) {
     return (pixel >> shift) & 0xff;
 }
 
-// Rows of every length up to a few blocks of pixels, at every start, blend as their pixels do one by
-// one, and each pixel is within rounding of blending in real numbers.
+// Rows of every length up to a few blocks of pixels, at every start within a block of eight, blend
+// as their pixels do one by one, and each pixel is within rounding of blending in real numbers.
 TEST(PixelBlendTest, ARowBlendsAsItsPixelsDoAndAsRealNumbersWould) {
     std::srand(5);
     const auto byte = [] { return static_cast<Uint32>(std::rand() % 256); };
-    std::vector<Uint32> picture(23), under(23);
+    std::vector<Uint32> picture(40), under(40);
     for (Uint32& p : picture) p = byte() << 24 | byte() << 16 | byte() << 8 | byte();
     for (Uint32& p : under) p = byte() << 24 | byte() << 16 | byte() << 8 | byte();
-    // Fully transparent pixels leave what is under them alone: one alone, and a run that fills
-    // a block of four whatever the row's start.
+    // Fully transparent pixels leave what is under them alone: one alone, a run that fills a block
+    // of four whatever the row's start, and one that fills a block of eight.
     picture[3] &= 0x00ffffff;
     for (int x = 12; x < 19; ++x) picture[static_cast<std::size_t>(x)] &= 0x00ffffff;
+    for (int x = 22; x < 37; ++x) picture[static_cast<std::size_t>(x)] &= 0x00ffffff;
     picture[4] |= 0xff000000;  // opaque
     const SDL_Color tints[] = {{255, 255, 255, 255}, {40, 200, 120, 255}, {255, 90, 10, 77}, {0, 0, 0, 0}};
     for (const SDL_Color& tint : tints)
-        for (int start = 0; start < 4; ++start)
+        for (int start = 0; start < 8; ++start)
             for (int count = 0; start + count <= static_cast<int>(picture.size()); ++count) {
                 std::vector<Uint32> row = under;
                 BlendTintedRow(picture.data() + start, row.data() + start, count, tint);
