@@ -10,6 +10,7 @@
 #include "bench/BusyArena.h"
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/Camera.h"
@@ -22,6 +23,7 @@
 #include "engine/Screen.h"
 #include "engine/UIElements.h"
 #include "engine/World.h"
+#include "engine/sdl/PixelBlend.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "match/ArenaScene.h"
@@ -213,6 +215,27 @@ BENCHMARK(BM_RenderBusyMatchOffscreen)
     ->Args({1920, 1080})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
+
+// Small pictures' rows blended onto a target, as stamps are: rows of a soft glow's width (its
+// alpha falling off from the middle), tinted, a screen's worth of pixels per iteration.
+void BM_BlendTintedRows(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int rows = 1280 * 720 / width;
+    std::vector<Uint32> picture(static_cast<std::size_t>(width)), target(1280 * 720, 0xff203040u);
+    for (int x = 0; x < width; ++x) {
+        const int middle = width / 2, off = x > middle ? x - middle : middle - x;
+        const Uint32 alpha = static_cast<Uint32>(255 - 255 * off / (middle + 1));
+        picture[static_cast<std::size_t>(x)] = alpha << 24 | 0x80c0ff;
+    }
+    const sdl::TintedRowBlender blend(SDL_Color{255, 180, 90, 200});
+    for (auto _ : state) {
+        for (int y = 0; y < rows; ++y)
+            blend.Blend(picture.data(), target.data() + static_cast<std::size_t>(y) * width, width);
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.SetItemsProcessed(state.iterations() * rows * width);
+}
+BENCHMARK(BM_BlendTintedRows)->Arg(3)->Arg(20)->Arg(104)->Unit(benchmark::kMillisecond);
 
 // The yardstick: one alpha-blended fill over every pixel of a 1280 x 720 frame.
 void BM_AlphaBlendedPass1280x720(benchmark::State& state) {

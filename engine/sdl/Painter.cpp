@@ -145,7 +145,7 @@ void Painter::Stamp(const StampPicture& picture, int left, int top, const Color&
     if (y0 >= y1) return;
     SDL_Surface* target = SyncedPixels();
     written_.Mark({std::max(left, area.x), y0, std::min(left + picture.width(), area.x + area.w), y1});
-    const SDL_Color c = ToSdlColor(tint);
+    const TintedRowBlender blend(ToSdlColor(tint));
     const SDL_Surface& source = picture.pixels();
     for (int y = y0; y < y1; ++y) {
         const int x0 = std::max(left + picture.RowFrom(y - top), area.x);
@@ -155,7 +155,7 @@ void Painter::Stamp(const StampPicture& picture, int left, int top, const Color&
                                                          (y - top) * source.pitch) +
                          (x0 - left);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + x0;
-        BlendTintedRow(in, out, x1 - x0, c);
+        blend.Blend(in, out, x1 - x0);
     }
 }
 

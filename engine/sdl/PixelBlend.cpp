@@ -1,7 +1,5 @@
 #include "engine/sdl/PixelBlend.h"
 
-#include <cstring>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -81,9 +79,8 @@ __attribute__((target("avx2"))) __m256i BlendFourLanes(__m256i in, __m256i under
 }
 
 // The row's whole blocks of eight; returns how many pixels they were.
-__attribute__((target("avx2"))) int BlendEights(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
-    const __m256i tints = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a,
-                                           tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+__attribute__((target("avx2"))) int BlendEights(const Uint32* in, Uint32* out, int count, const Uint16* lanes) {
+    const __m256i tints = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
     const __m256i zero = _mm256_setzero_si256();
     int x = 0;
     for (; x + 8 <= count; x += 8) {
@@ -115,27 +112,27 @@ Uint32 BlendTintedPixel(Uint32 in, Uint32 under, SDL_Color tint) {
     return PairOver255(redBlue) | PairOver255(greenAlpha) << 8;
 }
 
-void BlendTintedRow(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
+TintedRowBlender::TintedRowBlender(SDL_Color tint) : tint_(tint) {
+    for (int pixel = 0; pixel < 4; ++pixel) {
+        Uint16* lanes = lanes_ + 4 * pixel;
+        lanes[0] = tint.b, lanes[1] = tint.g, lanes[2] = tint.r, lanes[3] = tint.a;
+    }
+}
+
+void TintedRowBlender::Blend(const Uint32* in, Uint32* out, int count) const {
     int x = 0;
 #ifdef BEAMFIELD_BLEND_AVX2
-    if (kHasAvx2) x = BlendEights(in, out, count, tint);
+    if (kHasAvx2) x = BlendEights(in, out, count, lanes_);
 #endif
 #ifdef __SSE2__
-    const __m128i tints = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const __m128i tints = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes_));
     for (; x + 4 <= count; x += 4) BlendFour(in + x, out + x, tints);
-    // Small pictures' rows are short: their last one to three pixels go through a block of four
-    // too, padded with transparent pixels that are never written back.
-    if (x < count) {
-        const std::size_t rest = static_cast<std::size_t>(count - x) * sizeof(Uint32);
-        Uint32 source[4] = {}, target[4] = {};
-        std::memcpy(source, in + x, rest);
-        std::memcpy(target, out + x, rest);
-        BlendFour(source, target, tints);
-        std::memcpy(out + x, target, rest);
-    }
-#else
-    for (; x < count; ++x) out[x] = BlendTintedPixel(in[x], out[x], tint);
 #endif
+    for (; x < count; ++x) out[x] = BlendTintedPixel(in[x], out[x], tint_);
+}
+
+void BlendTintedRow(const Uint32* in, Uint32* out, int count, SDL_Color tint) {
+    TintedRowBlender(tint).Blend(in, out, count);
 }
 
 }  // namespace engine::sdl
