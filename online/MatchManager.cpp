@@ -285,6 +285,7 @@ void MatchManager::HostLaunchedMatch(bool random, int randomIndex) {
 
 void MatchManager::LoadMatch() {
     MatchData& lobby = PendingMatchData();
+    engine::Log::Info("The lobby's match begins with " + std::to_string(lobby.Players.size()) + " members");
     lobby.InProgress = true;
     Online().SetRoundIsOver(false);
     if (GameMaster* gm = GameMaster::Current()) gm->CustomMatchLaunched(lobby);

@@ -96,12 +96,12 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
 TEST_F(LobbyProcessTest, AMemberWhoseGameClosesLeavesTheLobbyForEveryone) {
     ServerProcess server(folder + "/server.db");
     ASSERT_GT(server.Port(), 0);
-    // Long enough on the lobby's clock for the link's time-out (at most 10 s) with room to spare;
-    // the host runs on past Ann's report.
-    GameProcess& hosting = Start({"host", "host", Json::array(), 4000}, server.Port(), 3);
-    GameProcess& ann = Start({"ann", "join", JoinTheFirstListed(), 3600}, server.Port(), 3);
+    // At real time, long enough for the link's time-out (at most 10 s) with room to spare; the
+    // host runs on past Ann's report.
+    GameProcess& hosting = Start({"host", "host", Json::array(), 1000, 1}, server.Port(), 3);
+    GameProcess& ann = Start({"ann", "join", JoinTheFirstListed(), 900, 1}, server.Port(), 3);
     ASSERT_TRUE(Logged(ann, "MATCH FOUND"));
-    GameProcess& bo = Start({"bo", "join", JoinTheFirstListed(), 3600}, server.Port(), 3);
+    GameProcess& bo = Start({"bo", "join", JoinTheFirstListed(), 900, 1}, server.Port(), 3);
     ASSERT_TRUE(Logged(bo, "Gotmatchdata")) << "Bo is in the lobby";
     bo.Kill();
 
@@ -117,6 +117,31 @@ TEST_F(LobbyProcessTest, AMemberWhoseGameClosesLeavesTheLobbyForEveryone) {
         EXPECT_TRUE(toldBoLeft) << (*r)["chat"].dump();
     }
     EXPECT_EQ(a["members"].size(), 2u) << "Ann and the host stay";
+}
+
+// A player whose game closes during a lobby match plays as a disconnect: its player dies, the
+// other team wins, and the host is back in the lobby without it.
+TEST_F(LobbyProcessTest, APlayerWhoseGameClosesInTheMatchLosesItAndLeavesTheLobby) {
+    ServerProcess server(folder + "/server.db");
+    ASSERT_GT(server.Port(), 0);
+    const Json layout = Layout();
+    Json host = Json::array(), ann = JoinTheFirstListed();
+    Click(ann, 20, ControlAt(layout, "name", "ReadyButton"));
+    Click(host, 40, ControlAt(layout, "name", "ReadyButton"));
+    // At real time: the match waits for the link's time-out.
+    GameProcess& hosting = Start({"host", "host", host, 480, 1}, server.Port(), 2);
+    GameProcess& annDevice = Start({"ann", "join", ann, 480, 1}, server.Port(), 2);
+    ASSERT_TRUE(Logged(annDevice, "The lobby's match begins"));
+    annDevice.Kill();
+
+    const Json h = Report(hosting);
+    ASSERT_EQ(h["rounds"].size(), 1u) << h.dump();
+    const Json& back = h["rounds"][0]["members"];
+    ASSERT_EQ(back.size(), 1u) << back.dump();
+    EXPECT_EQ(back[0]["number"], 1);
+    EXPECT_EQ(back[0]["score"], 1);
+    EXPECT_TRUE(back[0]["winner"]);
+    EXPECT_TRUE(h["inLobby"]);
 }
 
 // A member's device speaking the protocol directly: it joins the lobby like a game, then sends the

@@ -33,24 +33,25 @@ using testsupport::ServerProcess;
 using Pixel = std::array<int, 2>;
 
 // One device of a lobby run: how it enters (host, join or spectate), the device events and player
-// steps of its script, and how many frames of the lobby's clock it runs.
+// steps of its script, how many frames of the lobby's clock it runs and how many times faster than
+// real time (devices that mostly wait run at real time and spare the machine).
 struct Device {
     std::string name;
     std::string mode;
     Json script = Json::array();
     int frames = 0;
+    int pace = 4;
 };
 
 class LobbyProcessTest : public ::testing::Test {
 protected:
-    static constexpr const char* Pace = "4";
 
     std::vector<std::string> Flags(const Device& device, int port, int members) {
         const std::string script = folder + "/" + device.name + ".json";
         EXPECT_TRUE(engine::Files::WriteAllText(script, engine::DumpJson(device.script)));
         std::vector<std::string> flags = {"--headless", "--online", device.mode, "--lobby", "--server",
                                           "127.0.0.1:" + std::to_string(port), "--frames", std::to_string(device.frames),
-                                          "--pace", Pace, "--script", script, "--report"};
+                                          "--pace", std::to_string(device.pace), "--script", script, "--report"};
         if (members > 1) flags.insert(flags.end(), {"--members", std::to_string(members)});
         return flags;
     }
