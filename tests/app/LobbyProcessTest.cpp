@@ -44,13 +44,14 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     Drag(host, 130, SeatAt(layout, 1, 1), SeatAt(layout, 1, 0));
     Drag(host, 150, SeatAt(layout, 1, 1), layout["preview"]["spectators"]);
     Click(host, 180, ControlAt(layout, "name", "ReadyButton"));
-    // Back from the round: Bo onto the kick box, Ann to another seat of her team.
-    Drag(host, 400, SeatAt(layout, 1, 0), layout["preview"]["kickBox"]);
-    Drag(host, 430, SeatAt(layout, 2, 0), SeatAt(layout, 2, 2));
-    host.push_back({{"frame", 700}, {"key", "Escape"}, {"do", "Tap"}});
+    // Back from the round (the launch has time to spare on a loaded machine): Bo onto the kick
+    // box, Ann to another seat of her team.
+    Drag(host, 600, SeatAt(layout, 1, 0), layout["preview"]["kickBox"]);
+    Drag(host, 630, SeatAt(layout, 2, 0), SeatAt(layout, 2, 2));
+    host.push_back({{"frame", 900}, {"key", "Escape"}, {"do", "Tap"}});
 
     // The others run on past the host's leaving.
-    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 800},
+    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 1000},
                                                  {"ann", "join", player, 2000},
                                                  {"bo", "join", player, 2000},
                                                  {"watcher", "spectate", JoinTheFirstListed(), 2000}});

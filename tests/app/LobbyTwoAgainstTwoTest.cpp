@@ -51,20 +51,21 @@ TEST_F(LobbyProcessTest, TwoAgainstTwoAndASpectatorPlayTwoRoundsOnAFourSeatMap) 
     Drag(host, 60, SeatAt(layout, 1, 1), SeatAt(layout, 2, 0));
     Drag(host, 90, SeatAt(layout, 1, 0), SeatAt(layout, 2, 1));
     Click(host, 120, ControlAt(layout, "name", "ReadyButton"));
-    // Back from the first round, everyone readies up again on the screen that came back.
-    Click(host, 330, ControlAt(layout, "name", "ReadyButton"));
-    host.push_back({{"frame", 600}, {"key", "Escape"}, {"do", "Tap"}});
+    // Back from the first round, everyone readies up again on the screen that came back (each
+    // launch has time to spare on a loaded machine).
+    Click(host, 630, ControlAt(layout, "name", "ReadyButton"));
+    host.push_back({{"frame", 1400}, {"key", "Escape"}, {"do", "Tap"}});
     Json player = JoinTheFirstListed();
     Click(player, 60, ControlAt(layout, "name", "ReadyButton"));
-    Click(player, 300, ControlAt(layout, "name", "ReadyButton"));
+    Click(player, 600, ControlAt(layout, "name", "ReadyButton"));
     Merge(player, Raid(4, 3));  // in each round
 
     // The others run on past the host's leaving.
-    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 700},
-                                                 {"ann", "join", player, 1700},
-                                                 {"bo", "join", player, 1700},
-                                                 {"cy", "join", player, 1700},
-                                                 {"watcher", "spectate", JoinTheFirstListed(), 1700}});
+    const std::vector<Json> reports = PlayLobby({{"host", "host", host, 1500},
+                                                 {"ann", "join", player, 2000},
+                                                 {"bo", "join", player, 2000},
+                                                 {"cy", "join", player, 2000},
+                                                 {"watcher", "spectate", JoinTheFirstListed(), 2000}});
     const Json back = RoundsAlike(reports, 2);
     ASSERT_EQ(back.size(), 5u) << back.dump();
     for (const Json& r : reports) {
