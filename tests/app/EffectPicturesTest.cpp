@@ -219,5 +219,19 @@ TEST_F(EffectPicturesTest, TheCountInsGoFadesOutOverItsSecond) {
     EXPECT_TRUE(strip.LooksLikeKept("effect-fade"));
 }
 
+// On a 4:3 screen the arena's camera widens its view to keep the map's whole width: the bases reach
+// the screen's sides, with more of the dark around the arena above and below.
+TEST_F(EffectPicturesTest, OnAFourByThreeScreenTheArenaKeepsItsWholeWidth) {
+    struct ScreenOfItsOwn {
+        ScreenOfItsOwn() { engine::Screen::SetSize(960, 720); }
+        ~ScreenOfItsOwn() { engine::Screen::SetSize(1280, 720); }
+    } narrow;
+    Begin();
+    Frames(2);
+    FilmStrip strip({0, 0, 960, 720});
+    strip.Take(world);
+    EXPECT_TRUE(strip.LooksLikeKept("effect-letterbox"));
+}
+
 }  // namespace
 }  // namespace apptest
