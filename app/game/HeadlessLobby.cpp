@@ -92,13 +92,15 @@ private:
     bool decided_ = false;
 };
 
-// The lobby as this device last saw it on its lobby screen (map, seats, members), kept once it has
-// left: what a kicked member or the others saw last of the host's changes.
+// The lobby as this device last saw it on its lobby screen (map, options, seats, members), kept
+// once it has left: what a kicked member or the others saw last of the host's changes.
 class LastLobby {
 public:
     void Watch(const engine::World& world) {
         if (!MatchManager::LobbySession || !Lobby::Instance || LobbyClock::InArena(world)) return;
-        last_ = {{"map", static_cast<int>(MatchManager::PendingMatchData().MapData.MapType)},
+        const MatchData& lobby = MatchManager::PendingMatchData();
+        last_ = {{"map", static_cast<int>(lobby.MapData.MapType)},
+                 {"options", LobbyOptionsReport(lobby)},
                  {"seats", SpawnManager::SeatCount()},
                  {"members", LobbyMembersReport()}};
     }

@@ -44,13 +44,7 @@ engine::Json Record(const MatchData& lobby) {
     engine::Json record = {{"hash", LobbyRecord::Hash(LobbyRecord::Text(lobby))},
                            {"map", static_cast<int>(lobby.MapData.MapType)},
                            {"inProgress", lobby.InProgress}};
-    if (const MapData* map = lobby.MapData.MapData.get()) {
-        const MatchGameOptionsData& o = map->GameOptions;
-        record["options"] = {{"MaxZaptorSize", o.MaxZaptorSize},
-                             {"RotateZaptors", o.RotateZaptors},
-                             {"ExclusionZonesGoOnDeath", o.ExclusionZonesGoOnDeath},
-                             {"BlocksGoOnDeath", o.BlocksGoOnDeath}};
-    }
+    if (engine::Json options = LobbyOptionsReport(lobby); !options.is_null()) record["options"] = std::move(options);
     return record;
 }
 
@@ -106,6 +100,16 @@ engine::Json Preview() {
 }
 
 }  // namespace
+
+engine::Json LobbyOptionsReport(const MatchData& lobby) {
+    const MapData* map = lobby.MapData.MapData.get();
+    if (!map) return nullptr;
+    const MatchGameOptionsData& o = map->GameOptions;
+    return {{"MaxZaptorSize", o.MaxZaptorSize},
+            {"RotateZaptors", o.RotateZaptors},
+            {"ExclusionZonesGoOnDeath", o.ExclusionZonesGoOnDeath},
+            {"BlocksGoOnDeath", o.BlocksGoOnDeath}};
+}
 
 engine::Json LobbyMembersReport() {
     engine::Json members = engine::Json::array();

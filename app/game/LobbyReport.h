@@ -8,7 +8,11 @@
 
 #include "engine/Json.h"
 
+struct MatchData;
+
 engine::Json LobbyReport();
-// The members and the chat lines alone, as LobbyReport lists them.
+// The match options of the record's map (none while the map has no record of its own), the
+// members and the chat lines alone, as LobbyReport lists them.
+engine::Json LobbyOptionsReport(const MatchData& lobby);
 engine::Json LobbyMembersReport();
 engine::Json LobbyChatReport();

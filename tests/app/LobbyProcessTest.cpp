@@ -1,9 +1,10 @@
 // Custom matches through the lobby, end to end, with one game process per member on a real server
 // (LobbyProcesses.h): the host hosts, the others find the lobby in the browser and join; the host
-// seats them by dragging, picks a map and chats; all ready, the match plays on every device to one
-// winner, everyone is back in the lobby with the same scores; the host kicks one player, moves the
-// other to another seat, leaves, and the rest are told. And a hostile member's device speaking the
-// protocol directly.
+// seats them by dragging, picks a map and a match option and chats; all ready, the match plays on
+// every device to one winner, everyone is back in the lobby with the same scores; the host kicks one
+// player, moves the other to another seat, leaves, and the rest are told. Members whose game
+// closes, in the lobby or in its match, and a hostile member's device speaking the protocol
+// directly.
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,13 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     Click(player, 60, ControlAt(layout, "name", "ReadyButton"));
     Merge(player, Raid(3, 2));
 
-    // The host: another map and back, a chat line, the seats (Bo takes the host's seat, the
+    // The host: another map and back, an option, a chat line, the seats (Bo takes the host's seat, the
     // spectator tries a seat and goes back, the host watches), ready; after the round the kick,
     // a seat change and the leave.
     Json host = Json::array();
     Click(host, 10, ControlAt(layout, "label", "Wall Arena"));
     Click(host, 40, ControlAt(layout, "label", "Arena"));
+    Click(host, 50, ControlAt(layout, "name", "Blocks go on death"));
     Chat(host, 60, layout, "good luck");
     Drag(host, 90, SpectatorSpot(layout, 0), SeatAt(layout, 2, 1));
     Drag(host, 110, SeatAt(layout, 2, 1), layout["preview"]["spectators"]);
@@ -87,6 +89,8 @@ TEST_F(LobbyProcessTest, AHostTwoPlayersAndASpectatorPlayARoundAndComeBackToTheL
     ASSERT_TRUE(MemberOf(last, 2)) << last.dump();
     EXPECT_EQ((*MemberOf(last, 2))["seat"], SeatCell(layout, 2, 2));
     for (const Json* r : {&a, &s}) EXPECT_EQ((*r)["lastLobby"]["members"], last);
+    // The option the host changed reached every member and held through the round.
+    for (const Json& r : reports) EXPECT_EQ(r["lastLobby"]["options"]["BlocksGoOnDeath"], true) << r["lastLobby"].dump();
 
     // The host's leaving told the others, who are back in the menus.
     for (const Json* r : {&a, &s}) ExpectToldTheHostLeft(*r);
