@@ -12,8 +12,10 @@
 namespace server {
 namespace {
 
-// A peer that stops answering is dropped (and reported to its match) within about ten seconds.
-constexpr enet_uint32 TimeoutLimit = 32, TimeoutMinimumMs = 3000;
+// A peer that stops answering is dropped (and reported to its match) within about ten seconds,
+// but never before 5 s: a game's frame loop can stand still for seconds while a slow device loads
+// the arena, and a game that was only busy must not lose its lobby or its match for it.
+constexpr enet_uint32 TimeoutLimit = 32, TimeoutMinimumMs = 5000;
 constexpr auto TimeoutMaximumMs = static_cast<enet_uint32>(protocol::limits::LinkStallSeconds * 1000);
 // The longest the loop sleeps without traffic, so timeouts are checked at least this often.
 constexpr int IdleWaitMs = 10;
