@@ -22,9 +22,13 @@
 #include "core/Prefabs.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
+#include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIElements.h"
+#include "engine/UIEventSystem.h"
+#include "frontend/effects/SceneFixers.h"
 #include "match/DisplayScore.h"
 #include "match/ThreeTwoOneGo.h"
 
@@ -49,6 +53,23 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
     engine::Text& Score(int team) { return *engine::FindObjectOfType<DisplayScore>()->Scores.at(team - 1).get(); }
+
+    // A round button in the middle of the screen whose picture is a ring until the pointer is over
+    // it or it is selected, then a filled disc; with the event system that feeds it.
+    ChangeImageOnMouseOver& SwappingButton() {
+        engine::CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* object = engine::CreateGameObject("Button");
+        object->transform().SetPosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f, 0});
+        object->AddComponent<engine::UIRect>()->size = {80, 80};
+        auto* display = object->AddComponent<engine::Image>();
+        display->sprite = "Ring";
+        display->color = {0.3f, 0.8f, 1, 1};
+        auto* button = object->AddComponent<ChangeImageOnMouseOver>();
+        button->Display = display;
+        button->MouseOverSprite = "Disc";
+        button->MouseNotOverSprite = "Ring";
+        return *button;
+    }
 };
 
 TEST_F(EffectPicturesTest, ABaseAboutToFallShakesHardForEveryFrameItIsHit) {
@@ -217,6 +238,61 @@ TEST_F(EffectPicturesTest, TheCountInsGoFadesOutOverItsSecond) {
         Frames(18);
     }
     EXPECT_TRUE(strip.LooksLikeKept("effect-fade"));
+}
+
+// The pointer (drawn as a small arrow with its tip on the mouse's spot) left of the button, over it,
+// then right of it: the button's ring fills while the pointer is over it and empties again.
+TEST_F(EffectPicturesTest, AButtonFillsWhileThePointerIsOverIt) {
+    ChangeImageOnMouseOver& button = SwappingButton();
+    engine::GameObject* pointer = engine::CreateGameObject("Pointer");
+    auto* tip = pointer->AddComponent<engine::UIRect>();
+    tip->size = {20, 28};
+    tip->pivot = {0.5f, 1};
+    pointer->AddComponent<engine::Image>()->sprite = "Arrow";
+    pointer->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;  // the mouse sees through it
+    FilmStrip strip({520, 310, 240, 100});
+    const float y = 360;
+    for (float x : {550.0f, 640.0f, 730.0f}) {
+        MouseTo({x, y});
+        pointer->transform().SetPosition({x, engine::Screen::height() - y, 0});
+        strip.Take(world);
+    }
+    EXPECT_EQ(button.Display->sprite, "Ring");
+    EXPECT_TRUE(strip.LooksLikeKept("effect-image-on-mouse-over"));
+}
+
+// The swap follows the raw mouse and keys: in and out under the pointer, and while the arrow keys
+// hold the selection on it.
+TEST_F(EffectPicturesTest, AButtonsPictureSwapsAsThePointerOrTheSelectionComesAndGoes) {
+    ChangeImageOnMouseOver& button = SwappingButton();
+    const std::string& shown = button.Display->sprite;
+    MouseTo({100, 100});
+    EXPECT_EQ(shown, "Ring");
+    MouseTo({620, 350});
+    EXPECT_EQ(shown, "Disc") << "the pointer came over it";
+    MouseTo({660, 375});
+    EXPECT_EQ(shown, "Disc") << "the pointer moved within it";
+    MouseTo({900, 360});
+    EXPECT_EQ(shown, "Ring") << "the pointer left it";
+
+    engine::GameObject* above = engine::CreateGameObject("Above");
+    above->transform().SetPosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f + 100, 0});
+    above->AddComponent<engine::UIRect>();
+    auto* neighbour = above->AddComponent<engine::Button>();
+    neighbour->navigation.down = &button;
+    button.navigation.up = neighbour;
+    neighbour->Select();
+    Frames(1);
+    const auto tap = [this](engine::KeyCode key) {
+        engine::DeviceStep step;
+        step.key = key;
+        step.Queue();
+        Frames(2);
+    };
+    tap(engine::KeyCode::DownArrow);
+    EXPECT_EQ(shown, "Disc") << "selected";
+    tap(engine::KeyCode::UpArrow);
+    EXPECT_EQ(shown, "Ring") << "deselected";
 }
 
 // On a 4:3 screen the arena's camera widens its view to keep the map's whole width: the bases reach

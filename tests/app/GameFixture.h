@@ -87,6 +87,16 @@ protected:
         engine::Input::TapKey(key);
         Frames(2);
     }
+    // Moves the mouse to a window pixel (top left origin), as the platform reports it, and lets a
+    // frame see it.
+    void MouseTo(engine::Vector2 pixel) {
+        engine::DeviceStep step;
+        step.kind = engine::DeviceStep::Kind::MouseMove;
+        step.hasPosition = true;
+        step.position = pixel;
+        step.Queue();
+        Frames(1);
+    }
 
     // Walks player 1 as a person does, one cell at a time: each key of the path ("D" right, "A"
     // left, "W" up, "S" down) goes down, stays held until the player stands on the next cell, and

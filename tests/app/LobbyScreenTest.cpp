@@ -101,14 +101,7 @@ protected:
         Button(engine::DeviceStep::Press::Up);
         Frames(2);
     }
-    void Mouse(engine::Vector2 pixel) {
-        engine::DeviceStep step;
-        step.kind = engine::DeviceStep::Kind::MouseMove;
-        step.hasPosition = true;
-        step.position = pixel;
-        step.Queue();
-        Frames(1);
-    }
+    void Mouse(engine::Vector2 pixel) { MouseTo(pixel); }
     void Button(engine::DeviceStep::Press press) {
         engine::DeviceStep step;
         step.kind = engine::DeviceStep::Kind::MouseButton;
