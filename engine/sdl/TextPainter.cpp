@@ -32,6 +32,11 @@ Vector2 AnchoredTopLeft(TextAnchor anchor, Vector2 at, float width, float height
             at.y - static_cast<float>(Row(anchor)) * height / 2};
 }
 
+Vector2 AnchorPoint(TextAnchor anchor, const Rect& box) {
+    return {box.x + static_cast<float>(Column(anchor)) * box.width / 2,
+            box.y + static_cast<float>(Row(anchor)) * box.height / 2};
+}
+
 TextPainter::TextPainter(Painter& painter, Fonts& fonts) : painter_(painter), fonts_(fonts) {}
 
 TextPainter::~TextPainter() {
@@ -116,30 +121,29 @@ void TextPainter::DrawBlock(const Block& block, const TextStyle& style, Vector2 
     const float radians = style.angle * Mathf::Deg2Rad;
     const float c = std::cos(radians), s = std::sin(radians);
     const float align = static_cast<float>(Column(style.anchor)) / 2;
+    const Vector2 stretch = style.stretch;
+    const auto flip = static_cast<SDL_RendererFlip>((stretch.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                                                    (stretch.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
     for (const Piece& piece : block.pieces) {
         const float lineWidth = block.lineWidths[static_cast<std::size_t>(piece.line)];
-        const Vector2 local =
+        const Vector2 local = Vector2::Scale(
             topLeft + Vector2((block.width - lineWidth) * align + piece.x + piece.width / 2.0f,
-                              static_cast<float>(piece.line * block.lineHeight) + piece.height / 2.0f);
+                              static_cast<float>(piece.line * block.lineHeight) + piece.height / 2.0f),
+            stretch);
         const Vector2 centre = pivot + Vector2(c * local.x - s * local.y, s * local.x + c * local.y);
-        const SDL_FRect dest{centre.x - piece.width / 2.0f, centre.y - piece.height / 2.0f,
-                             static_cast<float>(piece.width), static_cast<float>(piece.height)};
+        const float width = static_cast<float>(piece.width) * std::fabs(stretch.x);
+        const float height = static_cast<float>(piece.height) * std::fabs(stretch.y);
+        const SDL_FRect dest{centre.x - width / 2, centre.y - height / 2, width, height};
         Color tint = piece.baseColour ? style.colour : piece.colour;
         if (!piece.baseColour) tint.a *= style.colour.a;
         if (tint.a <= 0) continue;
-        painter_.DrawTexture(piece.texture, dest, style.angle, SDL_FLIP_NONE, tint);
+        painter_.DrawTexture(piece.texture, dest, style.angle, flip, tint);
     }
 }
 
 void TextPainter::Draw(std::string_view text, const TextStyle& style, Vector2 at) {
     if (style.colour.a <= 0) return;
     if (const Block* block = Find(text, style.pixelSize, style.rich)) DrawBlock(*block, style, at);
-}
-
-void TextPainter::DrawInBox(std::string_view text, const TextStyle& style, const Rect& box) {
-    const Vector2 at(box.x + static_cast<float>(Column(style.anchor)) * box.width / 2,
-                     box.y + static_cast<float>(Row(style.anchor)) * box.height / 2);
-    Draw(text, style, at);
 }
 
 void TextPainter::DrawLine(std::string_view text, int pixelSize, Vector2 centre, const Color& colour) {

@@ -30,6 +30,9 @@ struct TextStyle {
     Color colour = Color::white();
     // Turned about the anchor point, degrees clockwise on the target.
     float angle = 0;
+    // Drawn so many times as wide and as high as its font, before the turn; a negative one mirrors
+    // it on that axis.
+    Vector2 stretch{1, 1};
 };
 
 class TextPainter {
@@ -41,9 +44,6 @@ public:
 
     // The text's anchor point (its corner, edge middle or centre, as the anchor says) at the point.
     void Draw(std::string_view text, const TextStyle& style, Vector2 at);
-    // Laid out inside the box (target pixels, top-left origin) by the anchor, which picks the corner,
-    // edge or centre of the box it keeps to.
-    void DrawInBox(std::string_view text, const TextStyle& style, const Rect& box);
     // One plain line centred on the point.
     void DrawLine(std::string_view text, int pixelSize, Vector2 centre, const Color& colour);
 
@@ -87,5 +87,8 @@ private:
 
 // Where a block of the given size starts (its top-left corner) for an anchor at the point.
 Vector2 AnchoredTopLeft(TextAnchor anchor, Vector2 at, float width, float height);
+// The point of a box (target pixels, top-left origin) that a text laid out inside it keeps to: the
+// corner, edge middle or centre its anchor picks.
+Vector2 AnchorPoint(TextAnchor anchor, const Rect& box);
 
 }  // namespace engine::sdl

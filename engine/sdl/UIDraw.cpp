@@ -18,6 +18,9 @@ namespace engine::sdl {
 
 namespace {
 
+// A text drawn smaller than this is too small to read (and would be drawn at the font's least size).
+constexpr float kSmallestTextPixels = 3;
+
 Rect Intersection(const Rect& a, const Rect& b) {
     const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
     return {x, y, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x), std::max(0.0f, std::min(a.yMax(), b.yMax()) - y)};
@@ -28,6 +31,28 @@ Rect ClipForChildren(const GameObject& object, const Rect& clip, const Letterbox
     const UIRect* rect = ClippingBox(object);
     return rect ? Intersection(clip, box.CanvasRectToWindow(rect->screenRect())) : clip;
 }
+
+// How a UI text's object sizes and turns it on the window: by its world scale, with a turn about
+// the screen's axis as a turn and turns about the other two as the squash they show face on (past
+// a quarter turn it reads mirrored).
+struct TextPose {
+    Vector2 scale{1, 1};
+    float angle = 0;  // degrees clockwise on the window
+
+    explicit TextPose(const Transform& transform) {
+        const Vector3 size = transform.lossyScale();
+        const Vector3 turn = transform.eulerAngles();
+        scale = {size.x * std::cos(turn.y * Mathf::Deg2Rad), size.y * std::cos(turn.x * Mathf::Deg2Rad)};
+        angle = -turn.z;  // counter-clockwise in the canvas, whose y runs up
+    }
+    bool Plain() const { return scale.x == 1 && scale.y == 1 && angle == 0; }
+    // Where a point of the text's box lands once the box is sized and turned about its pivot.
+    Vector2 Place(Vector2 point, Vector2 pivot) const {
+        const Vector2 v = Vector2::Scale(point - pivot, scale);
+        const float radians = angle * Mathf::Deg2Rad, c = std::cos(radians), s = std::sin(radians);
+        return pivot + Vector2(c * v.x - s * v.y, s * v.x + c * v.y);
+    }
+};
 
 }  // namespace
 
@@ -75,17 +100,24 @@ void SceneDrawer::DrawUIObject(DrawContext& context, const GameObject& object, c
         if (what == DrawRole::What::UIText) {
             const auto* text = static_cast<const Text*>(graphic);
             if (text->text.empty()) continue;
-            const Rect area = rect ? box.CanvasRectToWindow(rect->screenRect()) : [&] {
-                const Vector3 at = object.transform().position();
-                const Vector2 p = box.CanvasToWindow({at.x, at.y});
-                return Rect{p.x, p.y, 0, 0};
-            }();
+            const Vector3 position = object.transform().position();
+            const Vector2 pivot = box.CanvasToWindow({position.x, position.y});
+            const Rect area = rect ? box.CanvasRectToWindow(rect->screenRect()) : Rect{pivot.x, pivot.y, 0, 0};
+            const TextPose pose(object.transform());
+            // The font is made at the drawn height, so that a grown text stays sharp; the width
+            // follows by stretching.
+            const float height = std::fabs(pose.scale.y);
+            const float pixelSize = static_cast<float>(text->fontSize) * box.scale * height;
+            if (pixelSize < kSmallestTextPixels) continue;
             TextStyle style;
-            style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * box.scale));
+            style.pixelSize = static_cast<int>(std::lround(pixelSize));
             style.rich = text->richText;
             style.anchor = text->alignment;
             style.colour = colour;
-            text_.DrawInBox(text->text, style, area);
+            style.angle = pose.angle;
+            style.stretch = {pose.scale.x / height, pose.scale.y < 0 ? -1.0f : 1.0f};
+            const Vector2 at = AnchorPoint(text->alignment, area);
+            text_.Draw(text->text, style, pose.Plain() ? at : pose.Place(at, pivot));
         } else if (what == DrawRole::What::UIImage && rect) {
             const auto* image = static_cast<const Image*>(graphic);
             const Rect area = box.CanvasRectToWindow(rect->screenRect());

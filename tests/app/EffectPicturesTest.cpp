@@ -240,6 +240,25 @@ TEST_F(EffectPicturesTest, TheCountInsGoFadesOutOverItsSecond) {
     EXPECT_TRUE(strip.LooksLikeKept("effect-fade"));
 }
 
+// A score spins up from nothing over 1.5 s, turning three times about the upright axis: seen face
+// on it narrows to an edge and back on every half turn, mirrored while its back is to the player.
+TEST_F(EffectPicturesTest, AScoreSpinsUpFromNothingTurningThreeTimes) {
+    Begin();
+    engine::Text& score = Score(2);
+    auto* spin = score.gameObject()->AddComponent<ScaleAndRotate>();
+    spin->_Text = &score;
+    spin->Go(7);
+    FilmStrip strip({1050, 40, 160, 120});
+    int at = 0;
+    // A sixth of its size with its back turned, a third face on, then ever larger, turned to
+    // 72 degrees, its back half-turned, face on, and at its last step just short of whole.
+    for (int frame : {15, 30, 36, 48, 60, 72, 100}) {
+        Frames(frame - at), at = frame;
+        strip.Take(world);
+    }
+    EXPECT_TRUE(strip.LooksLikeKept("effect-score-spin"));
+}
+
 // The pointer (drawn as a small arrow with its tip on the mouse's spot) left of the button, over it,
 // then right of it: the button's ring fills while the pointer is over it and empties again.
 TEST_F(EffectPicturesTest, AButtonFillsWhileThePointerIsOverIt) {

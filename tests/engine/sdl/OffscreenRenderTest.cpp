@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -270,6 +272,79 @@ TEST_F(OffscreenRenderTest, UITextIsDrawnWithTheSystemFont) {
     // The font measures the UI's texts while the backend lives: wider than the rough guess.
     auto backend = SdlRenderBackend::Offscreen(64, 64);
     EXPECT_NEAR(text->preferredWidth(), Fonts().MeasureWidth("HHHH", 60), 0.5f);
+}
+
+// Where a red "L" of a UI text lands as its object is scaled and turned: the box of its red pixels.
+struct Lit {
+    int left = 100000, top = 100000, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+    // Red pixels in the box's left fifth minus those in its right fifth: an L's upright is on its left.
+    int leftHeavy = 0;
+};
+
+Lit RedBox(const Picture& picture) {
+    Lit lit;
+    const auto red = [&](int x, int y) {
+        const Color32 c = picture.At(x, y);
+        return c.r > 160 && c.g < 90;
+    };
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (red(x, y))
+                lit = {std::min(lit.left, x), std::min(lit.top, y), std::max(lit.right, x), std::max(lit.bottom, y), 0};
+    for (int y = lit.top; y <= lit.bottom; ++y)
+        for (int i = 0; i < lit.width() / 5; ++i) lit.leftHeavy += red(lit.left + i, y) - red(lit.right - i, y);
+    return lit;
+}
+
+TEST_F(OffscreenRenderTest, AUITextTakesItsObjectsWorldScaleAndTurn) {
+    if (Fonts::FindFontFile().empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    GameObject* holder = world.CreateGameObject("holder");
+    holder->transform().SetPosition({640, 360, 0});
+    GameObject* label = world.CreateGameObject("label");
+    label->transform().SetParent(&holder->transform(), false);
+    label->AddComponent<UIRect>()->size = {400, 200};
+    auto* text = label->AddComponent<Text>();
+    text->text = "<color=#ff0000>L</color>";
+    text->fontSize = 100;
+    text->alignment = TextAnchor::UpperLeft;  // its corner of the box, 200 left of and 100 above the pivot
+    const Lit plain = RedBox(Draw());
+    ASSERT_GT(plain.width(), 20);
+    ASSERT_GT(plain.leftHeavy, 0);
+
+    const auto drawnWith = [&](Vector3 holderScale, Vector3 turn) {
+        holder->transform().SetLocalScale(holderScale);
+        label->transform().SetLocalEulerAngles(turn);
+        return RedBox(Draw());
+    };
+    // Half size under a half-sized parent: the corner it keeps to moves halfway to the pivot.
+    const Lit half = drawnWith({0.5f, 0.5f, 1}, {});
+    EXPECT_NEAR(half.width(), plain.width() / 2.0, 3);
+    EXPECT_NEAR(half.height(), plain.height() / 2.0, 3);
+    EXPECT_NEAR(half.left - 540, (plain.left - 440) / 2.0, 3);
+    EXPECT_NEAR(half.top - 310, (plain.top - 260) / 2.0, 3);
+    // A sixth of a turn about the upright axis shows it half as wide, as tall as ever.
+    const Lit edgeways = drawnWith({1, 1, 1}, {0, 60, 0});
+    EXPECT_NEAR(edgeways.width(), plain.width() / 2.0, 3);
+    EXPECT_NEAR(edgeways.height(), plain.height(), 2);
+    // Half a turn about it shows its back: mirrored about the pivot, the upright on the right.
+    const Lit back = drawnWith({1, 1, 1}, {0, 180, 0});
+    EXPECT_NEAR(back.right, 1280 - plain.left, 3);
+    EXPECT_LT(back.leftHeavy, 0);
+    // A quarter turn counter-clockwise about the screen's axis: the corner swings down and left of
+    // the pivot, and the letter lies on its back.
+    const Lit turned = drawnWith({1, 1, 1}, {0, 0, 90});
+    EXPECT_NEAR(turned.width(), plain.height(), 3);
+    EXPECT_NEAR(turned.height(), plain.width(), 3);
+    EXPECT_LT(turned.left, 640 - 60);
+    EXPECT_GT(turned.top, 360 + 100);
+    // Shrunk to nothing, it is not drawn at the font's least size.
+    EXPECT_EQ(drawnWith({0, 0, 1}, {}).right, -1);
+    // Back at rest it draws where it did.
+    const Lit again = drawnWith({1, 1, 1}, {});
+    EXPECT_EQ(std::tie(again.left, again.top, again.right, again.bottom),
+              std::tie(plain.left, plain.top, plain.right, plain.bottom));
 }
 
 // A target that changes size when told to, as a window does when resized.
