@@ -134,7 +134,6 @@ void AddAutomaticSearch() {
                             [] { return std::optional<Menus>(MenuSceneMan::GetCurrentMenu()); });
 }
 
-
 engine::AudioSource* Sfx(GameObject& object, const char* clip) {
     auto* source = object.AddComponent<engine::AudioSource>();
     source->clip = MusicClips::Get(clip);
