@@ -49,6 +49,11 @@ bool ReadNumber(const std::string& text, T& out) {
     return failure == std::errc() && at == end;
 }
 
+// A whole count from least to most.
+bool ReadCount(const std::string& text, int& out, int least, int most) {
+    return ReadNumber(text, out) && out >= least && out <= most;
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -82,15 +87,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--round-robin") {
             options.roundRobin = true;
         } else if (arg == "--jobs") {
-            if (!hasValue || !ReadNumber(args[++i], options.jobs) || options.jobs < 1 || options.jobs > kMostJobs) {
+            if (!hasValue || !ReadCount(args[++i], options.jobs, 1, kMostJobs)) {
                 error = "--jobs needs a number of matches at once, 1 to " + std::to_string(kMostJobs);
                 return std::nullopt;
             }
         } else if (arg == "--each") {
             options.eachMatch = true;
         } else if (arg == "--generated") {
-            if (!hasValue || !ReadNumber(args[++i], options.generatedMaps) || options.generatedMaps < 1 ||
-                options.generatedMaps > kMostGeneratedMaps) {
+            if (!hasValue || !ReadCount(args[++i], options.generatedMaps, 1, kMostGeneratedMaps)) {
                 error = "--generated needs a number of maps, 1 to " + std::to_string(kMostGeneratedMaps);
                 return std::nullopt;
             }
@@ -151,8 +155,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--lobby") {
             options.lobby = true;
         } else if (arg == "--members") {
-            if (!hasValue || !ReadNumber(args[++i], options.lobbyMembers) || options.lobbyMembers < 1 ||
-                options.lobbyMembers > kMostLobbyMembers) {
+            if (!hasValue || !ReadCount(args[++i], options.lobbyMembers, 1, kMostLobbyMembers)) {
                 error = "--members needs a number of lobby members, 1 to " + std::to_string(kMostLobbyMembers);
                 return std::nullopt;
             }
